@@ -1,0 +1,38 @@
+// A decoded picture in memory. Show it with Sprite::FromImage.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/core/object.h"
+
+namespace engine {
+
+class Image : public Object {
+public:
+    // 0xAARRGGBB, not premultiplied, in rows from the top.
+    using Pixels = std::vector<std::uint32_t>;
+
+    // Decodes PNG, JPEG, BMP or GIF. Null for anything else.
+    static Ref<Image> FromBytes(std::span<const std::uint8_t> bytes);
+    static Ref<Image> FromBytes(std::string_view bytes);
+
+    // Fully transparent.
+    Image(int width, int height);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    std::span<const std::uint32_t> Row(int y) const { return {m_pixels.data() + RowStart(y), RowStart(1)}; }
+    std::span<std::uint32_t> Row(int y) { return {m_pixels.data() + RowStart(y), RowStart(1)}; }
+
+private:
+    std::size_t RowStart(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
+
+    int m_width;
+    int m_height;
+    Pixels m_pixels;
+};
+
+}  // namespace engine
