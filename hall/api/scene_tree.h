@@ -1,0 +1,128 @@
+// The scenes (rooms) of a game with their limits and online counts, and the tree file "<game id>_tree.sol" in which
+// the hall leaves them for the game.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace LxGame {
+
+struct _tagSceneOnlineNode {
+    uint32_t sceneId = 0;
+    int32_t onlineCount = 0;
+};
+
+struct _tagSceneOnlineNodeEx {
+    uint32_t sceneId = 0;
+    int32_t onlineCount = 0;
+    int32_t lowLimit = 0;
+    int32_t upLimit = -1;  // -1: none
+    int32_t recommendLow = 0;
+    int32_t recommendUp = -1;
+    std::array<char, 60> sceneName{};  // no terminator when full
+
+    std::string Name() const { return {sceneName.begin(), std::ranges::find(sceneName, '\0')}; }
+    void SetName(std::string_view name) {
+        sceneName = {};
+        name.copy(sceneName.data(), sceneName.size());
+    }
+};
+static_assert(sizeof(_tagSceneOnlineNodeEx) == 84);
+
+struct _tagGameOnlineNum {
+    int32_t gameId = 0;
+    std::vector<_tagSceneOnlineNodeEx> scenes;  // only the ids and online counts are filled
+};
+
+inline std::string SceneTreeFileName(int gameId) {
+    return std::to_string(gameId) + "_tree.sol";
+}
+
+// One node of a tree of records. Stored, a node is its record, its child count, one offset for each child (counted
+// from the end of the offsets) and then the children, all little-endian.
+template <class Record>
+class TTreeDataHelper {
+public:
+    void SetData(const Record* record) {
+        if (record) m_record = *record;
+    }
+    // Null until `SetData`.
+    const Record* GetData() const { return m_record ? &*m_record : nullptr; }
+
+    void AddChild(TTreeDataHelper child) { m_children.push_back(std::move(child)); }
+    const std::vector<TTreeDataHelper>& GetChildren() const { return m_children; }
+
+    std::vector<uint8_t> Serialize() const {
+        std::vector<uint8_t> node;
+        std::vector<uint8_t> children;
+        Append(node, m_record.value_or(Record{}));
+        Append(node, static_cast<uint32_t>(m_children.size()));
+        for (const TTreeDataHelper& child : m_children) {
+            Append(node, static_cast<uint32_t>(children.size()));
+            const std::vector<uint8_t> stored = child.Serialize();
+            children.insert(children.end(), stored.begin(), stored.end());
+        }
+        node.insert(node.end(), children.begin(), children.end());
+        return node;
+    }
+
+    // Nothing for bytes that are cut short or whose offsets lead outside.
+    static std::optional<TTreeDataHelper> Parse(std::span<const uint8_t> bytes) {
+        std::size_t nodesLeft = bytes.size() / kFixedSize;
+        return ParseNode(bytes, 0, nodesLeft);
+    }
+
+private:
+    static_assert(std::endian::native == std::endian::little);
+    static constexpr std::size_t kFixedSize = sizeof(Record) + sizeof(uint32_t);
+    static constexpr int kMaxDepth = 64;
+
+    template <class T>
+    static void Append(std::vector<uint8_t>& out, const T& value) {
+        const auto bytes = std::bit_cast<std::array<uint8_t, sizeof(T)>>(value);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+
+    template <class T>
+    static T Load(std::span<const uint8_t> bytes) {
+        T value;
+        std::memcpy(&value, bytes.data(), sizeof value);
+        return value;
+    }
+
+    // `nodesLeft` keeps offsets that point at the same bytes from blowing a small file up into a huge tree.
+    static std::optional<TTreeDataHelper> ParseNode(std::span<const uint8_t> bytes, int depth, std::size_t& nodesLeft) {
+        if (bytes.size() < kFixedSize || depth > kMaxDepth || nodesLeft == 0) return std::nullopt;
+        --nodesLeft;
+        const std::size_t childCount = bytes[sizeof(Record)];  // the count's low byte
+        const auto offsets = bytes.subspan(kFixedSize);
+        if (offsets.size() < childCount * sizeof(uint32_t)) return std::nullopt;
+        const auto children = offsets.subspan(childCount * sizeof(uint32_t));
+
+        TTreeDataHelper node;
+        node.m_record = Load<Record>(bytes);
+        for (std::size_t i = 0; i < childCount; ++i) {
+            const auto offset = Load<uint32_t>(offsets.subspan(i * sizeof(uint32_t)));
+            if (offset > children.size()) return std::nullopt;
+            auto child = ParseNode(children.subspan(offset), depth + 1, nodesLeft);
+            if (!child) return std::nullopt;
+            node.AddChild(std::move(*child));
+        }
+        return node;
+    }
+
+    std::optional<Record> m_record;
+    std::vector<TTreeDataHelper> m_children;
+};
+
+using SceneTree = TTreeDataHelper<_tagSceneOnlineNodeEx>;
+
+}  // namespace LxGame
