@@ -1,0 +1,62 @@
+// Builds outgoing bytes, in a buffer of its own or within one that it is lent.
+#pragma once
+
+#include <concepts>
+#include <optional>
+
+#include "common/bytes.h"
+
+namespace common {
+
+// A write that does not fit a lent buffer writes nothing, and neither does any write after it.
+class ByteWriter {
+public:
+    explicit ByteWriter(ByteOrder order = ByteOrder::Big) : m_order(order) {}
+    explicit ByteWriter(std::span<uint8_t> buffer, ByteOrder order = ByteOrder::Big) : m_lent(buffer), m_order(order) {}
+
+    template <std::integral T>
+    ByteWriter& Write(T value) {
+        Store(Append(sizeof value), static_cast<uint64_t>(value));
+        return *this;
+    }
+    ByteWriter& U8(uint8_t value) { return Write(value); }
+    ByteWriter& U16(uint16_t value) { return Write(value); }
+    ByteWriter& U32(uint32_t value) { return Write(value); }
+    ByteWriter& U64(uint64_t value) { return Write(value); }
+    ByteWriter& I8(int8_t value) { return Write(value); }
+    ByteWriter& I16(int16_t value) { return Write(value); }
+    ByteWriter& I32(int32_t value) { return Write(value); }
+    ByteWriter& I64(int64_t value) { return Write(value); }
+
+    ByteWriter& Put(ByteView bytes);
+    ByteWriter& Text(std::string_view text) { return Put(AsBytes(text)); }
+    ByteWriter& Zeros(size_t count);
+    template <Record T>
+    ByteWriter& WriteRecord(const T& record) {
+        return Put(BytesOf(record));
+    }
+
+    // Overwrites an integer written earlier, such as a length that is known only now.
+    template <std::integral T>
+    void Patch(size_t position, T value) {
+        Store(Written(position, sizeof value), static_cast<uint64_t>(value));
+    }
+
+    bool Ok() const { return !m_failed; }
+    size_t Size() const { return m_size; }
+    ByteView View() const { return {m_lent ? m_lent->data() : m_owned.data(), m_size}; }
+    Bytes ToBytes() const { return {View().begin(), View().end()}; }
+
+private:
+    std::span<uint8_t> Append(size_t count);
+    std::span<uint8_t> Written(size_t position, size_t count);
+    void Store(std::span<uint8_t> out, uint64_t value) const;
+
+    Bytes m_owned;
+    std::optional<std::span<uint8_t>> m_lent;
+    ByteOrder m_order;
+    size_t m_size = 0;
+    bool m_failed = false;
+};
+
+}  // namespace common

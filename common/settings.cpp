@@ -1,0 +1,100 @@
+#include "common/settings.h"
+
+#include <charconv>
+#include <variant>
+
+#include "common/strings.h"
+
+namespace common {
+namespace {
+
+template <class T>
+using Member = T Settings::*;
+
+struct Entry {
+    std::string_view name;
+    std::variant<Member<std::string>, Member<uint16_t>, Member<std::vector<std::string>>, Member<std::vector<uint16_t>>>
+        member;
+};
+
+const Entry kEntries[] = {
+    // The hall's access proxy.
+    {"proxy.host", &Settings::proxyHost},
+
+    // The room servers.
+    {"room.ports", &Settings::roomPorts},
+
+    // Statistics.
+
+    // The hall's web services.
+
+    // The shop and the feedback form.
+
+    // The service engine.
+};
+
+Settings& Current() {
+    static Settings settings;
+    return settings;
+}
+
+bool Parse(std::string_view text, std::string& value) {
+    value = text;
+    return !text.empty();
+}
+
+bool Parse(std::string_view text, uint16_t& port) {
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
+    return error == std::errc() && end == text.end() && port != 0;
+}
+
+template <class T>
+bool Parse(std::string_view text, std::vector<T>& values) {
+    for (const std::string_view item : Split(text, ',')) {
+        if (!Parse(Trim(item), values.emplace_back())) return false;
+    }
+    return true;
+}
+
+template <class T>
+bool Assign(std::string_view text, T& setting) {
+    T value{};
+    if (!Parse(text, value)) return false;
+    setting = std::move(value);
+    return true;
+}
+
+bool ApplyLine(std::string_view line, Settings& settings) {
+    if (line.empty() || line.starts_with('#')) return true;
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return false;
+
+    const std::string_view value = Trim(line.substr(equals + 1));
+    for (const Entry& entry : kEntries) {
+        if (entry.name != Trim(line.substr(0, equals))) continue;
+        return std::visit([&](auto member) { return Assign(value, settings.*member); }, entry.member);
+    }
+    return false;
+}
+
+}  // namespace
+
+const Settings& GetSettings() {
+    return Current();
+}
+
+void SetSettings(Settings settings) {
+    Current() = std::move(settings);
+}
+
+std::vector<int> ApplySettingsText(std::string_view text, Settings& settings) {
+    std::vector<int> refused;
+    int number = 0;
+    for (const std::string_view line : Split(text, '\n')) {
+        ++number;
+        if (!ApplyLine(Trim(line), settings)) refused.push_back(number);
+    }
+    return refused;
+}
+
+}  // namespace common

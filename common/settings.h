@@ -1,0 +1,38 @@
+// Server hosts, ports and built-in keys: the defaults, and the one file that overrides them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+inline constexpr const char* kLoopbackHost = "127.0.0.1";
+
+// Each member has a row in the table of settings.cpp, which gives its name in the file.
+struct Settings {
+    // The hall's access proxy.
+    std::string proxyHost = kLoopbackHost;
+
+    // The room servers, whose hosts come from the proxy. The ports are tried in order.
+    std::vector<uint16_t> roomPorts = {443, 80};
+
+    // Statistics.
+
+    // The hall's web services.
+
+    // The shop and the feedback form.
+
+    // The service engine.
+};
+
+// The settings in force. They are changed only at start-up, before any thread reads them.
+const Settings& GetSettings();
+void SetSettings(Settings settings);
+
+// Applies lines of the form "name = value"; "#" starts a comment line and lists are separated by commas. Answers the
+// numbers of the lines that it could not use, which change nothing.
+std::vector<int> ApplySettingsText(std::string_view text, Settings& settings);
+
+}  // namespace common

@@ -1,0 +1,37 @@
+#include "platform/log/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+std::mutex g_mutex;
+LogSink g_sink;
+
+void WriteToStandardError(LogLevel level, std::string_view tag, std::string_view text) {
+    static const LogLevel lowestShown = std::getenv("KESTR_VERBOSE") ? LogLevel::Verbose : LogLevel::Info;
+    if (level < lowestShown) return;
+    constexpr std::string_view kLetters = "VDIWE";
+    std::fprintf(stderr, "%c/%.*s: %.*s\n", kLetters[static_cast<size_t>(level)], static_cast<int>(tag.size()),
+                 tag.data(), static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
+
+void Log(LogLevel level, std::string_view tag, std::string_view text) {
+    const std::lock_guard lock(g_mutex);
+    if (g_sink) {
+        g_sink(level, tag, text);
+    } else {
+        WriteToStandardError(level, tag, text);
+    }
+}
+
+void SetLogSink(LogSink sink) {
+    const std::lock_guard lock(g_mutex);
+    g_sink = std::move(sink);
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include "common/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace common {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AtomicFile, ReplacesTheFileWithTheModeAsked) {
+    const test::TempDir dir;
+    const std::string path = dir.Write("key", "a longer old text");
+    ASSERT_TRUE(WriteFileAtomically(path, AsBytes("new"), FileAccess::OwnerOnly));
+    EXPECT_EQ(ReadWholeFile(path), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(AtomicFile, AFailureLeavesNothingBehind) {
+    const test::TempDir dir;
+    dir.Write("folder/kept", "old");
+    EXPECT_FALSE(WriteFileAtomically(dir.File("folder"), AsBytes("new")));
+    EXPECT_FALSE(WriteFileAtomically(dir.File("missing/file"), AsBytes("new")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1);
+    EXPECT_EQ(ReadWholeFile(dir.File("folder")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace common
