@@ -1,4 +1,4 @@
-// IPv4 addresses, always in network byte order, and the kind of network that the device is on.
+// IPv4 addresses, always in network byte order.
 #pragma once
 
 #include <cstdint>
@@ -6,12 +6,6 @@
 #include <string>
 
 namespace LxGame {
-
-// The carrier code of the last directory answer: 0 (unknown), 1 or 2.
-inline uint32_t g_unNetworkTypeISP = 0;
-
-// The system's network type, refined by the carrier code where the type does not name a carrier itself.
-int GetNetWorkType();
 
 std::string AddressToText(uint32_t ip);
 std::optional<uint32_t> ParseAddress(const std::string& dotted);

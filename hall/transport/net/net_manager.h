@@ -22,6 +22,8 @@ public:
 
 class INetManager : public INoxObject {
 public:
+    static constexpr HallModule kModuleId = HallModule::NetManager;
+
     // One pass over all connections.
     virtual void Update(uint32_t timeoutMicroseconds) = 0;
 

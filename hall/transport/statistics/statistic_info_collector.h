@@ -9,6 +9,8 @@ namespace LxGame {
 
 class IStatisticInfoCollector : public KOR::IEventProducerImpl<KOR::IEvent, INoxObject> {
 public:
+    static constexpr HallModule kModuleId = HallModule::StatisticInfoCollector;
+
     virtual void ReportGameUserActionStatisticInfo(const OssStdGameUserActionStatisticInfo* info) = 0;
     // Queues a ready record, unless the game's configuration does not ask for its report id.
     virtual bool ReportStatisticInfo(const tagStatisticInfo& info) = 0;
