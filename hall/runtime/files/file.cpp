@@ -1,0 +1,116 @@
+#include "hall/runtime/files/file.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace LxGame {
+namespace {
+
+// Nothing for a directory, which opens but cannot be read, or for a file beyond 32 bits.
+std::optional<uint32_t> SizeOfFile(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) || status.st_size > UINT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<uint32_t>(status.st_size);
+}
+
+}  // namespace
+
+CFile::CFile(std::string name, std::string mode) : m_name(std::move(name)), m_mode(std::move(mode)) {}
+
+bool CFile::OpenFile() {
+    if (m_name.empty() || m_mode.empty()) return false;
+    m_handle.reset(std::fopen(m_name.c_str(), m_mode.c_str()));
+    if (!m_handle) return false;
+    const auto size = SizeOfFile(fileno(m_handle.get()));
+    m_size = size.value_or(0);
+    return size.has_value();
+}
+
+uint32_t CFile::Read(void* buffer, uint32_t length) {
+    return m_handle ? static_cast<uint32_t>(std::fread(buffer, 1, length, m_handle.get())) : 0;
+}
+
+uint32_t CFile::Write(const void* buffer, uint32_t length) {
+    return m_handle ? static_cast<uint32_t>(std::fwrite(buffer, 1, length, m_handle.get())) : 0;
+}
+
+bool CFile::Seek(long offset, int whence) {
+    return m_handle && std::fseek(m_handle.get(), offset, whence) == 0;
+}
+
+long CFile::Tell() const {
+    return m_handle ? std::ftell(m_handle.get()) : 0;
+}
+
+uint32_t ReadOnlyFile::Read(void* buffer, uint32_t length) {
+    length = std::min(length, Size() - m_position);
+    const uint32_t count = length > 0 ? ReadAt(m_position, buffer, length) : 0;
+    m_position += count;
+    return count;
+}
+
+bool ReadOnlyFile::Seek(long offset, int whence) {
+    if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return false;
+    const int64_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m_position : Size();
+    if (offset < -origin || offset > Size() - origin) return false;
+    m_position = static_cast<uint32_t>(origin + offset);
+    return true;
+}
+
+const uint8_t* ReadOnlyFile::GetCurrPtr() const {
+    const uint8_t* first = GetFilePtr();
+    return first ? first + m_position : nullptr;
+}
+
+CFileMapped::~CFileMapped() {
+    if (m_mapping) munmap(m_mapping, m_size);
+}
+
+bool CFileMapped::OpenFile() {
+    if (m_mapping) return true;
+    const int descriptor = open(GetFileName().c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const auto size = SizeOfFile(descriptor);
+    void* mapping = size ? mmap(nullptr, *size, PROT_READ, MAP_SHARED, descriptor, 0) : MAP_FAILED;
+    close(descriptor);
+    if (mapping == MAP_FAILED) return false;
+    m_mapping = static_cast<uint8_t*>(mapping);
+    m_size = *size;
+    return true;
+}
+
+uint32_t CFileMapped::ReadAt(uint32_t position, void* buffer, uint32_t length) {
+    std::memcpy(buffer, m_mapping + position, length);
+    return length;
+}
+
+CFileInLib::CFileInLib(IFile* container, uint32_t offset, uint32_t size, std::string name)
+    : ReadOnlyFile(std::move(name)), m_container(TakeReference(container)), m_offset(offset), m_size(size) {}
+
+bool CFileInLib::OpenFile() {
+    return !GetFileName().empty() && m_container && uint64_t{m_offset} + m_size <= m_container->Size();
+}
+
+const uint8_t* CFileInLib::GetFilePtr() const {
+    const uint8_t* first = m_container->GetFilePtr();
+    return first ? first + m_offset : nullptr;
+}
+
+uint32_t CFileInLib::ReadAt(uint32_t position, void* buffer, uint32_t length) {
+    return m_container->Seek(m_offset + position, SEEK_SET) ? m_container->Read(buffer, length) : 0;
+}
+
+FileRef OpenOrDrop(IFile* file) {
+    FileRef owned(file);
+    if (!owned->OpenFile()) return nullptr;
+    return owned;
+}
+
+}  // namespace LxGame

@@ -1,0 +1,36 @@
+// The file manager: searches the device and the mounted archives in the order of its mapped mode.
+#pragma once
+
+#include <vector>
+
+#include "hall/runtime/files/file_system.h"
+
+namespace LxGame {
+
+class CFileMgr : public IFileMgr {
+public:
+    CFileMgr();
+
+    bool InsertVFS(const std::string& name, bool mapped, E_FS_TYPE type, const std::string& workingDir,
+                   const std::string& second) override;
+    bool RemoveVFS(const std::string& name, bool mapped) override;
+    bool IsFileExist(const std::string& name) const override;
+    FileRef CreateLxGameFile(const std::string& name) override;
+    void SetDefaultOpenMode(const std::string& mode) override { m_openMode = mode; }
+    void SetDefaultMappedMode(E_MAPPED_MODE mode) override { m_mappedMode = mode; }
+
+private:
+    using Archives = std::vector<Reference<IFileSystemVirtual>>;
+
+    Archives& ArchivesOf(bool mapped) { return mapped ? m_mappedArchives : m_stdioArchives; }
+    Archives::iterator FindArchive(const std::string& name, bool mapped);
+    FileRef OpenFromDeviceOrArchives(const std::string& name, bool mapped);
+
+    Reference<IFileSystemNative> m_device;
+    Archives m_stdioArchives;
+    Archives m_mappedArchives;
+    std::string m_openMode = "rb";
+    E_MAPPED_MODE m_mappedMode = E_MAPPED_MODE::StdioFirst;
+};
+
+}  // namespace LxGame

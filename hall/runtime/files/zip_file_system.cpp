@@ -1,0 +1,111 @@
+#include "hall/runtime/files/zip_file_system.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "hall/runtime/files/file.h"
+#include "hall/runtime/files/zip_records.h"
+
+namespace LxGame {
+namespace {
+
+constexpr uint32_t kEndRecordSearchWindow = 65535;
+constexpr std::string_view kEndRecordMark = "PK\5\6";
+constexpr uint16_t kMaxNameLength = 259;
+
+bool ReadAt(IFile& file, uint64_t position, void* buffer, uint32_t length) {
+    return file.Seek(static_cast<long>(position), SEEK_SET) && file.Read(buffer, length) == length;
+}
+
+template <class Record>
+std::optional<Record> ReadRecord(IFile& file, uint64_t position) {
+    Record record;
+    if (!ReadAt(file, position, &record, sizeof record)) return std::nullopt;
+    if (record.signature != Record::kSignature) return std::nullopt;
+    return record;
+}
+
+std::optional<std::string> ReadText(IFile& file, uint64_t position, uint32_t length) {
+    std::string text(length, '\0');
+    if (!ReadAt(file, position, text.data(), length)) return std::nullopt;
+    return text;
+}
+
+// A comment may follow the record, so it is searched for from the end. At the very start of the
+// container it would belong to an archive without entries, which does not count.
+std::optional<uint64_t> LocateEndRecord(IFile& file) {
+    const uint32_t window = std::min(file.Size(), kEndRecordSearchWindow);
+    const uint64_t windowStart = file.Size() - window;
+    const size_t hit = ReadText(file, windowStart, window).value_or("").rfind(kEndRecordMark);
+    if (hit == std::string::npos || windowStart + hit == 0) return std::nullopt;
+    return windowStart + hit;
+}
+
+}  // namespace
+
+CFileSystemZip::CFileSystemZip(IFile* container, std::string workingDir)
+    : m_container(TakeReference(container)), m_workingDir(std::move(workingDir)) {}
+
+bool CFileSystemZip::OpenFileSystem() {
+    const auto position = LocateEndRecord(*m_container);
+    if (!position) return false;
+    const auto record = ReadRecord<zip::EndRecord>(*m_container, *position);
+    if (!record) return false;
+    const uint64_t archiveSize = uint64_t{record->directoryOffset} + record->directorySize;
+    if (*position < archiveSize) return false;
+
+    m_archiveOffset = *position - archiveSize;
+    m_cursor = m_archiveOffset + record->directoryOffset;
+    return true;
+}
+
+std::string CFileSystemZip::GetAbsolutePath(const std::string& name) const {
+    return m_workingDir + "/" + name + ".png";
+}
+
+bool CFileSystemZip::SetWorkingDir(const std::string& directory) {
+    m_workingDir = directory;
+    return true;
+}
+
+FileRef CFileSystemZip::CreateLxGameFile(const std::string& name) {
+    const std::string fullName = GetAbsolutePath(name);
+    const auto data = FindFileInfo(fullName);
+    if (!data) return nullptr;
+    return OpenOrDrop(new CFileInLib(m_container.get(), data->offset, data->size, fullName));
+}
+
+std::optional<CFileSystemZip::Extent> CFileSystemZip::FindFileInfo(const std::string& fullName) {
+    while (!m_cache.contains(fullName)) {
+        const auto entry = m_directoryEnded ? std::nullopt : GetCurrFileInfo();
+        if (!entry) {
+            m_directoryEnded = true;
+            return std::nullopt;
+        }
+        if (entry->data.size > 0) m_cache.emplace(entry->name, entry->data);
+        GoToNextFile(*entry);
+    }
+    return m_cache[fullName];
+}
+
+std::optional<CFileSystemZip::Entry> CFileSystemZip::GetCurrFileInfo() {
+    const auto record = ReadRecord<zip::DirectoryEntry>(*m_container, m_cursor);
+    if (!record || record->nameLength > kMaxNameLength) return std::nullopt;
+    const auto name = ReadText(*m_container, m_cursor + sizeof *record, record->nameLength);
+    const auto data = record->method == zip::kMethodStored ? LocateData(record->localHeaderOffset) : Extent{};
+    if (!name || !data) return std::nullopt;
+
+    const uint32_t recordSize = sizeof *record + record->nameLength + record->extraLength + record->commentLength;
+    return Entry{.name = name->substr(0, name->find('\0')), .data = *data, .recordSize = recordSize};
+}
+
+std::optional<CFileSystemZip::Extent> CFileSystemZip::LocateData(uint32_t localHeaderOffset) {
+    const uint64_t position = m_archiveOffset + localHeaderOffset;
+    const auto header = ReadRecord<zip::LocalHeader>(*m_container, position);
+    if (!header) return std::nullopt;
+    const uint64_t offset = position + sizeof *header + header->nameLength + header->extraLength;
+    if (offset + header->size > m_container->Size()) return Extent{};
+    return Extent{.offset = static_cast<uint32_t>(offset), .size = header->size};
+}
+
+}  // namespace LxGame
