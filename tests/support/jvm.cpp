@@ -41,6 +41,7 @@ JavaVM* CreateVm() {
                               option("-Xint"),
                               option("-XX:+UseSerialGC"),
                               option("-XX:-UsePerfData"),
+                              option("-XX:+AllowUserSignalHandlers"),
                               option("vfprintf", reinterpret_cast<void*>(CollectVmOutput))};
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(std::size(options)), options, JNI_FALSE};
     JavaVM* vm = nullptr;
