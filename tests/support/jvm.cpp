@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <csignal>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -32,6 +33,10 @@ JavaVM* CreateVm() {
     void* library = ::dlopen(KESTR_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
     if (!library) return nullptr;
     const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(::dlsym(library, "JNI_CreateJavaVM"));
+
+    // The VM's periodic check of its signal handlers misfires while the process exits. Allowing user handlers turns it
+    // off, but then the VM installs the ones that it needs only where a sanitizer has none.
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, SIG_DFL);
 
     const auto option = [](const char* text, void* extra = nullptr) {
         return JavaVMOption{const_cast<char*>(text), extra};
