@@ -1,12 +1,11 @@
 // Owns the running scene and runs the frames. Main thread only.
 #pragma once
 
-#include "platform/engine/core/geometry.h"
-#include "platform/engine/core/object.h"
+#include <optional>
+
+#include "platform/engine/nodes/scene.h"
 
 namespace engine {
-
-class Scene;
 
 enum class SlideFrom { Left, Right };
 
@@ -19,43 +18,66 @@ public:
 
     // The area that scenes are laid out in. It is stretched to the whole window.
     Size DesignSize() const { return m_designSize; }
-    void SetDesignSize(Size size);
+    void SetDesignSize(Size size) { m_designSize = size; }
     double FrameInterval() const { return m_frameInterval; }
     void SetFrameInterval(double seconds) { m_frameInterval = seconds; }
 
-    // Null before the first scene is on stage. During a slide, an untagged wrapper around both scenes.
-    Scene* RunningScene() const;
+    // Null before the first scene is on stage. During a slide, an untagged wrapper that stands for both scenes.
+    Scene* RunningScene() const { return m_runningScene; }
     // These take effect in the next frame; the last call before it wins. A null scene is ignored.
     void RunScene(Scene* scene) { ReplaceScene(scene); }
-    void ReplaceScene(Scene* scene);
+    void ReplaceScene(Scene* scene) { SlideToScene(scene, SlideFrom::Right, 0); }
+    // The new scene enters as the slide starts; the old one exits as it ends. Meanwhile the player's input is dropped.
     void SlideToScene(Scene* scene, SlideFrom side, float seconds);
+    bool IsSliding() const { return m_slide.has_value(); }
 
     // While the loop is stopped no game time passes and nothing is drawn.
     void StopLoop() { m_loopRunning = false; }
-    void StartLoop();
+    void StartLoop() { m_loopRunning = true; }
     bool IsLoopRunning() const { return m_loopRunning; }
 
     // Asks for the application to end after this frame.
     void End() { m_ending = true; }
     bool IsEnding() const { return m_ending; }
 
-    // One frame without its drawing: HTTP answers, timers, actions, the change of scene, deferred releases.
+    // After the drawing surface was made anew: everything derived from the pictures is rebuilt and drawn again.
+    void ReloadTextures() { ++m_surfaceGeneration; }
+    int SurfaceGeneration() const { return m_surfaceGeneration; }
+
+    // One frame without its drawing: HTTP answers, actions, timers, the change of scene, deferred releases.
     void Tick(double seconds);
+    void Draw(Painter& painter) const;
     // How long nothing is going to happen, input aside.
     double IdleSeconds() const;
 
-    // Takes the scene off the stage and forgets timers, observers, receivers, requests and cached resources.
+    // Takes every scene off the stage and releases it.
+    void ClearStage();
+    // ClearStage; then forgets timers, observers, receivers, requests, cached resources and the settings above.
     void Reset();
 
 private:
-    Director();
-    ~Director();
+    struct SceneChange {
+        Ref<Scene> incoming;
+        SlideFrom side;
+        float seconds;
+    };
+    struct Slide {
+        SceneChange change;
+        Ref<Scene> outgoing;
+        double elapsed = 0;
+    };
+
+    static void Retire(Scene* scene);
     void ChangeScene();
+    void AdvanceSlide(double seconds);
+    void FinishSlide();
 
     Ref<Scene> m_runningScene;
-    Ref<Scene> m_nextScene;
+    std::optional<SceneChange> m_pendingChange;
+    std::optional<Slide> m_slide;
     Size m_designSize = kDefaultDesignSize;
     double m_frameInterval = kDefaultFrameInterval;
+    int m_surfaceGeneration = 0;
     bool m_loopRunning = true;
     bool m_ending = false;
 };

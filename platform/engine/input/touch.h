@@ -1,0 +1,66 @@
+// One finger, and who hears of it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/core/geometry.h"
+
+namespace engine {
+
+// In scene coordinates.
+struct Touch {
+    Point location;
+    Point previous;
+    Point start;
+};
+
+// A receiver that claims a touch as it begins hears the rest of it. It leaves the dispatcher when it is destroyed.
+class TouchReceiver {
+public:
+    virtual ~TouchReceiver();
+
+    virtual bool OnTouchBegan(const Touch&) { return true; }
+    virtual void OnTouchMoved(const Touch&) {}
+    virtual void OnTouchEnded(const Touch&) {}
+    virtual void OnTouchCancelled(const Touch&) {}
+};
+
+// Whether a claimed touch is kept from the receivers that come later.
+enum class Swallow { No, Yes };
+
+// Lower priorities hear first; at equal priority, the later registered. Receivers are borrowed, and may come and go
+// during a dispatch.
+class TouchDispatcher {
+public:
+    static TouchDispatcher& Shared();
+
+    // A receiver is registered once. With another priority it is registered anew; with the same it keeps its place.
+    void Add(TouchReceiver* receiver, int priority, Swallow swallow);
+    void Remove(const TouchReceiver* receiver);
+    bool Has(const TouchReceiver* receiver) const;
+    void Clear();
+
+    void Begin(Point location);
+    void Move(Point location);
+    void End(Point location);
+    void Cancel();
+
+private:
+    struct Entry {
+        TouchReceiver* receiver;
+        int priority;
+        Swallow swallow;
+        std::uint64_t serial;
+    };
+
+    bool IsRegistered(const Entry& entry) const;
+    void Tell(const std::vector<Entry>& claims, void (TouchReceiver::*hook)(const Touch&));
+
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_claims;
+    Touch m_touch;
+    std::uint64_t m_lastSerial = 0;
+};
+
+}  // namespace engine

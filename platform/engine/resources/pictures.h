@@ -1,0 +1,54 @@
+// The cache of picture files and frame sheets. Whatever is missing or damaged gives null and one line in the log.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/resources/frame.h"
+
+namespace engine {
+
+class Pictures {
+public:
+    static Pictures& Shared();
+
+    // Loading twice is harmless, and one unload undoes both. Sprites keep the frames that they show.
+    bool LoadSheet(const std::string& sheet);
+    void UnloadSheet(std::string_view sheet);
+    bool IsSheetLoaded(std::string_view sheet) const { return m_sheets.contains(sheet); }
+
+    // A frame of a loaded sheet.
+    Frame* FindFrame(std::string_view name) const;
+    // Asks without complaining in the log.
+    bool HasFrame(std::string_view name) const { return Lookup(name) != nullptr; }
+    // The frames prefix + number + suffix from first to last, without the missing ones. `digits` pads with zeros.
+    std::vector<Ref<Frame>> NumberedFrames(std::string_view prefix, int first, int last,
+                                           std::string_view suffix = ".png", int digits = 1) const;
+    // A whole picture file.
+    Frame* LoadFile(const std::string& name);
+    // The frame of that name or else the file. An empty name gives null without complaint.
+    Frame* Find(const std::string& name);
+
+    // Forgets the frames that no sprite shows; loading their sheet again brings them back.
+    void DropUnusedFrames();
+    // Frees the pictures that neither a sprite nor a loaded sheet uses.
+    void DropUnusedImages();
+    void Clear();
+
+private:
+    using FramesByName = std::map<std::string, Ref<Frame>, std::less<>>;
+    struct Sheet {
+        FramesByName frames;
+        bool complete = false;
+    };
+
+    Frame* Lookup(std::string_view name) const;
+
+    std::map<std::string, Sheet, std::less<>> m_sheets;
+    FramesByName m_files;
+};
+
+}  // namespace engine
