@@ -20,7 +20,7 @@ public:
     VADUserDefault& operator=(const VADUserDefault&) = delete;
     ~VADUserDefault() { flush(); }
 
-    void flush() { writeUserDefaultInfo(); }
+    void flush();
 
     // Stored settings whose setters write the file at once. Volumes run from 0 to 100.
     int getSoundValue() const { return m_UserDefaultSetInfo.soundValue; }
