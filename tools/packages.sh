@@ -4,7 +4,7 @@ RUN_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config openjdk-17-jdk-headless
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libcurl4-openssl-dev
     libxml2-dev libtinyxml-dev zlib1g-dev libbz2-dev libjsoncpp-dev libssl-dev
-    python3 python3-pil librsvg2-bin fonts-wqy-microhei fonts-noto-color-emoji espeak-ng sox vorbis-tools
+    python3 python3-pil librsvg2-bin fonts-wqy-microhei fonts-noto-color-emoji espeak-ng sox vorbis-tools lame
 )
 
 TEST_PACKAGES=(
