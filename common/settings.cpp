@@ -25,8 +25,15 @@ const Entry kEntries[] = {
     {"room.ports", &Settings::roomPorts},
 
     // Statistics.
+    {"statistics.host", &Settings::statisticsHost},
+    {"statistics.port", &Settings::statisticsPort},
+    {"statistics.file_key", &Settings::statisticsFileKey},
+
+    // Hall connections.
+    {"hall.default_port", &Settings::defaultHallPort},
 
     // The hall's web services.
+    {"web.referer_host", &Settings::refererHost},
 
     // The shop and the feedback form.
 

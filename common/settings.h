@@ -18,9 +18,16 @@ struct Settings {
     // The room servers, whose hosts come from the proxy. The ports are tried in order.
     std::vector<uint16_t> roomPorts = {443, 80};
 
-    // Statistics.
+    // Statistics. Host and port apply when the game's XML file lists no server; the key has 16 characters.
+    std::string statisticsHost = kLoopbackHost;
+    uint16_t statisticsPort = 443;
+    std::string statisticsFileKey = "Pv7Kr2Xm9Qa4Lz1T";
+
+    // The port of a hall connection that is given none.
+    uint16_t defaultHallPort = 443;
 
     // The hall's web services.
+    std::string refererHost = kLoopbackHost;
 
     // The shop and the feedback form.
 
