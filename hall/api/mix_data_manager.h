@@ -119,4 +119,10 @@ public:
     virtual std::string GetCGIHost() const = 0;
 };
 
+// The game whose files the hall keeps, or 0.
+inline int16_t ConfiguredGameID() {
+    const auto* data = FindHallModule<IMixDataManager>();
+    return data ? data->GetGameID() : 0;
+}
+
 }  // namespace LxGame
