@@ -34,6 +34,7 @@ const Entry kEntries[] = {
 
     // The hall's web services.
     {"web.referer_host", &Settings::refererHost},
+    {"support.host", &Settings::supportHost},
 
     // The shop and the feedback form.
 

@@ -28,6 +28,7 @@ struct Settings {
 
     // The hall's web services.
     std::string refererHost = kLoopbackHost;
+    std::string supportHost = kLoopbackHost;
 
     // The shop and the feedback form.
 

@@ -11,35 +11,39 @@ namespace LxGame {
 
 // Each line names the block's value and its data. Codes marked "never sent" are only routed by the message channel.
 enum class GameCommand : uint8_t {
-    LocalSeat = 1,            // 0; LocalSeatData
-    PlayerEnter = 2,          // 0; TPlayerDetail, followed by zeros
-    PlayerExit = 3,           // account; KickData after a kick by another player
-    PlayerOffline = 4,        // account
-    PlayerReplay = 5,         // account: an offline player came back
-    LobbyNotice = 6,          // never sent
-    Text = 7,                 // never sent; a text
-    LocalKicked = 8,          // 0
-    KickedByUser = 9,         // account; a 32-bit word
-    Canceled = 10,            // never sent
-    RoomLeft = 11,            // 0; an empty text
-    ShowText = 12,            // a ShowTextKind; the text
-    UpdateRelation = 13,      // never sent; account; the 32-bit identity
-    PlayerReady = 14,         // account
-    UpdateScore = 17,         // account; TPlayerDetail, with a data length of 0
-    KickedByServer = 20,      // account; the 16-bit result id
-    MyDetail = 25,            // 0; tagMyDetailInfo
-    RoomType = 26,            // 0; RoomTypeData
-    SitDownResult = 28,       // 0; the 16-bit result
-    SitMatchTime = 30,        // 0; the 32-bit time
-    CustomFace = 33,          // never sent
-    RoomHideInfo = 42,        // never sent
-    PurpleMessage = 49,       // 0; the payload of the table event
-    ShowInfo = 72,            // 0; the 32-bit hide property
-    FamilyInfo = 113,         // never sent
-    ItemMessage = 127,        // the caller's value and bytes
-    DanInfo = 146,            // 0; SSC_NOTIFY_PLAYERDANINFO
-    EcsysChanged = 168,       // 0; the 64-bit amount
-    OtherEcsysChanged = 169,  // 0; OtherEcsysData
+    LocalSeat = 1,              // 0; LocalSeatData
+    PlayerEnter = 2,            // 0; TPlayerDetail, followed by zeros
+    PlayerExit = 3,             // account; KickData after a kick by another player
+    PlayerOffline = 4,          // account
+    PlayerReplay = 5,           // account: an offline player came back
+    LobbyNotice = 6,            // never sent
+    Text = 7,                   // never sent; a text
+    LocalKicked = 8,            // 0
+    KickedByUser = 9,           // account; a 32-bit word
+    Canceled = 10,              // never sent
+    RoomLeft = 11,              // 0; an empty text
+    ShowText = 12,              // a ShowTextKind; the text
+    UpdateRelation = 13,        // never sent; account; the 32-bit identity
+    PlayerReady = 14,           // account
+    ConnectionTest = 15,        // never sent
+    UpdateScore = 17,           // account; TPlayerDetail, with a data length of 0
+    KickedByServer = 20,        // account; the 16-bit result id
+    LobbyRequest = 21,          // never sent
+    MyDetail = 25,              // 0; tagMyDetailInfo
+    RoomType = 26,              // 0; RoomTypeData
+    SitDownResult = 28,         // 0; the 16-bit result
+    SitMatchTime = 30,          // 0; the 32-bit time
+    CustomFace = 33,            // never sent
+    RoomHideInfo = 42,          // never sent
+    PurpleMessage = 49,         // 0; the payload of the table event
+    ShowInfo = 72,              // 0; the 32-bit hide property
+    FamilyInfo = 113,           // never sent
+    ClientRequestAnswer = 114,  // never sent
+    LobbyExtension = 120,       // never sent
+    ItemMessage = 127,          // the caller's value and bytes
+    DanInfo = 146,              // 0; SSC_NOTIFY_PLAYERDANINFO
+    EcsysChanged = 168,         // 0; the 64-bit amount
+    OtherEcsysChanged = 169,    // 0; OtherEcsysData
 };
 
 // The value of a GameCommand::ShowText block.

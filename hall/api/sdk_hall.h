@@ -14,6 +14,9 @@ namespace LxGame {
 
 class ITablePlayerManager;
 
+// Defined by the hall core; null while the core is not running.
+ITablePlayerManager* GetTablePlayerManager();
+
 class ISDKHall : public IGameObject, public IEventProducer {
 public:
     static constexpr uint32_t kModuleId = kSDKHallModuleId;

@@ -1,0 +1,140 @@
+#include "hall/runtime/login/remembered_accounts.h"
+
+#include <algorithm>
+
+#include "common/atomic_file.h"
+#include "common/byte_reader.h"
+#include "common/byte_writer.h"
+#include "hall/api/login/login_strategy.h"
+#include "hall/api/system_api.h"
+#include "hall/runtime/login/credential_key.h"
+#include "platform/log/log.h"
+
+namespace LxGame {
+namespace {
+
+constexpr const char* kAccountsFile = "tgtgt.gt";
+constexpr const char* kKeyFile = "tgtgt.key";
+
+// In a file whose credentials are in the clear, or which has none, the first and the last word are zero.
+struct FileHeader {
+    static constexpr uint32_t kSealed = 0x4C414553;  // "SEAL"
+
+    uint32_t protection = 0;
+    uint32_t count = 0;
+    uint32_t keyFingerprint = 0;
+};
+static_assert(sizeof(FileHeader) == 12);
+
+using Records = std::vector<_tagAuthRemeberInfo>;
+
+bool HasSaveDirectory() {
+    return !SystemText(&ISystemAPI::GetSaveFilePath).empty();
+}
+
+// Without the right key the accounts stay listed, but each has to give its password again.
+void Unseal(Records& records, uint32_t keyFingerprint) {
+    const auto key = CredentialKey::Load(SaveFilePath(kKeyFile));
+    const bool keyFits = key && key->Fingerprint() == keyFingerprint;
+    for (_tagAuthRemeberInfo& record : records) {
+        if (!keyFits || !key->Unseal(record)) record = {.uin = record.uin};
+    }
+}
+
+Records Decode(common::ByteView contents) {
+    common::ByteReader reader(contents);
+    FileHeader header;
+    reader.ReadRecord(header);
+    Records records;
+    for (_tagAuthRemeberInfo record; records.size() < header.count && reader.ReadRecord(record);) {
+        record.signatureLength = std::min<uint32_t>(record.signatureLength, record.signature.size());
+        records.push_back(record);
+    }
+    if (header.protection == FileHeader::kSealed) Unseal(records, header.keyFingerprint);
+    return records;
+}
+
+// Nothing when the credentials cannot be protected.
+std::optional<common::Bytes> Encode(const Records& records) {
+    common::ByteWriter writer;
+    if (records.empty()) return writer.WriteRecord(FileHeader{}).ToBytes();
+
+    const auto key = CredentialKey::LoadOrCreate(SaveFilePath(kKeyFile));
+    if (!key) return std::nullopt;
+    writer.WriteRecord(FileHeader{FileHeader::kSealed, static_cast<uint32_t>(records.size()), key->Fingerprint()});
+    for (_tagAuthRemeberInfo record : records) {
+        if (!key->Seal(record)) return std::nullopt;
+        writer.WriteRecord(record);
+    }
+    return writer.ToBytes();
+}
+
+}  // namespace
+
+IAuthRemeberUserInfo* GetAuthRemeberUserInfoInstance() {
+    // Never destroyed: a login strategy that is released at exit still saves through it.
+    static auto* const store = new CAuthRemeberUserInfoImpl;
+    return store;
+}
+
+int CAuthRemeberUserInfoImpl::Initialize() {
+    const auto contents = HasSaveDirectory() ? common::ReadWholeFile(SaveFilePath(kAccountsFile)) : std::nullopt;
+    m_records = contents ? Decode(*contents) : Records();
+    return 0;
+}
+
+void CAuthRemeberUserInfoImpl::Save() {
+    if (!HasSaveDirectory()) return;
+    const auto contents = Encode(m_records);
+    if (!contents ||
+        !common::WriteFileAtomically(SaveFilePath(kAccountsFile), *contents, common::FileAccess::OwnerOnly)) {
+        platform::LogError("AuthRemeberUserInfo", "the remembered accounts could not be saved");
+    }
+}
+
+bool CAuthRemeberUserInfoImpl::GetUserRemeberInfo(_tagAuthRemeberInfo* info) const {
+    if (!info) return false;
+    const auto record = std::ranges::find(m_records, info->uin, &_tagAuthRemeberInfo::uin);
+    if (record == m_records.end()) return false;
+    *info = *record;
+    return true;
+}
+
+bool CAuthRemeberUserInfoImpl::AddUserRemeberInfo(const _tagAuthRemeberInfo* info) {
+    if (!info) return false;
+    DelUserRemeberInfo(info->uin);
+    m_records.push_back(*info);
+    return true;
+}
+
+void CAuthRemeberUserInfoImpl::DelUserRemeberInfo(uint32_t uin) {
+    const auto record = std::ranges::find(m_records, uin, &_tagAuthRemeberInfo::uin);
+    if (record != m_records.end()) m_records.erase(record);
+}
+
+bool CAuthRemeberUserInfoImpl::GetRemeberUserAt(int index, _tagAuthRemeberInfo* info) const {
+    if (!info || index < 0 || index >= GetRemeberUserNum()) return false;
+    *info = m_records[static_cast<size_t>(index)];
+    return true;
+}
+
+void CAuthRemeberUserInfoImpl::Resize(uint32_t count) {
+    if (m_records.size() > count) m_records.erase(m_records.begin(), m_records.end() - count);
+}
+
+void RememberLogin(uint32_t uin, uint32_t flags, common::ByteView passwordSignature, common::ByteView sessionId) {
+    _tagAuthRemeberInfo record{.uin = uin};
+    if (flags & kLoginRememberPassword) {
+        record.remember = 1;
+        record.autoLogin = flags & kLoginAutomatically;
+        record.signatureLength = static_cast<uint32_t>(std::min(passwordSignature.size(), record.signature.size()));
+        std::copy_n(passwordSignature.begin(), record.signatureLength, record.signature.begin());
+    }
+    common::AsText(sessionId).copy(record.sessionId.data(), record.sessionId.size());
+
+    IAuthRemeberUserInfo* store = GetAuthRemeberUserInfoInstance();
+    store->AddUserRemeberInfo(&record);
+    store->Save();
+}
+
+}  // namespace LxGame
