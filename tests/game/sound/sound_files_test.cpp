@@ -1,4 +1,5 @@
 // Every sound that the game can ask for is among the built assets, and decodes to something audible.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
