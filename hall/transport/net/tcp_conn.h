@@ -66,6 +66,7 @@ private:
     bool m_inUse = false;
     bool m_fttp = false;
     bool m_socketUse = false;
+    bool m_releasing = false;
 };
 
 }  // namespace LxGame

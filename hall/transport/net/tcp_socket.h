@@ -76,7 +76,7 @@ private:
     bool IsSelectable() const;
     ConnectResult StartConnect(uint32_t ip, uint16_t port);
     bool AwaitConnect(uint32_t timeoutMicroseconds) const;
-    void ClearBuffers();
+    int GetDebugId() const { return static_cast<int>(reinterpret_cast<uintptr_t>(this)); }
     RecvResult FillReceiveBuffer();
     CutResult AwaitMore();
     int SendAll(std::span<const uint8_t>& data);
