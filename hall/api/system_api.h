@@ -79,7 +79,7 @@ public:
     virtual ISystemAPI* GetSystemAPI() = 0;
 };
 
-extern "C" __attribute__((visibility("default"))) ISystemAPIFactory* GetSystemFactoryInstance();
+extern "C" ISystemAPIFactory* GetSystemFactoryInstance();
 
 inline ISystemAPI& SystemAPI() {
     return *GetSystemFactoryInstance()->GetSystemAPI();

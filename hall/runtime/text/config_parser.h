@@ -49,7 +49,7 @@ public:
     virtual const _tag_SECTION* GetSection(const std::string& section) const = 0;
 };
 
-extern "C" __attribute__((visibility("default"))) IConfigParser* GetConfigParserInstance();
+extern "C" IConfigParser* GetConfigParserInstance();
 void ReleaseConfigParser();
 
 }  // namespace LxGame

@@ -17,7 +17,6 @@ std::wstring Gb2312ToUnicode(const char* src, unsigned len = kWholeText);
 
 }  // namespace GBK_HELPER
 
-#pragma GCC visibility push(default)
 extern "C" {
 
 // Replaces the hall's table by the one in the file; a file that is too short changes nothing.
@@ -46,4 +45,3 @@ unsigned UTF_8ToGB2312_Ex(std::string& out, const char* src, unsigned len);
 unsigned Gb2312ToUnicode_Ex(std::wstring& out, const char* src, unsigned len);
 unsigned GB2312ToUTF_8_Ex(std::string& out, const char* src, unsigned len);
 }
-#pragma GCC visibility pop

@@ -18,11 +18,9 @@ public:
     virtual int LoadStringByFormat(unsigned id, char* buf, int len, va_list arguments) = 0;
 };
 
-#pragma GCC visibility push(default)
 extern "C" {
 bool CreateResManager(IResManager** out);
 void ReleaseResManager(IResManager** manager);
 }
-#pragma GCC visibility pop
 
 }  // namespace LxGame

@@ -27,8 +27,9 @@ constexpr int kXmlWithCData = 1;
 constexpr int kXmlInsert = 0x2000;  // first among its siblings instead of last
 constexpr int kXmlChild = 0x4000;   // under the main element instead of beside it
 
-// A text result is cut to `len` - 1 bytes and terminated. An operation on a missing position, or on
-// a node of the wrong kind, answers false and changes nothing.
+// A text result is cut to `len` - 1 bytes and terminated; where there is nothing to read it is empty, except that a
+// missing attribute or element content answers false. A move or a change at a missing position, or on a node of the
+// wrong kind, answers false and changes nothing.
 class ITinyXMLParser {
 public:
     virtual ~ITinyXMLParser() = default;
@@ -113,7 +114,6 @@ public:
     bool SetChildAttrib(const char* name, int value) { return AddChildAttrib(name, value); }
 };
 
-#pragma GCC visibility push(default)
 extern "C" {
 ITinyXMLParser* CreateXMLParser();
 void ReleaseXMLParser(ITinyXMLParser** parser);
@@ -122,7 +122,6 @@ void ReleaseXMLParser(ITinyXMLParser** parser);
 const char* GetTagName(ITinyXMLParser* parser, unsigned len);
 const char* GetAttrib(ITinyXMLParser* parser, const char* name, unsigned len);
 }
-#pragma GCC visibility pop
 
 // An owned parser: `XmlParserPtr xml(CreateXMLParser());`.
 using XmlParserPtr = std::unique_ptr<ITinyXMLParser>;

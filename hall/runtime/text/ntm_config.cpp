@@ -1,0 +1,164 @@
+#include "hall/runtime/text/ntm_config.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/atomic_file.h"
+#include "hall/runtime/system/singleton.h"
+
+namespace LxGame {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr size_t kMaxSectionLength = 33;
+constexpr size_t kMaxKeyLength = 255;
+constexpr size_t kMaxValueLength = 255;
+constexpr size_t kMaxWrittenPiece = 255;
+
+constexpr auto kLineEnds = "\r\n"sv;
+constexpr auto kIgnoredAtLineStart = "\0\xFF \r\n"sv;
+
+std::string_view TakeFront(std::string_view& text, size_t count) {
+    const std::string_view front = text.substr(0, count);
+    text.remove_prefix(front.size());
+    return front;
+}
+
+std::string_view TakeUntil(std::string_view& text, std::string_view stops) {
+    return TakeFront(text, text.find_first_of(stops));
+}
+
+void Skip(std::string_view& text, std::string_view bytes) {
+    TakeFront(text, text.find_first_not_of(bytes));
+}
+
+// Too long a text is cut rather than its punctuation, so that the lines stay apart.
+std::string Piece(const std::string& before, const std::string& text, const std::string& after) {
+    return before + text.substr(0, kMaxWrittenPiece - before.size() - after.size()) + after;
+}
+
+}  // namespace
+
+bool NTMConfig::Open(const char* path) {
+    if (!path) return false;
+    Close();
+    const auto content = common::ReadWholeFile(path);
+    return content && Parse(common::AsText(*content));
+}
+
+bool NTMConfig::Open(const unsigned char* data, int length) {
+    Close();
+    return data && length > 0 && Parse(common::AsText({data, static_cast<size_t>(length)}));
+}
+
+void NTMConfig::Close() {
+    m_sections.clear();
+    m_open = false;
+}
+
+bool NTMConfig::Parse(std::string_view text) {
+    std::string section;
+    for (Skip(text, kIgnoredAtLineStart); !text.empty(); Skip(text, kIgnoredAtLineStart)) {
+        const bool isComment = text[0] == '#';
+        if (!isComment && !(text[0] == '[' ? ParseHeader(text, section) : ParsePair(text, section))) return false;
+        TakeUntil(text, kLineEnds);
+    }
+    m_open = true;
+    return true;
+}
+
+bool NTMConfig::ParseHeader(std::string_view& text, std::string& section) {
+    section = TakeUntil(text, "]").substr(1);
+    if (text.empty() || section.size() > kMaxSectionLength) return false;
+    ++m_sectionCounter;
+    return true;
+}
+
+// The search for the equals sign runs on across line ends.
+bool NTMConfig::ParsePair(std::string_view& text, const std::string& section) {
+    const std::string key(TakeUntil(text, " \t="));
+    if (key.size() > kMaxKeyLength) return false;
+    TakeUntil(text, "=");
+    TakeFront(text, 1);
+    Skip(text, " \t");
+    WriteString(section, key, std::string(TakeUntil(text, " \t\r\n").substr(0, kMaxValueLength)));
+    return true;
+}
+
+bool NTMConfig::Write(const std::string& path) const {
+    std::string text;
+    for (const _tag_SECTION& section : m_sections) {
+        text += Piece("[", section.name, "]\n");
+        for (const auto& [key, value] : section.keys) text += Piece("", key, "\t=") + Piece(" ", value, "\n");
+    }
+    if (common::WriteFileAtomically(path, common::AsBytes(text))) return true;
+    std::fputs(("Can't Open %s file!" + path + "\n").c_str(), stderr);
+    return false;
+}
+
+const _tag_SECTION* NTMConfig::GetSection(const std::string& section) const {
+    static const _tag_SECTION kNameless;
+    if (section.empty()) return &kNameless;
+    const auto found = std::ranges::find(m_sections, section, &_tag_SECTION::name);
+    return found != m_sections.end() ? &*found : nullptr;
+}
+
+const std::string* NTMConfig::FindValue(const std::string& section, const std::string& key) const {
+    const _tag_SECTION* found = m_open ? GetSection(section) : nullptr;
+    if (!found) return nullptr;
+    const auto node = std::ranges::find(found->keys, key, &KeyNode::key);
+    return node != found->keys.end() ? &node->value : nullptr;
+}
+
+bool NTMConfig::GetInteger(const std::string& section, const std::string& key, int& out, int fallback) const {
+    const std::string* value = FindValue(section, key);
+    out = value ? std::atoi(value->c_str()) : fallback;
+    return value;
+}
+
+bool NTMConfig::GetFloat(const std::string& section, const std::string& key, float& out, float fallback) const {
+    const std::string* value = FindValue(section, key);
+    out = value ? std::strtof(value->c_str(), nullptr) : fallback;
+    return value;
+}
+
+bool NTMConfig::GetBoolean(const std::string& section, const std::string& key, bool& out, bool fallback) const {
+    const std::string* value = FindValue(section, key);
+    out = value ? *value == "true" || *value == "TRUE" || *value == "True" : fallback;
+    return value;
+}
+
+bool NTMConfig::GetString(const std::string& section, const std::string& key, std::string& out, const std::string& fallback) const {
+    const std::string* value = FindValue(section, key);
+    out = value ? *value : fallback;
+    return value;
+}
+
+void NTMConfig::WriteInteger(const std::string& section, const std::string& key, int value) { WriteString(section, key, std::to_string(value)); }
+
+void NTMConfig::WriteFloat(const std::string& section, const std::string& key, float value) { WriteString(section, key, std::to_string(value)); }
+
+void NTMConfig::WriteBoolean(const std::string& section, const std::string& key, bool value) { WriteString(section, key, value ? "True" : "False"); }
+
+void NTMConfig::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    if (section.empty() || key.empty() || value.empty()) return;
+    auto found = std::ranges::find(m_sections, section, &_tag_SECTION::name);
+    if (found == m_sections.end()) {
+        found = m_sections.insert(found, {.name = section});
+        ++m_sectionCounter;
+    }
+    const auto node = std::ranges::find(found->keys, key, &KeyNode::key);
+    if (node != found->keys.end()) {
+        node->value = value;
+    } else {
+        found->keys.push_back({.key = key, .value = value});
+    }
+}
+
+IConfigParser* GetConfigParserInstance() { return &Singleton<NTMConfig>::Get(); }
+
+void ReleaseConfigParser() { Singleton<NTMConfig>::Release(); }
+
+}  // namespace LxGame

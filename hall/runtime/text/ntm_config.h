@@ -1,0 +1,48 @@
+// The INI parser behind GetConfigParserInstance.
+#pragma once
+
+#include <list>
+#include <string_view>
+
+#include "hall/runtime/text/config_parser.h"
+
+namespace LxGame {
+
+class NTMConfig final : public IConfigParser {
+public:
+    NTMConfig() = default;
+    explicit NTMConfig(const char* path) { Open(path); }
+
+    bool Open(const char* path) override;
+    bool Open(const unsigned char* data, int length) override;
+    void Close() override;
+    int SizeSection() const override { return m_sectionCounter; }
+    int SizeKeyNode(const std::string& /*section*/) const override { return 0; }
+    bool Write(const std::string& path) const override;
+    bool IsOpen() const override { return m_open; }
+
+    bool GetInteger(const std::string& section, const std::string& key, int& out, int fallback) const override;
+    bool GetFloat(const std::string& section, const std::string& key, float& out, float fallback) const override;
+    bool GetBoolean(const std::string& section, const std::string& key, bool& out, bool fallback) const override;
+    bool GetString(const std::string& section, const std::string& key, std::string& out, const std::string& fallback) const override;
+
+    void WriteInteger(const std::string& section, const std::string& key, int value) override;
+    void WriteFloat(const std::string& section, const std::string& key, float value) override;
+    void WriteBoolean(const std::string& section, const std::string& key, bool value) override;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+
+    const _tag_SECTION* GetSection(const std::string& section) const override;
+
+private:
+    bool Parse(std::string_view text);
+    // Both start at the first byte of their line, and answer false when it is beyond the limits.
+    bool ParseHeader(std::string_view& text, std::string& section);
+    bool ParsePair(std::string_view& text, const std::string& section);
+    const std::string* FindValue(const std::string& section, const std::string& key) const;
+
+    std::list<_tag_SECTION> m_sections;  // a list, so that a write leaves handed-out sections where they are
+    int m_sectionCounter = 0;
+    bool m_open = false;
+};
+
+}  // namespace LxGame
