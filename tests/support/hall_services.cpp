@@ -67,7 +67,8 @@ void HallServices::OverrideAsset(const std::string& name, const std::string& tex
     const std::string package = m_packages.File("overrides.zip");
     LxGame::GetFileMgr()->RemoveVFS(package, false);
     m_packages.Write("assets/" + name + ".png", text);
-    const std::string command = "cd '" + m_packages.Path() + "' && rm -f overrides.zip && zip -q0r overrides.zip assets";
+    const std::string command =
+        "cd '" + m_packages.Path() + "' && rm -f overrides.zip && zip -q0r overrides.zip assets";
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(Mount(package, false));
     LxGame::ReleaseNoxLogger();

@@ -20,7 +20,8 @@ struct Carrier {
     std::string_view name;
     int networkType;
 };
-constexpr Carrier kCarriers[] = {{"中国电信", kNetworkTelecom}, {"中国移动", kNetworkMobile}, {"中国联通", kNetworkUnicom}};
+constexpr Carrier kCarriers[] = {
+    {"中国电信", kNetworkTelecom}, {"中国移动", kNetworkMobile}, {"中国联通", kNetworkUnicom}};
 
 void LogInfo(const std::string& text) {
     platform::Log(platform::LogLevel::Info, kLogTag, text);
@@ -57,13 +58,21 @@ int GetLaunchTypeJni() {
     return type;
 }
 
-int GetScreenWidthJni() { return AskInt("GetScreenWidth").value_or(0); }
+int GetScreenWidthJni() {
+    return AskInt("GetScreenWidth").value_or(0);
+}
 
-int GetScreenHeightJni() { return AskInt("GetScreenHeight").value_or(0); }
+int GetScreenHeightJni() {
+    return AskInt("GetScreenHeight").value_or(0);
+}
 
-bool IsCanUseSDCardJni() { return Reported(AskFlag("IsCanUseSDCard"), "IsCanUseSDCard").value_or(false); }
+bool IsCanUseSDCardJni() {
+    return Reported(AskFlag("IsCanUseSDCard"), "IsCanUseSDCard").value_or(false);
+}
 
-bool IsCanUseSIMCardJni() { return Reported(AskFlag("IsCanUseSIMCard"), "IsCanUseSIMCard").value_or(false); }
+bool IsCanUseSIMCardJni() {
+    return Reported(AskFlag("IsCanUseSIMCard"), "IsCanUseSIMCard").value_or(false);
+}
 
 int GetAPNTypeJni() {
     const int type = AskInt("GetAPNType").value_or(0);
@@ -85,13 +94,21 @@ int GetNetWorkTypeJni() {
     return carrier != std::end(kCarriers) ? carrier->networkType : kNetworkOther;
 }
 
-std::string GetDeviceIMSIJni() { return AskText("GetDeviceIMSI").value_or(""); }
+std::string GetDeviceIMSIJni() {
+    return AskText("GetDeviceIMSI").value_or("");
+}
 
-std::string GetDeviceIMEIJni() { return AskText("GetDeviceIMEI").value_or(""); }
+std::string GetDeviceIMEIJni() {
+    return AskText("GetDeviceIMEI").value_or("");
+}
 
-std::string GetAccountJni() { return AskText("GetAccount").value_or(""); }
+std::string GetAccountJni() {
+    return AskText("GetAccount").value_or("");
+}
 
-std::string GetHallChidJni() { return AskText("GetHallChid").value_or(""); }
+std::string GetHallChidJni() {
+    return AskText("GetHallChid").value_or("");
+}
 
 void GetMd5ByteArrayJni(char* buf, unsigned size, unsigned* count) {
     const common::Bytes digest = AskBytes("GetMd5Pwd").value_or(common::Bytes());
@@ -100,35 +117,55 @@ void GetMd5ByteArrayJni(char* buf, unsigned size, unsigned* count) {
     if (count) *count = static_cast<unsigned>(copied);
 }
 
-void GetSaveFilePathJni(char* buf, unsigned size) { CopyAnswer(Reported(AskText("GetSaveFilePath"), "GetSaveFilePath"), buf, size); }
+void GetSaveFilePathJni(char* buf, unsigned size) {
+    CopyAnswer(Reported(AskText("GetSaveFilePath"), "GetSaveFilePath"), buf, size);
+}
 
-void GetSystemVersionJni(char* buf, unsigned size) { CopyAnswer(AskText("GetSystemVersion"), buf, size); }
+void GetSystemVersionJni(char* buf, unsigned size) {
+    CopyAnswer(AskText("GetSystemVersion"), buf, size);
+}
 
-void GetGameVersionJni(char* buf, unsigned size) { CopyAnswer(Reported(AskText("GetGameVersion"), "GetGameVersion"), buf, size); }
+void GetGameVersionJni(char* buf, unsigned size) {
+    CopyAnswer(Reported(AskText("GetGameVersion"), "GetGameVersion"), buf, size);
+}
 
-void GetDeviceNameJni(char* buf, unsigned size) { CopyAnswer(Reported(AskText("GetDeviceName"), "GetDeviceName"), buf, size); }
+void GetDeviceNameJni(char* buf, unsigned size) {
+    CopyAnswer(Reported(AskText("GetDeviceName"), "GetDeviceName"), buf, size);
+}
 
-void GetDeviceLangJni(char* buf, unsigned size) { CopyAnswer(Reported(AskText("getCurrentLanguage"), "GetDeviceLangJni"), buf, size); }
+void GetDeviceLangJni(char* buf, unsigned size) {
+    CopyAnswer(Reported(AskText("getCurrentLanguage"), "GetDeviceLangJni"), buf, size);
+}
 
-void GetCarrierNameJni(char* buf, unsigned size) { CopyAnswer(Reported(AskText("GetSimOperatorName"), "GetCarrierNameJni"), buf, size); }
+void GetCarrierNameJni(char* buf, unsigned size) {
+    CopyAnswer(Reported(AskText("GetSimOperatorName"), "GetCarrierNameJni"), buf, size);
+}
 
 bool Relative2AbsolutePathJni(const char* rel, char* buf, unsigned size) {
     const char* root = GetRootPathJni();
     return root && rel && CopyTruncated(buf, size, std::string(root) + "/" + rel);
 }
 
-const char* GetRootPathJni() { return KeepForever(Reported(AskText("GetRootPath"), "GetRootPath")); }
+const char* GetRootPathJni() {
+    return KeepForever(Reported(AskText("GetRootPath"), "GetRootPath"));
+}
 
-const char* GetPackageNameJni() { return KeepForever(Reported(AskText("GetPackageName"), "getPackageNameJNI")); }
+const char* GetPackageNameJni() {
+    return KeepForever(Reported(AskText("GetPackageName"), "getPackageNameJNI"));
+}
 
 void SetAppDirToCurrDirJni() {
     const char* root = GetRootPathJni();
     if (root && chdir(root) != 0) LogInfo(std::string("cannot enter ") + root);
 }
 
-void RemoveFileJni(const char* path) { Tell("RemoveFile", path); }
+void RemoveFileJni(const char* path) {
+    Tell("RemoveFile", path);
+}
 
-void NotifyHallLoginSuccJni() { Tell("NotifyHallLoginSuc"); }
+void NotifyHallLoginSuccJni() {
+    Tell("NotifyHallLoginSuc");
+}
 
 bool IsSupportVibrateJni() {
     const auto supported = Reported(AskFlag("IsSupportVibrate"), "IsSupportVibrate");
@@ -140,6 +177,10 @@ void PlayVibrateJni() {
     if (Reported(Tell("PlayVibrate"), "PlayVibrate")) LogInfo("call java PlayVibrate");
 }
 
-void OpenURLJni(const char* url) { Reported(Tell("OpenURL", url), "OpenURLJni"); }
+void OpenURLJni(const char* url) {
+    Reported(Tell("OpenURL", url), "OpenURLJni");
+}
 
-void TerminateJni() { Reported(Tell("TerminateProcess"), "TerminateJni"); }
+void TerminateJni() {
+    Reported(Tell("TerminateProcess"), "TerminateJni");
+}

@@ -64,7 +64,9 @@ void KeepHelperClass(JNIEnv* env, jclass helper) {
 }  // namespace
 
 std::optional<bool> AskFlag(const char* method) {
-    return Ask(method, "()Z", &JNIEnv::CallStaticBooleanMethod);
+    const auto flag = Ask(method, "()Z", &JNIEnv::CallStaticBooleanMethod);
+    if (!flag) return std::nullopt;
+    return *flag != JNI_FALSE;
 }
 
 std::optional<int32_t> AskInt(const char* method) {

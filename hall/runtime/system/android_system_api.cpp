@@ -36,12 +36,17 @@ uint32_t ParseDottedVersion(std::string_view text) {
     return dots < 2 ? packed : packed | LeadingNumber(text) << (8 * dots);
 }
 
-uint32_t CAndroidSystemAPI::GetCurrentProcessID() { return static_cast<uint32_t>(getpid()); }
+uint32_t CAndroidSystemAPI::GetCurrentProcessID() {
+    return static_cast<uint32_t>(getpid());
+}
 
-uint32_t CAndroidSystemAPI::GetCurrentThreadID() { return static_cast<uint32_t>(pthread_self()); }
+uint32_t CAndroidSystemAPI::GetCurrentThreadID() {
+    return static_cast<uint32_t>(pthread_self());
+}
 
-uint32_t CAndroidSystemAPI::GetCurrentTime() { return common::TickMs(); }
-
+uint32_t CAndroidSystemAPI::GetCurrentTime() {
+    return common::TickMs();
+}
 
 std::tm CAndroidSystemAPI::GetSystemTime() {
     const std::time_t now = GetSystemTimeVal();
@@ -50,38 +55,62 @@ std::tm CAndroidSystemAPI::GetSystemTime() {
     return local;
 }
 
-int64_t CAndroidSystemAPI::GetSystemTimeVal() { return common::UnixSeconds(); }
+int64_t CAndroidSystemAPI::GetSystemTimeVal() {
+    return common::UnixSeconds();
+}
 
-int CAndroidSystemAPI::GetLaunchType() { return GetLaunchTypeJni(); }
+int CAndroidSystemAPI::GetLaunchType() {
+    return GetLaunchTypeJni();
+}
 
-int CAndroidSystemAPI::GetAPNType() { return GetAPNTypeJni(); }
+int CAndroidSystemAPI::GetAPNType() {
+    return GetAPNTypeJni();
+}
 
-std::string CAndroidSystemAPI::GetAPNTypeStr() { return GetAPNTypeStrJni(); }
-
+std::string CAndroidSystemAPI::GetAPNTypeStr() {
+    return GetAPNTypeStrJni();
+}
 
 void CAndroidSystemAPI::GetDeviceScreenSize(int& width, int& height) {
     width = GetScreenWidthJni();
     height = GetScreenHeightJni();
 }
 
-void CAndroidSystemAPI::GetDeviceIMSI(char* buf, unsigned size) { CopyTruncated(buf, size, GetDeviceIMSIJni()); }
+void CAndroidSystemAPI::GetDeviceIMSI(char* buf, unsigned size) {
+    CopyTruncated(buf, size, GetDeviceIMSIJni());
+}
 
-void CAndroidSystemAPI::GetDeviceIMEI(char* buf, unsigned size) { CopyTruncated(buf, size, GetDeviceIMEIJni()); }
+void CAndroidSystemAPI::GetDeviceIMEI(char* buf, unsigned size) {
+    CopyTruncated(buf, size, GetDeviceIMEIJni());
+}
 
-std::string CAndroidSystemAPI::GetAccount() { return GetAccountJni(); }
+std::string CAndroidSystemAPI::GetAccount() {
+    return GetAccountJni();
+}
 
-void CAndroidSystemAPI::GetMd5ByteArray(char* buf, unsigned size, unsigned& count) { GetMd5ByteArrayJni(buf, size, &count); }
+void CAndroidSystemAPI::GetMd5ByteArray(char* buf, unsigned size, unsigned& count) {
+    GetMd5ByteArrayJni(buf, size, &count);
+}
 
-void CAndroidSystemAPI::NotifyHallLoginSucc() { NotifyHallLoginSuccJni(); }
+void CAndroidSystemAPI::NotifyHallLoginSucc() {
+    NotifyHallLoginSuccJni();
+}
 
-void CAndroidSystemAPI::GetSaveFilePath(char* buf, unsigned size) { GetSaveFilePathJni(buf, size); }
+void CAndroidSystemAPI::GetSaveFilePath(char* buf, unsigned size) {
+    GetSaveFilePathJni(buf, size);
+}
 
-void CAndroidSystemAPI::SetAppDirToCurrDir() { SetAppDirToCurrDirJni(); }
+void CAndroidSystemAPI::SetAppDirToCurrDir() {
+    SetAppDirToCurrDirJni();
+}
 
-bool CAndroidSystemAPI::IsFileExist(const char* path) { return path && access(path, F_OK) == 0; }
+bool CAndroidSystemAPI::IsFileExist(const char* path) {
+    return path && access(path, F_OK) == 0;
+}
 
-bool CAndroidSystemAPI::IsDirExist(const char* path) { return IsFileExist(path); }
-
+bool CAndroidSystemAPI::IsDirExist(const char* path) {
+    return IsFileExist(path);
+}
 
 bool CAndroidSystemAPI::EnsurePathExist(const char* path) {
     const std::string_view whole = path ? path : "";
@@ -95,14 +124,21 @@ bool CAndroidSystemAPI::EnsurePathExist(const char* path) {
     return true;
 }
 
-void CAndroidSystemAPI::RemoveFile(const char* path) { RemoveFileJni(path); }
+void CAndroidSystemAPI::RemoveFile(const char* path) {
+    RemoveFileJni(path);
+}
 
-const char* CAndroidSystemAPI::GetRootPath() { return GetRootPathJni(); }
+const char* CAndroidSystemAPI::GetRootPath() {
+    return GetRootPathJni();
+}
 
-bool CAndroidSystemAPI::Relative2AbsolutePath(const char* rel, char* buf, unsigned size) { return Relative2AbsolutePathJni(rel, buf, size); }
+bool CAndroidSystemAPI::Relative2AbsolutePath(const char* rel, char* buf, unsigned size) {
+    return Relative2AbsolutePathJni(rel, buf, size);
+}
 
-int CAndroidSystemAPI::GetSystemType() { return kSystemTypeAndroid; }
-
+int CAndroidSystemAPI::GetSystemType() {
+    return kSystemTypeAndroid;
+}
 
 uint32_t CAndroidSystemAPI::GetSystemVersion() {
     char text[256] = "";
@@ -110,24 +146,41 @@ uint32_t CAndroidSystemAPI::GetSystemVersion() {
     return ParseDottedVersion(text);
 }
 
-void CAndroidSystemAPI::GetSystemVersion(char* buf, unsigned size) { GetSystemVersionJni(buf, size); }
+void CAndroidSystemAPI::GetSystemVersion(char* buf, unsigned size) {
+    GetSystemVersionJni(buf, size);
+}
 
-void CAndroidSystemAPI::GetSystemName(char* buf, unsigned size) { CopyTruncated(buf, size, "Android"); }
+void CAndroidSystemAPI::GetSystemName(char* buf, unsigned size) {
+    CopyTruncated(buf, size, "Android");
+}
 
-int CAndroidSystemAPI::GetNetWorkType() { return GetNetWorkTypeJni(); }
+int CAndroidSystemAPI::GetNetWorkType() {
+    return GetNetWorkTypeJni();
+}
 
-int CAndroidSystemAPI::GetDeviceType() { return kDeviceTypeAndroidPhone; }
+int CAndroidSystemAPI::GetDeviceType() {
+    return kDeviceTypeAndroidPhone;
+}
 
-void CAndroidSystemAPI::GetDeviceName(char* buf, unsigned size) { GetDeviceNameJni(buf, size); }
+void CAndroidSystemAPI::GetDeviceName(char* buf, unsigned size) {
+    GetDeviceNameJni(buf, size);
+}
 
-void CAndroidSystemAPI::GetDeviceLang(char* buf, unsigned size) { GetDeviceLangJni(buf, size); }
+void CAndroidSystemAPI::GetDeviceLang(char* buf, unsigned size) {
+    GetDeviceLangJni(buf, size);
+}
 
-void CAndroidSystemAPI::GetTelephonyCarrierName(char* buf, unsigned size) { GetCarrierNameJni(buf, size); }
+void CAndroidSystemAPI::GetTelephonyCarrierName(char* buf, unsigned size) {
+    GetCarrierNameJni(buf, size);
+}
 
-bool CAndroidSystemAPI::IsCanUseSDCard() { return IsCanUseSDCardJni(); }
+bool CAndroidSystemAPI::IsCanUseSDCard() {
+    return IsCanUseSDCardJni();
+}
 
-bool CAndroidSystemAPI::IsCanUseSIMCard() { return IsCanUseSIMCardJni(); }
-
+bool CAndroidSystemAPI::IsCanUseSIMCard() {
+    return IsCanUseSIMCardJni();
+}
 
 uint32_t CAndroidSystemAPI::GetGameVersion() {
     char text[256] = "";
@@ -135,10 +188,13 @@ uint32_t CAndroidSystemAPI::GetGameVersion() {
     return ParseDottedVersion(text);
 }
 
-void CAndroidSystemAPI::GetGameVersion(char* buf, unsigned size) { GetGameVersionJni(buf, size); }
+void CAndroidSystemAPI::GetGameVersion(char* buf, unsigned size) {
+    GetGameVersionJni(buf, size);
+}
 
-bool CAndroidSystemAPI::IsSupportVibrate() { return IsSupportVibrateJni(); }
-
+bool CAndroidSystemAPI::IsSupportVibrate() {
+    return IsSupportVibrateJni();
+}
 
 bool CAndroidSystemAPI::PlayVibrate() {
     if (!IsSupportVibrate()) return false;
@@ -146,11 +202,16 @@ bool CAndroidSystemAPI::PlayVibrate() {
     return true;
 }
 
-void CAndroidSystemAPI::OpenURL(const char* url) { OpenURLJni(url); }
+void CAndroidSystemAPI::OpenURL(const char* url) {
+    OpenURLJni(url);
+}
 
-void CAndroidSystemAPI::Terminate() { TerminateJni(); }
+void CAndroidSystemAPI::Terminate() {
+    TerminateJni();
+}
 
-std::string CAndroidSystemAPI::GetHallChid() { return GetHallChidJni(); }
-
+std::string CAndroidSystemAPI::GetHallChid() {
+    return GetHallChidJni();
+}
 
 }  // namespace LxGame

@@ -130,17 +130,24 @@ bool NTMConfig::GetBoolean(const std::string& section, const std::string& key, b
     return value;
 }
 
-bool NTMConfig::GetString(const std::string& section, const std::string& key, std::string& out, const std::string& fallback) const {
+bool NTMConfig::GetString(const std::string& section, const std::string& key, std::string& out,
+                          const std::string& fallback) const {
     const std::string* value = FindValue(section, key);
     out = value ? *value : fallback;
     return value;
 }
 
-void NTMConfig::WriteInteger(const std::string& section, const std::string& key, int value) { WriteString(section, key, std::to_string(value)); }
+void NTMConfig::WriteInteger(const std::string& section, const std::string& key, int value) {
+    WriteString(section, key, std::to_string(value));
+}
 
-void NTMConfig::WriteFloat(const std::string& section, const std::string& key, float value) { WriteString(section, key, std::to_string(value)); }
+void NTMConfig::WriteFloat(const std::string& section, const std::string& key, float value) {
+    WriteString(section, key, std::to_string(value));
+}
 
-void NTMConfig::WriteBoolean(const std::string& section, const std::string& key, bool value) { WriteString(section, key, value ? "True" : "False"); }
+void NTMConfig::WriteBoolean(const std::string& section, const std::string& key, bool value) {
+    WriteString(section, key, value ? "True" : "False");
+}
 
 void NTMConfig::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     if (section.empty() || key.empty() || value.empty()) return;
@@ -157,8 +164,12 @@ void NTMConfig::WriteString(const std::string& section, const std::string& key, 
     }
 }
 
-IConfigParser* GetConfigParserInstance() { return &Singleton<NTMConfig>::Get(); }
+IConfigParser* GetConfigParserInstance() {
+    return &Singleton<NTMConfig>::Get();
+}
 
-void ReleaseConfigParser() { Singleton<NTMConfig>::Release(); }
+void ReleaseConfigParser() {
+    Singleton<NTMConfig>::Release();
+}
 
 }  // namespace LxGame

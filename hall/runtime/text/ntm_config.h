@@ -24,7 +24,8 @@ public:
     bool GetInteger(const std::string& section, const std::string& key, int& out, int fallback) const override;
     bool GetFloat(const std::string& section, const std::string& key, float& out, float fallback) const override;
     bool GetBoolean(const std::string& section, const std::string& key, bool& out, bool fallback) const override;
-    bool GetString(const std::string& section, const std::string& key, std::string& out, const std::string& fallback) const override;
+    bool GetString(const std::string& section, const std::string& key, std::string& out,
+                   const std::string& fallback) const override;
 
     void WriteInteger(const std::string& section, const std::string& key, int value) override;
     void WriteFloat(const std::string& section, const std::string& key, float value) override;

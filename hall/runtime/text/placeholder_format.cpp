@@ -86,9 +86,11 @@ std::string Print(const Placeholder& placeholder, const Argument& argument, int 
     if (placeholder.isSilent) return "";
     const std::string start = "%" + placeholder.flags;
     const char type = placeholder.type;
-    if (const auto* text = std::get_if<const char*>(&argument)) return Printed(start + 's', *text ? *text : "", capacity);
+    if (const auto* text = std::get_if<const char*>(&argument))
+        return Printed(start + 's', *text ? *text : "", capacity);
     if (const auto* real = std::get_if<double>(&argument)) {
-        return type == 'l' ? Printed("%lf", *real, capacity) : Printed(start + 'f', static_cast<float>(*real), capacity);
+        return type == 'l' ? Printed("%lf", *real, capacity)
+                           : Printed(start + 'f', static_cast<float>(*real), capacity);
     }
     return Printed(start + (type == 'c' || type == 'u' ? type : 'd'), std::get<int>(argument), capacity);
 }

@@ -27,7 +27,9 @@ private:
     std::map<unsigned, std::string> m_texts;
 };
 
-bool EnterElement(ITinyXMLParser& xml, const char* name) { return xml.FindElem(name) && xml.IntoElem(); }
+bool EnterElement(ITinyXMLParser& xml, const char* name) {
+    return xml.FindElem(name) && xml.IntoElem();
+}
 
 bool CResManagerImp::Initialize(const char* xmlFile) {
     if (!xmlFile) return false;

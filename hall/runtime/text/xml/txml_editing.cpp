@@ -3,7 +3,9 @@
 namespace LxGame {
 namespace {
 
-const char* OrEmpty(const char* text) { return text ? text : ""; }
+const char* OrEmpty(const char* text) {
+    return text ? text : "";
+}
 
 TiXmlText MakeText(const char* text, bool asCData) {
     TiXmlText node(OrEmpty(text));
@@ -86,19 +88,33 @@ bool CTXMLParser::AddElem(const char* name, const char* data, int flags) {
     return added;
 }
 
-bool CTXMLParser::InsertElem(const char* name, const char* data, int flags) { return AddElem(name, data, flags | kXmlInsert); }
+bool CTXMLParser::InsertElem(const char* name, const char* data, int flags) {
+    return AddElem(name, data, flags | kXmlInsert);
+}
 
-bool CTXMLParser::AddChildElem(const char* name, const char* data, int flags) { return AddElem(name, data, flags | kXmlChild); }
+bool CTXMLParser::AddChildElem(const char* name, const char* data, int flags) {
+    return AddElem(name, data, flags | kXmlChild);
+}
 
-bool CTXMLParser::InsertChildElem(const char* name, const char* data, int flags) { return AddElem(name, data, flags | kXmlInsert | kXmlChild); }
+bool CTXMLParser::InsertChildElem(const char* name, const char* data, int flags) {
+    return AddElem(name, data, flags | kXmlInsert | kXmlChild);
+}
 
-bool CTXMLParser::AddSubDoc(const char* text) { return PlaceSubDoc(text, 0); }
+bool CTXMLParser::AddSubDoc(const char* text) {
+    return PlaceSubDoc(text, 0);
+}
 
-bool CTXMLParser::InsertSubDoc(const char* text) { return PlaceSubDoc(text, kXmlInsert); }
+bool CTXMLParser::InsertSubDoc(const char* text) {
+    return PlaceSubDoc(text, kXmlInsert);
+}
 
-bool CTXMLParser::AddChildSubDoc(const char* text) { return PlaceSubDoc(text, kXmlChild); }
+bool CTXMLParser::AddChildSubDoc(const char* text) {
+    return PlaceSubDoc(text, kXmlChild);
+}
 
-bool CTXMLParser::InsertChildSubDoc(const char* text) { return PlaceSubDoc(text, kXmlInsert | kXmlChild); }
+bool CTXMLParser::InsertChildSubDoc(const char* text) {
+    return PlaceSubDoc(text, kXmlInsert | kXmlChild);
+}
 
 bool CTXMLParser::PlaceSubDoc(const char* text, int flags) {
     const bool asChild = flags & kXmlChild;
@@ -113,9 +129,13 @@ bool CTXMLParser::PlaceSubDoc(const char* text, int flags) {
     return true;
 }
 
-bool CTXMLParser::AddNode(XmlNodeType type, const char* text) { return PlaceNode(type, text, false); }
+bool CTXMLParser::AddNode(XmlNodeType type, const char* text) {
+    return PlaceNode(type, text, false);
+}
 
-bool CTXMLParser::InsertNode(XmlNodeType type, const char* text) { return PlaceNode(type, text, true); }
+bool CTXMLParser::InsertNode(XmlNodeType type, const char* text) {
+    return PlaceNode(type, text, true);
+}
 
 bool CTXMLParser::PlaceNode(XmlNodeType type, const char* text, bool insert) {
     using enum XmlNodeType;
@@ -137,24 +157,34 @@ bool CTXMLParser::PlaceDeclaration(const char* version, bool insert) {
     if (!m_document) return false;
     const TiXmlDeclaration declaration(version, "", "");
     TiXmlNode* first = m_document->FirstChild();
-    return insert && first ? m_document->InsertBeforeChild(first, declaration) : m_document->InsertEndChild(declaration);
+    return insert && first ? m_document->InsertBeforeChild(first, declaration)
+                           : m_document->InsertEndChild(declaration);
 }
 
 bool CTXMLParser::PlaceLeaf(const TiXmlNode& leaf, bool insert) {
     if (!m_document) return false;
     if (!insert) return (m_main ? m_main : ParentOrDocument())->InsertEndChild(leaf);
     const bool beforeMain = m_main && m_main->Parent();
-    MoveMainTo(beforeMain ? m_main->Parent()->InsertBeforeChild(m_main, leaf) : ParentOrDocument()->InsertEndChild(leaf));
+    MoveMainTo(beforeMain ? m_main->Parent()->InsertBeforeChild(m_main, leaf)
+                          : ParentOrDocument()->InsertEndChild(leaf));
     return true;
 }
 
-bool CTXMLParser::AddAttrib(const char* name, const char* value) { return SetAttribute(AsElement(m_main), name, value); }
+bool CTXMLParser::AddAttrib(const char* name, const char* value) {
+    return SetAttribute(AsElement(m_main), name, value);
+}
 
-bool CTXMLParser::AddChildAttrib(const char* name, const char* value) { return SetAttribute(AsElement(m_child), name, value); }
+bool CTXMLParser::AddChildAttrib(const char* name, const char* value) {
+    return SetAttribute(AsElement(m_child), name, value);
+}
 
-bool CTXMLParser::SetData(const char* text, int /*flags*/) { return AppendCData(AsElement(m_main), text); }
+bool CTXMLParser::SetData(const char* text, int /*flags*/) {
+    return AppendCData(AsElement(m_main), text);
+}
 
-bool CTXMLParser::SetChildData(const char* text, int /*flags*/) { return AppendCData(AsElement(m_child), text); }
+bool CTXMLParser::SetChildData(const char* text, int /*flags*/) {
+    return AppendCData(AsElement(m_child), text);
+}
 
 bool CTXMLParser::SetElemContent(const char* text) {
     if (!m_main) return false;
@@ -164,11 +194,17 @@ bool CTXMLParser::SetElemContent(const char* text) {
     return true;
 }
 
-bool CTXMLParser::RemoveElem() { return RemoveAt(m_main); }
+bool CTXMLParser::RemoveElem() {
+    return RemoveAt(m_main);
+}
 
-bool CTXMLParser::RemoveChildElem() { return RemoveAt(m_child); }
+bool CTXMLParser::RemoveChildElem() {
+    return RemoveAt(m_child);
+}
 
-bool CTXMLParser::RemoveNode() { return RemoveAt(m_main); }
+bool CTXMLParser::RemoveNode() {
+    return RemoveAt(m_main);
+}
 
 bool CTXMLParser::RemoveAttrib(const char* name) {
     TiXmlElement* element = AsElement(m_main);

@@ -74,11 +74,17 @@ bool CTXMLParser::Load(const void* text) {
     return KeepDocumentIfParsed();
 }
 
-bool CTXMLParser::SetDoc(const char* text) { return Load(static_cast<const void*>(text)); }
+bool CTXMLParser::SetDoc(const char* text) {
+    return Load(static_cast<const void*>(text));
+}
 
-bool CTXMLParser::IsWellFormed() const { return m_document != nullptr; }
+bool CTXMLParser::IsWellFormed() const {
+    return m_document != nullptr;
+}
 
-int CTXMLParser::GetDocFlags() const { return 0; }
+int CTXMLParser::GetDocFlags() const {
+    return 0;
+}
 
 void CTXMLParser::SetDocFlags(int /*flags*/) {}
 
@@ -137,11 +143,17 @@ bool CTXMLParser::OutOfElem() {
     return true;
 }
 
-void CTXMLParser::ResetChildPos() { m_child = nullptr; }
+void CTXMLParser::ResetChildPos() {
+    m_child = nullptr;
+}
 
-void CTXMLParser::ResetMainPos() { m_main = m_child = nullptr; }
+void CTXMLParser::ResetMainPos() {
+    m_main = m_child = nullptr;
+}
 
-void CTXMLParser::ResetPos() { m_parent = m_main = m_child = nullptr; }
+void CTXMLParser::ResetPos() {
+    m_parent = m_main = m_child = nullptr;
+}
 
 bool CTXMLParser::SavePos(const char* name) {
     if (!name) return false;

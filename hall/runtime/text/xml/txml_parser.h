@@ -71,7 +71,6 @@ public:
     bool RemoveNode() override;
     bool RemoveAttrib(const char* name) override;
 
-
 private:
     enum class Level { Parent, Main, Child };
 

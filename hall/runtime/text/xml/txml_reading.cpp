@@ -44,7 +44,9 @@ bool CTXMLParser::Save(const char* path) const {
     return common::WriteFileAtomically(path, common::AsBytes(text));
 }
 
-bool CTXMLParser::GetDoc(char* dst, int len) const { return CopyTruncated(dst, len, Print(m_document.get())); }
+bool CTXMLParser::GetDoc(char* dst, int len) const {
+    return CopyTruncated(dst, len, Print(m_document.get()));
+}
 
 XmlNodeType CTXMLParser::GetNodeType() const {
     if (!m_main) return XmlNodeType::None;
@@ -54,16 +56,22 @@ XmlNodeType CTXMLParser::GetNodeType() const {
     return XmlNodeType::Element;
 }
 
-bool CTXMLParser::GetTagName(char* dst, int len) const { return CopyTruncated(dst, len, TagName(m_main)); }
+bool CTXMLParser::GetTagName(char* dst, int len) const {
+    return CopyTruncated(dst, len, TagName(m_main));
+}
 
 bool CTXMLParser::GetChildTagName(char* dst, int len) const {
     const bool isCData = m_child && m_child->ToText() && m_child->ToText()->CDATA();
     return CopyTruncated(dst, len, isCData ? "#cdata-section" : TagName(m_child));
 }
 
-bool CTXMLParser::GetData(char* dst, int len) const { return CopyIfPresent(DataOf(m_main), dst, len); }
+bool CTXMLParser::GetData(char* dst, int len) const {
+    return CopyIfPresent(DataOf(m_main), dst, len);
+}
 
-bool CTXMLParser::GetChildData(char* dst, int len) const { return CopyIfPresent(DataOf(m_child), dst, len); }
+bool CTXMLParser::GetChildData(char* dst, int len) const {
+    return CopyIfPresent(DataOf(m_child), dst, len);
+}
 
 bool CTXMLParser::GetElemContent(char* dst, int len) const {
     const TiXmlElement* element = AsElement(m_main);
@@ -85,9 +93,13 @@ bool CTXMLParser::GetAttribName(int index, char* dst, int len) const {
     return CopyTruncated(dst, len, attribute ? attribute->Name() : "");
 }
 
-bool CTXMLParser::GetSubDoc(char* dst, int len) const { return CopyTruncated(dst, len, Print(AsElement(m_main))); }
+bool CTXMLParser::GetSubDoc(char* dst, int len) const {
+    return CopyTruncated(dst, len, Print(AsElement(m_main)));
+}
 
-bool CTXMLParser::GetChildSubDoc(char* dst, int len) const { return CopyTruncated(dst, len, Print(m_child)); }
+bool CTXMLParser::GetChildSubDoc(char* dst, int len) const {
+    return CopyTruncated(dst, len, Print(m_child));
+}
 
 std::optional<std::string> CTXMLParser::Attrib(const char* name) const {
     const char* value = AttributeOf(AsElement(m_main), name);
