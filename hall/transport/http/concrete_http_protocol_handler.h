@@ -32,7 +32,7 @@ public:
     bool IsInCommandScope(std::span<const uint8_t>) const override { return true; }
     bool ReceivePackage(std::span<const uint8_t> data) override;
 
-    void OnTimer(unsigned id) override;
+    void OnTimer(uint32_t id) override;
     void OnConnConnected(bool ok, int error) override;
     void OnConnDisConnect() override {}
     void OnReleaseConn() override {}
@@ -43,6 +43,7 @@ private:
     // Everything that belongs to one request.
     struct Exchange {
         State state = State::Finished;
+        bool timed = false;  // its timers were started
         std::string url;
         int tag = -1;
         tagHttpRequest request;
@@ -55,10 +56,10 @@ private:
     };
 
     void DropRequest();
-    bool BeginRequest(const std::string& url, int tag);
+    std::optional<HttpCaller> BeginRequest(const std::string& url, int tag);
     bool Send(const std::string& message);
     void ResolveAndConnect();
-    void StopTimer(unsigned id);
+    void StopTimer(uint32_t id);
     void Fail(int code);
 
     void ReceiveHead(std::span<const uint8_t> data);
@@ -68,7 +69,7 @@ private:
     void ReportNotModified();
     void ReceiveBody(std::span<const uint8_t> data);
     void ReceiveChunks(std::span<const uint8_t> data);
-    bool OnHttpReceive(std::span<const uint8_t> data);
+    void OnHttpReceive(std::span<const uint8_t> data);
     void Finish();
 
     // Fires an event; false when a listener dropped or replaced the request meanwhile.
@@ -80,8 +81,8 @@ private:
     }
 
     CHttpBaseProtocolHandler m_link;
-    const unsigned m_hostTimerId;
-    const unsigned m_requestTimerId;
+    const uint32_t m_hostTimerId;
+    const uint32_t m_requestTimerId;
     Exchange m_exchange;
     uint32_t m_serial = 0;  // changes whenever a request is dropped
 };

@@ -17,6 +17,7 @@ enum class HttpType { Post, Get };
 // The codes of OnHttpRequestFailed that are not HTTP statuses.
 inline constexpr int kHttpHostNotFound = 7000;
 inline constexpr int kHttpTimedOut = 8000;
+inline constexpr int kHttpCannotStore = 9000;  // a download could not be written to its file
 
 struct tagUrlArray {
     std::vector<std::string> urls;

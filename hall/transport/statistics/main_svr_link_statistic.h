@@ -71,7 +71,7 @@ private:
     void RefreshCarrierName();
     void Report(bool gameEnded);
     template <class Visit>
-    void VisitDumpedNumbers(Visit visit);
+    void VisitCounters(Visit visit);
     void WriteDump();
     bool ReadDump();
 

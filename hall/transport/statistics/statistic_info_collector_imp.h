@@ -43,7 +43,7 @@ public:
     void OnLeaveInterrupt() override { ReadDumpStatisticInfo(); }
     void OnLaunchFromHall() override;
 
-    void OnTimer(unsigned id) override;
+    void OnTimer(uint32_t id) override;
     void OnConnConnected(bool ok, int error) override;
     void OnConnDisConnect() override;
     void OnReleaseConn() override;
@@ -54,6 +54,9 @@ public:
     std::vector<tagOSS_STD_STAT_INFO> OssStdCreateTemporanyInfoBuffer() const { return m_standardQueue; }
 
 private:
+    static constexpr uint32_t kReportTimer = 112;
+    static constexpr uint32_t kConnectTimer = 119;
+
     enum class LinkState { Idle, Connecting, Connected };
 
     bool IsWanted(int32_t reportId) const;
@@ -64,6 +67,8 @@ private:
     void DumpStatisticUnreportInfo();
     void ReadDumpStatisticInfo();
 
+    void StartTimer(uint32_t id, uint32_t milliseconds);
+    static void StopTimer(uint32_t id);
     void SendOrConnect();
     BillAddress GetBillAdress();
     void ConnectToStatisticServer();

@@ -1,0 +1,60 @@
+#include "hall/transport/http/chunked_decoder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include "common/byte_reader.h"
+#include "common/strings.h"
+#include "hall/api/nox_logger.h"
+
+namespace LxGame {
+namespace {
+
+constexpr size_t kMaxLineLength = 100;  // with its carriage return
+
+// A size line is hexadecimal digits, perhaps with extensions behind a semicolon.
+std::optional<uint32_t> HexStringToInt(std::string_view line) {
+    const std::string_view digits = common::Trim(line.substr(0, line.find(';')));
+    const char* last = digits.data() + digits.size();
+    uint32_t size = 0;
+    const auto [end, error] = std::from_chars(digits.data(), last, size, 16);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return size;
+}
+
+}  // namespace
+
+CChunkedDecoder::Result CChunkedDecoder::Feed(std::span<const uint8_t> data) {
+    common::ByteReader reader(data);
+    while (reader.Remaining() > 0) {
+        if (m_leaveLen > 0) {
+            const common::ByteView piece = reader.Take(std::min<size_t>(m_leaveLen, reader.Remaining()));
+            m_body.insert(m_body.end(), piece.begin(), piece.end());
+            m_leaveLen -= piece.size();
+        } else if (const char next = reader.Read<char>(); next == '\n') {
+            if (const Result result = EndLine(); result != Result::NeedMore) return result;
+        } else if (m_line.size() < kMaxLineLength) {
+            m_line += next;
+        } else {
+            GetNoxLoggerInstance()->OutputTraceLog("nEnd >= sizeof(chunksize))");
+            return Result::Malformed;
+        }
+    }
+    return Result::NeedMore;
+}
+
+CChunkedDecoder::Result CChunkedDecoder::EndLine() {
+    const std::string line = std::exchange(m_line, {});
+    if (std::exchange(m_afterChunk, false)) return line == "\r" ? Result::NeedMore : Result::Malformed;
+
+    const std::optional<uint32_t> size = HexStringToInt(line);
+    if (!size) return Result::Malformed;
+    GetNoxLoggerInstance()->OutputTraceLog("curSize:%u", *size);
+    m_leaveLen = *size;
+    m_afterChunk = true;
+    return *size == 0 ? Result::Complete : Result::NeedMore;
+}
+
+}  // namespace LxGame

@@ -1,0 +1,114 @@
+#include "hall/transport/http/http_message.h"
+
+#include <charconv>
+
+#include "common/settings.h"
+#include "common/strings.h"
+
+namespace LxGame {
+namespace {
+
+constexpr uint16_t kHttpPort = 80;
+constexpr size_t kMaxHostLength = 259;
+constexpr size_t kMaxPathLength = 4095;
+constexpr size_t kMaxLocationLength = 1023;
+constexpr size_t kMaxLocations = 16;
+
+// The digits at the start of a text; 0 when there are none or they overflow.
+template <class Number>
+Number LeadingNumber(std::string_view text) {
+    Number value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string Referer(const HttpCaller& caller) {
+    return common::Format("http://%s/client/%d/%d/0", common::GetSettings().refererHost.c_str(), caller.gameId,
+                          caller.clientType);
+}
+
+int StatusCode(std::string_view head) {
+    constexpr size_t kCodeOffset = std::string_view("HTTP/1.1 ").size();
+    constexpr size_t kCodeLength = 3;
+    return head.size() < kCodeOffset + kCodeLength ? 0 : LeadingNumber<int>(head.substr(kCodeOffset, kCodeLength));
+}
+
+void ReadHeader(std::string_view name, std::string_view value, HttpResponseHead& head) {
+    if (name == "Content-Length") {
+        head.contentLength = LeadingNumber<uint32_t>(value);
+    } else if (name == "Last-Modified") {
+        head.lastModified = value;
+    } else if (name == "Transfer-Encoding") {
+        head.chunked = value == "chunked";
+    } else if (name == "Location" && !value.empty() && value.size() <= kMaxLocationLength) {
+        if (head.locations.urls.size() < kMaxLocations) head.locations.urls.emplace_back(value);
+    }
+}
+
+}  // namespace
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of(kHttpLineEnd) != std::string_view::npos;
+}
+
+std::optional<tagHttpRequest> URL2HTTPREQUEST(std::string_view url) {
+    constexpr std::string_view kSchemeEnd = "://";
+    const size_t scheme = url.find(kSchemeEnd);
+    if (scheme == std::string_view::npos || HasLineBreak(url)) return std::nullopt;
+    url.remove_prefix(scheme + kSchemeEnd.size());
+
+    const size_t slash = url.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    const std::string_view authority = url.substr(0, slash);
+    const size_t colon = authority.find(':');
+
+    tagHttpRequest request{std::string(authority.substr(0, colon)), kHttpPort, std::string(url.substr(slash))};
+    if (colon != std::string_view::npos) request.port = LeadingNumber<uint16_t>(authority.substr(colon + 1));
+    if (request.host.empty() || request.host.size() > kMaxHostLength) return std::nullopt;
+    if (request.port == 0 || request.path.size() > kMaxPathLength) return std::nullopt;
+    return request;
+}
+
+std::string FormatHttpRequest(HttpType type, const tagHttpRequest& request, size_t bodyLength,
+                              const HttpCaller& caller) {
+    return common::Format(
+        "%s %s HTTP/1.1\r\n"
+        "Connection: Keep-Alive\r\n"
+        "Content-Length: %zu\r\n"
+        "Content-Type: */*\r\n"
+        "Host: %s\r\n"
+        "Cookie: %s\r\n"
+        "referer: %s\r\n\r\n",
+        type == HttpType::Post ? "POST" : "GET", request.path.c_str(), bodyLength, request.host.c_str(),
+        caller.cookie.c_str(), Referer(caller).c_str());
+}
+
+// The hall's servers expect a colon in the range. Any other server ignores the line and sends the whole file.
+std::string FormatHttpDownRequest(const std::string& url, const tagHttpRequest& request,
+                                  const std::string& lastModified, uint32_t offset, const HttpCaller& caller) {
+    return common::Format(
+        "GET %s HTTP/1.1\r\n"
+        "Accept: */*\r\n"
+        "Host: %s:%d\r\n"
+        "referer: %s\r\n"
+        "User-Agent: Vistro\r\n"
+        "Connection: Keep-Alive\r\n"
+        "If-Modified-Since: %s\r\n"
+        "Cookie: %s\r\n"
+        "RANGE: bytes:%u-\r\n\r\n",
+        url.c_str(), request.host.c_str(), request.port, Referer(caller).c_str(), lastModified.c_str(),
+        caller.cookie.c_str(), offset);
+}
+
+HttpResponseHead ParseResponseHead(std::string_view text) {
+    HttpResponseHead head{.code = StatusCode(text)};
+    for (const std::string_view line : common::Split(text, '\n')) {
+        const size_t colon = line.find(':');
+        if (colon != std::string_view::npos) {
+            ReadHeader(line.substr(0, colon), common::Trim(line.substr(colon + 1)), head);
+        }
+    }
+    return head;
+}
+
+}  // namespace LxGame

@@ -1,0 +1,27 @@
+// The enciphered file in which unsent statistic records outlive the process.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/bytes.h"
+#include "hall/transport/statistics/statistic_records.h"
+
+namespace LxGame {
+
+class CStatisticInfoStorage {
+public:
+    // An empty queue writes nothing.
+    static void WriteStatisticInfo(uint32_t uin, std::span<const tagReportBuffer> queue);
+    // Appends the file's records and empties the file. One that cannot be used changes neither argument.
+    static bool ReadStatisticInfo(uint32_t& uin, std::vector<tagReportBuffer>& queue);
+
+    // These serve any dump file. One that cannot be written is skipped, and one that was read is left empty.
+    static void Write(const std::string& path, common::ByteView contents);
+    static std::optional<common::Bytes> ReadAndClearFile(const std::string& path);
+    static void ClearFile(const std::string& path);
+};
+
+}  // namespace LxGame
