@@ -8,8 +8,7 @@
 #include "game/round/messages/game_message.h"
 #include "game/round/records/chairs.h"
 #include "hall/api/game_command.h"
-
-struct tagStatisticInfo;
+#include "hall/api/statistic_info.h"
 
 namespace LxGame {
 class IGameProcess;

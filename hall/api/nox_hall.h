@@ -7,6 +7,7 @@
 
 #include "hall/api/buy_item.h"
 #include "hall/api/nox_hall_event.h"
+#include "hall/api/statistic_info.h"
 
 namespace LxGame {
 
@@ -14,8 +15,6 @@ class ILumoSelfInfo;
 class INoxGame;
 class INoxGameSite;
 class ITimerManager;
-struct OssStdGameUserActionStatisticInfo;
-struct tagStatisticInfo;
 
 // The game parameter: the low four bits name the game's currency, the others are switches.
 inline constexpr uint32_t kGameParamMoneyMask = 0xF;
