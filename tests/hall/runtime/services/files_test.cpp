@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "hall/runtime/files/file.h"
+#include "hall/runtime/files/file_mgr_impl.h"
+#include "tests/support/temp_dir.h"
+
+namespace LxGame {
+namespace {
+
+// The package is made by the zip program, and holds two stored files around a compressed one.
+class FilesTest : public testing::Test {
+protected:
+    FilesTest() {
+        m_dir.Write("assets/first.ini.png", "first content");
+        m_dir.Write("assets/packed.png", std::string(500, 'p'));
+        m_dir.Write("assets/sub/last.xml.png", "last content");
+        const std::string command = "cd '" + m_dir.Path() + "' && zip -q0 app.zip assets/first.ini.png" +
+                                    " && zip -q9 app.zip assets/packed.png && zip -q0r app.zip assets/sub";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        m_package = m_dir.Read("app.zip");
+    }
+
+    bool Mount(const std::string& bytes, bool mapped = true) {
+        m_files.RemoveVFS(m_dir.File("mounted.zip"), mapped);
+        return m_files.InsertVFS(m_dir.Write("mounted.zip", bytes), mapped, E_FS_TYPE::Zip, "assets", "");
+    }
+
+    static std::string Content(const FileRef& file) {
+        if (!file) return "<none>";
+        std::string content(file->Size() + 5, '\0');
+        content.resize(file->Read(content.data(), file->Size() + 5));
+        return content;
+    }
+
+    std::string Content(const std::string& name) { return Content(m_files.CreateLxGameFile(name)); }
+
+    test::TempDir m_dir;
+    std::string m_package;
+    CFileMgr m_files;
+};
+
+TEST_F(FilesTest, ReadsStoredEntriesOnlyWhateverStandsAroundTheArchive) {
+    for (const bool mapped : {false, true}) {
+        ASSERT_TRUE(Mount("a launcher stub" + m_package + std::string(3000, 'c'), mapped));
+        EXPECT_EQ(Content("sub/last.xml"), "last content");
+        EXPECT_EQ(Content("packed"), "<none>");
+        EXPECT_EQ(Content("missing"), "<none>");
+        EXPECT_EQ(Content("first.ini"), "first content");
+        EXPECT_FALSE(m_files.IsFileExist("first.ini"));
+        EXPECT_TRUE(m_files.RemoveVFS(m_dir.File("mounted.zip"), mapped));
+    }
+    EXPECT_FALSE(Mount(m_package + std::string(65535, 'c')));
+}
+
+TEST_F(FilesTest, MountsAPackageOnceAndOpenFilesOutliveIt) {
+    const std::string path = m_dir.File("app.zip");
+    EXPECT_FALSE(m_files.InsertVFS(path, true, E_FS_TYPE::Native, "assets", ""));
+    EXPECT_TRUE(m_files.InsertVFS(path, true, E_FS_TYPE::Zip, "assets", ""));
+    EXPECT_TRUE(m_files.InsertVFS(path, true, E_FS_TYPE::Zip, "assets", ""));
+    const FileRef file = m_files.CreateLxGameFile("first.ini");
+    EXPECT_TRUE(m_files.RemoveVFS(path, true));
+    EXPECT_FALSE(m_files.RemoveVFS(path, true));
+    EXPECT_EQ(Content("first.ini"), "<none>");
+    EXPECT_EQ(Content(file), "first content");
+}
+
+TEST_F(FilesTest, TheMappedModeDecidesWhichKindOfFileComesFirst) {
+    const std::string path = m_dir.Write("plain", "text");
+    EXPECT_EQ(m_files.CreateLxGameFile(path)->GetFilePtr(), nullptr);
+    m_files.SetDefaultMappedMode(E_MAPPED_MODE::MappedFirst);
+    EXPECT_NE(m_files.CreateLxGameFile(path)->GetFilePtr(), nullptr);
+    EXPECT_EQ(Content(m_dir.Write("empty", "")), "");
+    EXPECT_EQ(Content(m_dir.Path()), "<none>");
+    m_files.SetDefaultMappedMode(static_cast<E_MAPPED_MODE>(4));
+    EXPECT_EQ(Content(path), "<none>");
+}
+
+TEST_F(FilesTest, AWindowNeverLeavesItsStretch) {
+    const FileRef container = OpenOrDrop(new CFileMapped(m_dir.Write("bytes", "..\x01\x02\x03\x04\x05..")));
+    const FileRef window = OpenOrDrop(new CFileInLib(container.get(), 2, 5, "window"));
+    EXPECT_EQ(window->ReadShort(), 0x0201);
+    EXPECT_FALSE(window->Seek(1, SEEK_END));
+    EXPECT_FALSE(window->Seek(-3, SEEK_CUR));
+    EXPECT_EQ(*window->GetCurrPtr(), 3);
+    EXPECT_TRUE(window->Seek(-2, SEEK_END));
+    EXPECT_EQ(window->ReadInt(), 0x0504);
+    EXPECT_EQ(window->Tell(), 5);
+    EXPECT_FALSE(OpenOrDrop(new CFileInLib(container.get(), 2, 8, "too long")));
+}
+
+TEST_F(FilesTest, AnEntryThatReachesPastTheEndIsRefusedAlone) {
+    constexpr size_t kHighByteOfFirstSize = 25;
+    m_package[kHighByteOfFirstSize] = 0x7F;
+    ASSERT_TRUE(Mount(m_package));
+    EXPECT_EQ(Content("first.ini"), "<none>");
+    EXPECT_EQ(Content("sub/last.xml"), "last content");
+}
+
+TEST_F(FilesTest, NoDamagedByteMakesAFileLargerThanThePackage) {
+    for (size_t at = 0; at < m_package.size(); ++at) {
+        std::string damaged = m_package;
+        damaged[at] ^= '\xFF';
+        Mount(damaged);
+        EXPECT_LT(Content("sub/last.xml").size(), m_package.size()) << at;
+    }
+    EXPECT_FALSE(Mount(m_package.substr(0, m_package.size() - 10)));
+}
+
+}  // namespace
+}  // namespace LxGame

@@ -1,0 +1,148 @@
+#include "hall/runtime/text/xml_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tests/support/temp_dir.h"
+
+namespace LxGame {
+namespace {
+
+class XmlTest : public testing::Test {
+protected:
+    std::string Text(bool (ITinyXMLParser::*read)(char*, int) const) {
+        char text[512] = "";
+        return (*xml.*read)(text, sizeof text) ? text : "<failed>";
+    }
+
+    std::string Tag() { return Text(&ITinyXMLParser::GetTagName); }
+
+    // Without the printer's line ends, indentation and other blanks.
+    std::string Doc() {
+        std::string text = Text(&ITinyXMLParser::GetDoc);
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    }
+
+    void EnterRoot(const char* text) { ASSERT_TRUE(xml->SetDoc(text) && xml->FindElem() && xml->IntoElem()); }
+
+    XmlParserPtr xml{CreateXMLParser()};
+};
+
+TEST_F(XmlTest, WalksSiblingsByNameIgnoringCaseAndStaysPutAtTheEnd) {
+    EnterRoot("<?xml version='1.0'?><r><ITEM n='1' m='0'>one</ITEM><!--note--><other/><item n='2'/></r>");
+    ASSERT_TRUE(xml->FindElem("item"));
+    EXPECT_EQ(Text(&ITinyXMLParser::GetData), "one");
+    char cut[3];
+    EXPECT_TRUE(xml->GetData(cut, sizeof cut));
+    EXPECT_STREQ(cut, "on");
+    EXPECT_TRUE(xml->GetAttribName(1, cut, sizeof cut));
+    EXPECT_STREQ(cut, "m");
+
+    ASSERT_TRUE(xml->FindElem());
+    EXPECT_STREQ(GetTagName(xml.get(), 9999), "other");
+    EXPECT_EQ(Text(&ITinyXMLParser::GetData), "");
+    EXPECT_EQ(Text(&ITinyXMLParser::GetElemContent), "<failed>");
+    EXPECT_TRUE(xml->FindElem("item"));
+    EXPECT_FALSE(xml->FindElem("item"));
+    EXPECT_STREQ(GetAttrib(xml.get(), "n", 9999), "2");
+    EXPECT_STREQ(GetAttrib(xml.get(), "m", 9999), "");
+
+    ASSERT_TRUE(xml->OutOfElem());
+    EXPECT_EQ(Tag(), "r");
+    EXPECT_EQ(Text(&ITinyXMLParser::GetChildTagName), "item");
+}
+
+TEST_F(XmlTest, DamagedTextLeavesNoDocument) {
+    const std::string whole = "<r a='1'><b>text</b><![CDATA[x]]><!--c--></r>";
+    for (size_t size = 0; size < whole.size(); ++size) {
+        ASSERT_TRUE(xml->SetDoc(whole.c_str()) && xml->FindElem());
+        EXPECT_FALSE(xml->SetDoc(whole.substr(0, size).c_str())) << size;
+        EXPECT_FALSE(xml->IsWellFormed() || xml->FindElem() || xml->IntoElem()) << size;
+    }
+    EXPECT_FALSE(xml->Load(static_cast<const void*>(nullptr)));
+}
+
+TEST_F(XmlTest, BuildsADocumentFromNothing) {
+    EXPECT_FALSE(xml->AddChildElem("early"));
+    ASSERT_TRUE(xml->AddElem("r"));
+    EXPECT_FALSE(xml->InsertChildElem("nowhere"));
+    xml->AddChildElem("b", INT_MIN);
+    xml->InsertChildElem("a");
+    xml->SetChildAttrib("n", INT_MIN);
+    xml->IntoElem();
+    xml->AddElem("c", "<", kXmlWithCData);
+    xml->InsertElem("first", "old");
+    xml->SetElemContent("new");
+    EXPECT_EQ(Doc(), R"(<r><first>new</first><an="-2147483648"/><b>-2147483648</b><c><![CDATA[<]]></c></r>)");
+}
+
+TEST_F(XmlTest, SubDocumentsAreReadNodeByNode) {
+    ASSERT_TRUE(xml->SetDoc("<r><old/></r>") && xml->FindElem());
+    EXPECT_TRUE(xml->InsertChildSubDoc(" <a/> <b>t</b>"));
+    EXPECT_EQ(Text(&ITinyXMLParser::GetChildTagName), "b");
+    EXPECT_TRUE(xml->AddChildSubDoc("<!--c--> stop <never/>"));
+    EXPECT_TRUE(xml->AddChildSubDoc("<broken></wrong><never/>"));
+    EXPECT_TRUE(xml->AddSubDoc("<second/>"));
+    EXPECT_EQ(Doc(), "<r><b>t</b><a/><old/><!--c--><broken/></r><second/>");
+}
+
+TEST_F(XmlTest, PlacesFindsAndRemovesOtherNodes) {
+    using enum XmlNodeType;
+    EnterRoot("<r><a/></r>");
+    xml->FindElem();
+    EXPECT_TRUE(xml->AddNode(CData, "d"));
+    EXPECT_TRUE(xml->InsertNode(Comment, "c"));
+    EXPECT_EQ(Tag(), "#comment");
+    EXPECT_TRUE(xml->InsertNode(ProcessingInstruction, "1.0"));
+    EXPECT_FALSE(xml->AddNode(None, ""));
+    EXPECT_EQ(Doc(), R"(<?xmlversion="1.0"?><r><!--c--><a><![CDATA[d]]></a></r>)");
+
+    xml->ResetPos();
+    EXPECT_EQ(xml->FindNode(Element), Element);
+    EXPECT_EQ(xml->FindNode(Whitespace), NotFound);
+    EXPECT_EQ(xml->FindNode(Comment), Comment);
+    EXPECT_TRUE(xml->RemoveNode());
+    EXPECT_EQ(xml->FindNode(Text), CData);
+}
+
+TEST_F(XmlTest, RemovalStepsBackAndDropsThePositionsInside) {
+    EnterRoot("<r><a/><b><inner/></b><c/></r>");
+    xml->FindElem("a");
+    xml->SavePos("kept");
+    xml->FindElem("b");
+    xml->FindChildElem();
+    xml->SavePos("inside");
+    xml->ResetPos();
+    ASSERT_TRUE(xml->RestorePos("inside"));
+    EXPECT_EQ(Tag(), "b");
+
+    EXPECT_TRUE(xml->RemoveElem());
+    EXPECT_EQ(Tag(), "a");
+    EXPECT_FALSE(xml->RemoveChildElem());
+    EXPECT_FALSE(xml->RestorePos("inside"));
+    EXPECT_TRUE(xml->RestorePos("kept") && xml->RemoveElem() && xml->FindElem());
+    EXPECT_EQ(Doc(), "<r><c/></r>");
+
+    ASSERT_TRUE(xml->OutOfElem() && xml->OutOfElem());
+    EXPECT_FALSE(xml->RemoveElem()) << "the document itself stays";
+}
+
+TEST_F(XmlTest, SavesWithAByteOrderMarkAndNeverOverAGoodFileWithNothing) {
+    const test::TempDir dir;
+    const std::string path = dir.File("state.xml");
+    ASSERT_TRUE(xml->SetDoc("<r name='斗地主'><![CDATA[a\r\nb\rc]]></r>") && xml->Save(path.c_str()));
+    EXPECT_TRUE(dir.Read("state.xml").starts_with("\xEF\xBB\xBF<r"));
+    EXPECT_EQ(dir.Read("state.xml").find('\r'), std::string::npos);
+    EXPECT_FALSE(xml->Save(dir.File("no/such.xml").c_str()));
+
+    EXPECT_FALSE(xml->Load(dir.Write("bad.xml", "<r>").c_str()));
+    EXPECT_FALSE(xml->Save(path.c_str()));
+    ASSERT_TRUE(xml->Load(path.c_str()) && xml->FindElem("r"));
+    EXPECT_EQ(xml->Attrib("name"), "斗地主");
+    EXPECT_EQ(Text(&ITinyXMLParser::GetData), "a\nb\nc");
+}
+
+}  // namespace
+}  // namespace LxGame
