@@ -59,15 +59,16 @@ def gather(folders, resources):
 
 
 def write_package(resources, package):
-    """The hall reads entries in place, so they are stored, not compressed."""
+    """The hall reads entries in place, so they are stored, not compressed. It looks each name up with .png added."""
     with zipfile.ZipFile(package, "w", zipfile.ZIP_STORED) as archive:
         for path in files_under(resources):
-            archive.write(path, Path("assets") / path.relative_to(resources))
+            archive.write(path, f"assets/{path.relative_to(resources)}.png")
 
 
 def main(output):
     outputs = recipe_outputs(output / "made")
-    state = "\n".join([fingerprint(files_under(SOURCES / "static")), *(folder.name for folder in outputs.values())])
+    own_sources = [SOURCES / "build.py", *files_under(SOURCES / "static")]
+    state = "\n".join([fingerprint(own_sources), *(folder.name for folder in outputs.values())])
     stamp = output / "stamp"
     if stamp.exists() and stamp.read_text() == state:
         return
