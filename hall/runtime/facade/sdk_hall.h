@@ -18,7 +18,8 @@ public:
     static constexpr uint32_t kPumpIntervalMs = 50;
 
     bool Initialize(int16_t gameId) override;
-    // As Initialize, over the given strategy and core. The caller keeps them alive until Finalize has returned.
+    // As Initialize, over the given strategy and core. The caller keeps them alive until Finalize has returned;
+    // Finalize releases only the process's own strategy and core.
     bool InitializeWith(int16_t gameId, IVSLogin* login, INoxHall* core);
     void Finalize() override;
     void OnTimer(uint32_t id) override;

@@ -1,0 +1,176 @@
+// The login strategy against the host's real LxLoginManager.
+#include "hall/runtime/login/account_sdk_login.h"
+
+#include <openssl/sha.h>
+
+#include "common/md5.h"
+#include "hall/api/login/account_info.h"
+#include "hall/api/login/remembered_accounts.h"
+#include "platform/java/main_thread_queue.h"
+#include "tests/support/hall_services.h"
+#include "tests/support/jvm.h"
+
+namespace LxGame {
+namespace {
+
+constexpr const char* kManagerClass = "com/vistro/LxLoginAdapter/LxLoginManager";
+constexpr const char* kWrongPassword = "failure: 帐号或密码错误，请重新输入";
+constexpr const char* kNoPassword = "failure: 请输入密码";
+
+class AccountSdkLoginTest : public test::JvmTest, public test::HallServices, public IAuthEventHandler {
+protected:
+    AccountSdkLoginTest() { Restart("secret"); }
+    ~AccountSdkLoginTest() override {
+        ReleaseVSLogin();
+        login_manager::Release();
+    }
+
+    void Restart(const std::string& secret) {
+        ReleaseVSLogin();
+        account = {};
+        EXPECT_TRUE(jni::Class::Find(kManagerClass)
+                        .Call("start", "(Ljava/lang/String;Ljava/lang/String;)V", saveDir.Path(), secret));
+        login = GetVSLoginInstance();
+        login->SetAuthEventHandler(this);
+    }
+
+    std::string Outcome() {
+        EXPECT_EQ(outcome, "") << "answered inside the call";
+        EXPECT_TRUE(DrainUntil([&] { return !outcome.empty(); }));
+        return std::exchange(outcome, "");
+    }
+    std::string Login(const char* number, const char* password, uint32_t flags = kLoginPasswordTyped) {
+        EXPECT_TRUE(login->Login(number, password, flags));
+        return Outcome();
+    }
+
+    static jni::Object Field(const jni::Object& object, const char* name, const char* type) {
+        JNIEnv* env = jni::Env();
+        const jni::LocalRef<jclass> owner(env->GetObjectClass(object.Get()));
+        const jni::LocalRef<> value(env->GetObjectField(object.Get(), env->GetFieldID(owner.get(), name, type)));
+        return jni::Object(value.get());
+    }
+    static jni::Object Manager() {
+        return *jni::Class::Find(kManagerClass)
+                    .Call<jni::Object>("GetInstance", "()Lcom/vistro/LxLoginAdapter/LxLoginManager;");
+    }
+    static std::string OfferedCode() {
+        const jni::Object service = Field(Manager(), "service", "Lcom/vistro/accounts/AccountService;");
+        return service.Call<std::string>("offeredCode", "()Ljava/lang/String;").value_or("");
+    }
+    // Returns once the SDK's thread has given every answer that it owes, without draining the queue.
+    static void AwaitSdk() {
+        const jni::Object nothing = jni::Class::Find("java/lang/Thread").New("()V");
+        const auto done =
+            Field(Manager(), "worker", "Ljava/util/concurrent/Executor;")
+                .Call<jni::Object>("submit", "(Ljava/lang/Runnable;)Ljava/util/concurrent/Future;", nothing);
+        ASSERT_TRUE(done);
+        done->Call<jni::Object>("get", "()Ljava/lang/Object;");
+    }
+
+    void ConnectRet(bool) override {}
+    void AuthSuccess(bool verifyShown) override { outcome += verifyShown ? "success after a code" : "success"; }
+    void AuthFailure(bool, const char* text, bool) override { outcome += std::string("failure: ") + text; }
+    void AuthVerifyCode(const VerifyCodeData* data) override {
+        outcome += "picture";
+        picture.assign(data->picture, data->picture + data->length);
+    }
+
+    CDUserAccountInfo& account = *CDUserAccountInfo::GetInstance();
+    IVSLogin* login = nullptr;
+    std::string outcome;
+    common::Bytes picture;
+};
+
+TEST_F(AccountSdkLoginTest, LeavesASessionKeyThatFollowsFromTheSecretAndTheSignature) {
+    ASSERT_EQ(Login("10001", "密码"), "success");
+    ILumoSelfInfo& self = *login->GetLumoSelfInfo();
+    EXPECT_EQ(self.GetUIN(), 10001u);
+    EXPECT_EQ(self.GetAppID(), 1321551);
+    EXPECT_EQ(account.m_passwordDigest, common::Md5::Of(std::string_view("密码")));
+
+    common::Bytes hashed = {'s', 'e', 'c', 'r', 'e', 't'};
+    hashed.resize(6 + 32);
+    ASSERT_EQ(self.GetSignature(&hashed[6], 32), 32);
+    uint8_t digest[SHA256_DIGEST_LENGTH];
+    SHA256(hashed.data(), hashed.size(), digest);
+    EXPECT_TRUE(std::ranges::equal(account.m_sessionKey, std::span(digest).first(16)));
+}
+
+TEST_F(AccountSdkLoginTest, AnAccountKeepsItsFirstPasswordAndItsSignatureAcrossARestart) {
+    EXPECT_EQ(Login("10001", "first", kLoginPasswordTyped | kLoginRememberPassword), "success");
+    EXPECT_EQ(saveDir.Read("accounts/10001").find("first"), std::string::npos);
+    Restart("another secret");
+    EXPECT_EQ(Login("10001", "second"), kWrongPassword) << "a typed password comes before the signature";
+    EXPECT_EQ(Login("10001", "******", kLoginRememberPassword), "success");
+
+    _tagAuthRemeberInfo record{.uin = 10001};
+    ASSERT_TRUE(GetAuthRemeberUserInfoInstance()->GetUserRemeberInfo(&record));
+    record.signature[0] ^= 1;
+    GetAuthRemeberUserInfoInstance()->AddUserRemeberInfo(&record);
+    EXPECT_EQ(Login("10001", "first", 0), "failure: 登录已过期，请重新输入密码");
+    record.signatureLength = 0;
+    GetAuthRemeberUserInfoInstance()->AddUserRemeberInfo(&record);
+    EXPECT_EQ(Login("10001", "first", 0), "success") << "without a signature the password is used";
+}
+
+TEST_F(AccountSdkLoginTest, RefusesWhatIsNoAccountADamagedAccountAndEverythingWithoutASecret) {
+    for (const char* number : {"9999", "", "../10001", "4294967296"}) {
+        EXPECT_EQ(Login(number, "password"), "failure: 请输入10000以上的数字帐号") << number;
+    }
+    saveDir.Write("accounts/10000", "damaged");
+    EXPECT_EQ(Login("10000", "password"), "failure: 无法读写帐号资料");
+    Restart("");
+    EXPECT_EQ(Login("10001", "password"), "failure: 练习服务器未启动");
+}
+
+TEST_F(AccountSdkLoginTest, AnEmptyPasswordOnlyRenewsTheLoginOfTheAccountThatIsLoggedIn) {
+    EXPECT_EQ(Login("10001", ""), kNoPassword);
+    ASSERT_EQ(Login("10001", "password"), "success");
+    const auto sessionKey = account.m_sessionKey;
+    EXPECT_EQ(Login("10001", "", kLoginRememberPassword), "success");
+    EXPECT_EQ(Login("10001", "", kLoginRememberPassword), "success") << "now by the remembered signature";
+    EXPECT_EQ(account.m_sessionKey, sessionKey);
+    EXPECT_EQ(Login("10002", ""), kNoPassword);
+}
+
+TEST_F(AccountSdkLoginTest, AsksForAPictureCodeAfterThreeFailures) {
+    ASSERT_EQ(Login("10001", "right"), "success");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Login("10001", "wrong"), kWrongPassword);
+    ASSERT_EQ(Login("10001", "right"), "picture");
+    EXPECT_TRUE(common::AsText(picture).starts_with("\x89PNG"));
+
+    login->SendVerifyCode("no digits");
+    EXPECT_EQ(Outcome(), "picture");
+    const common::Bytes second = picture;
+    login->RefreshVerifyCode();
+    EXPECT_EQ(Outcome(), "picture");
+    EXPECT_NE(picture, second);
+    login->SendVerifyCode(OfferedCode().c_str());
+    EXPECT_EQ(Outcome(), "success after a code");
+    EXPECT_EQ(Login("10001", "right"), "success");
+}
+
+TEST_F(AccountSdkLoginTest, NoAnswerOutlivesItsAttempt) {
+    for (const bool alreadyAnswered : {false, true}) {
+        login->Login("10001", "password", kLoginPasswordTyped);
+        if (alreadyAnswered) AwaitSdk();
+        login->CancelLogin();
+        AwaitSdk();
+        platform::DrainMainThreadQueue();
+        EXPECT_EQ(outcome, "");
+    }
+
+    login->Login("10001", "password", kLoginPasswordTyped);
+    AwaitSdk();
+    EXPECT_EQ(Login("10002", ""), kNoPassword);
+    EXPECT_EQ(GetAuthRemeberUserInfoInstance()->GetRemeberUserNum(), 0);
+}
+
+TEST_F(AccountSdkLoginTest, DoesNotStartBeforeTheHostHas) {
+    login_manager::Release();
+    EXPECT_FALSE(login->Login("10001", "password", kLoginPasswordTyped));
+}
+
+}  // namespace
+}  // namespace LxGame
