@@ -6,6 +6,7 @@
 
 #include "common/atomic_file.h"
 #include "hall/runtime/system/singleton.h"
+#include "hall/runtime/text/file_memory_read_stream.h"
 
 namespace LxGame {
 namespace {
@@ -20,20 +21,6 @@ constexpr size_t kMaxWrittenPiece = 255;
 constexpr auto kLineEnds = "\r\n"sv;
 constexpr auto kIgnoredAtLineStart = "\0\xFF \r\n"sv;
 
-std::string_view TakeFront(std::string_view& text, size_t count) {
-    const std::string_view front = text.substr(0, count);
-    text.remove_prefix(front.size());
-    return front;
-}
-
-std::string_view TakeUntil(std::string_view& text, std::string_view stops) {
-    return TakeFront(text, text.find_first_of(stops));
-}
-
-void Skip(std::string_view& text, std::string_view bytes) {
-    TakeFront(text, text.find_first_not_of(bytes));
-}
-
 // Too long a text is cut rather than its punctuation, so that the lines stay apart.
 std::string Piece(const std::string& before, const std::string& text, const std::string& after) {
     return before + text.substr(0, kMaxWrittenPiece - before.size() - after.size()) + after;
@@ -44,13 +31,12 @@ std::string Piece(const std::string& before, const std::string& text, const std:
 bool NTMConfig::Open(const char* path) {
     if (!path) return false;
     Close();
-    const auto content = common::ReadWholeFile(path);
-    return content && Parse(common::AsText(*content));
+    return Parse(FileMemoryReadStream(path));
 }
 
 bool NTMConfig::Open(const unsigned char* data, int length) {
     Close();
-    return data && length > 0 && Parse(common::AsText({data, static_cast<size_t>(length)}));
+    return Parse(FileMemoryReadStream(data, length));
 }
 
 void NTMConfig::Close() {
@@ -58,32 +44,33 @@ void NTMConfig::Close() {
     m_open = false;
 }
 
-bool NTMConfig::Parse(std::string_view text) {
+bool NTMConfig::Parse(FileMemoryReadStream text) {
+    if (text.Failed()) return false;
     std::string section;
-    for (Skip(text, kIgnoredAtLineStart); !text.empty(); Skip(text, kIgnoredAtLineStart)) {
-        const bool isComment = text[0] == '#';
-        if (!isComment && !(text[0] == '[' ? ParseHeader(text, section) : ParsePair(text, section))) return false;
-        TakeUntil(text, kLineEnds);
+    for (text.Skip(kIgnoredAtLineStart); !text.IsEnd(); text.Skip(kIgnoredAtLineStart)) {
+        const bool isComment = text.Peek() == '#';
+        if (!isComment && !(text.Peek() == '[' ? ParseHeader(text, section) : ParsePair(text, section))) return false;
+        text.GetUntil(kLineEnds);
     }
     m_open = true;
     return true;
 }
 
-bool NTMConfig::ParseHeader(std::string_view& text, std::string& section) {
-    section = TakeUntil(text, "]").substr(1);
-    if (text.empty() || section.size() > kMaxSectionLength) return false;
+bool NTMConfig::ParseHeader(FileMemoryReadStream& text, std::string& section) {
+    section = text.GetUntil("]").substr(1);
+    if (text.IsEnd() || section.size() > kMaxSectionLength) return false;
     ++m_sectionCounter;
     return true;
 }
 
 // The search for the equals sign runs on across line ends.
-bool NTMConfig::ParsePair(std::string_view& text, const std::string& section) {
-    const std::string key(TakeUntil(text, " \t="));
+bool NTMConfig::ParsePair(FileMemoryReadStream& text, const std::string& section) {
+    const std::string key = text.GetUntil(" \t=");
     if (key.size() > kMaxKeyLength) return false;
-    TakeUntil(text, "=");
-    TakeFront(text, 1);
-    Skip(text, " \t");
-    WriteString(section, key, std::string(TakeUntil(text, " \t\r\n").substr(0, kMaxValueLength)));
+    text.GetUntil("=");
+    text.Get();
+    text.Skip(" \t");
+    WriteString(section, key, text.GetUntil(" \t\r\n").substr(0, kMaxValueLength));
     return true;
 }
 

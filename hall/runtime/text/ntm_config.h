@@ -2,11 +2,12 @@
 #pragma once
 
 #include <list>
-#include <string_view>
 
 #include "hall/runtime/text/config_parser.h"
 
 namespace LxGame {
+
+class FileMemoryReadStream;
 
 class NTMConfig final : public IConfigParser {
 public:
@@ -35,10 +36,10 @@ public:
     const _tag_SECTION* GetSection(const std::string& section) const override;
 
 private:
-    bool Parse(std::string_view text);
+    bool Parse(FileMemoryReadStream text);
     // Both start at the first byte of their line, and answer false when it is beyond the limits.
-    bool ParseHeader(std::string_view& text, std::string& section);
-    bool ParsePair(std::string_view& text, const std::string& section);
+    bool ParseHeader(FileMemoryReadStream& text, std::string& section);
+    bool ParsePair(FileMemoryReadStream& text, const std::string& section);
     const std::string* FindValue(const std::string& section, const std::string& key) const;
 
     std::list<_tag_SECTION> m_sections;  // a list, so that a write leaves handed-out sections where they are

@@ -15,9 +15,11 @@ namespace LxGame {
 namespace {
 
 constexpr std::string_view kStartMark = "$@";
-constexpr std::string_view kTypeLetters = "cdusfl";
+constexpr std::string_view kTypeLetters = "cdusflCDUSFL";
 // Nothing else may reach printf, where it could take arguments that are not there.
 constexpr std::string_view kFlagCharacters = "-+ #.0123456789";
+
+enum class EndMark { None, Plain, Silent };
 
 struct Placeholder {
     size_t start = 0;
@@ -30,22 +32,50 @@ struct Placeholder {
 
 using Argument = std::variant<int, double, const char*>;
 
+// The decimal digits of a positive number; otherwise -1.
+int CountIntLength(int number) {
+    return number > 0 ? static_cast<int>(std::to_string(number).size()) : -1;
+}
+
+// Where the first type letter stands, or -1.
+int CountLengthToFormatChar(std::string_view text) {
+    const size_t at = text.find_first_of(kTypeLetters);
+    return at != std::string_view::npos ? static_cast<int>(at) : -1;
+}
+
+// The number that is all that stands before the first type letter, or -1.
+int GetIndexValue(std::string_view text) {
+    int number = -1;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number > 0 && CountIntLength(number) == CountLengthToFormatChar(text) ? number : -1;
+}
+
+// Passes the flags that start at `next`, and moves it behind the end mark.
+EndMark FindEndOfNameString(std::string_view text, size_t& next) {
+    const size_t at = text.find_first_not_of(kFlagCharacters, next);
+    if (at == std::string_view::npos || text[at] != '$') return EndMark::None;
+    const bool isSilent = at > next && text[at - 1] == '#';
+    next = at + 1;
+    return isSilent ? EndMark::Silent : EndMark::Plain;
+}
+
 std::optional<Placeholder> ParsePlaceholder(std::string_view text, size_t start) {
-    Placeholder found{.start = start};
-    const char* digits = text.data() + start + kStartMark.size();
-    size_t at = std::from_chars(digits, text.data() + text.size(), found.number).ptr - text.data();
-    if (found.number == 0 || at == text.size()) return std::nullopt;
+    const size_t numberAt = start + kStartMark.size();
+    const int number = GetIndexValue(text.substr(numberAt));
+    if (number < 0) return std::nullopt;
 
-    found.type = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
-    if (kTypeLetters.find(found.type) == std::string_view::npos) return std::nullopt;
-    at += found.type == 'l' ? 2 : 1;
-
-    const size_t endMark = text.find_first_not_of(kFlagCharacters, at);
-    if (endMark == std::string_view::npos || text[endMark] != '$') return std::nullopt;
-    found.flags = text.substr(at, endMark - at);
-    found.isSilent = found.flags.ends_with('#');
-    found.end = endMark + 1;
-    return found;
+    const size_t typeAt = numberAt + CountIntLength(number);
+    const auto type = static_cast<char>(std::tolower(text[typeAt]));
+    const size_t flagsAt = typeAt + (type == 'l' ? 2 : 1);
+    size_t end = flagsAt;
+    const EndMark mark = FindEndOfNameString(text, end);
+    if (mark == EndMark::None) return std::nullopt;
+    return Placeholder{.start = start,
+                       .end = end,
+                       .number = static_cast<size_t>(number),
+                       .type = type,
+                       .flags = std::string(text.substr(flagsAt, end - 1 - flagsAt)),
+                       .isSilent = mark == EndMark::Silent};
 }
 
 std::vector<Placeholder> FindPlaceholders(std::string_view text) {
@@ -58,12 +88,15 @@ std::vector<Placeholder> FindPlaceholders(std::string_view text) {
     return placeholders;
 }
 
+const Placeholder* FindFormatNameString(const std::vector<Placeholder>& placeholders, size_t number) {
+    const auto found = std::ranges::find(placeholders, number, &Placeholder::number);
+    return found != placeholders.end() ? &*found : nullptr;
+}
+
 // An argument's type is known only from its first placeholder, so the first number without one ends the list.
 std::vector<Argument> TakeArguments(const std::vector<Placeholder>& placeholders, va_list list) {
     std::vector<Argument> arguments;
-    while (true) {
-        const auto first = std::ranges::find(placeholders, arguments.size() + 1, &Placeholder::number);
-        if (first == placeholders.end()) return arguments;
+    while (const Placeholder* first = FindFormatNameString(placeholders, arguments.size() + 1)) {
         switch (first->type) {
             case 's': arguments.emplace_back(va_arg(list, const char*)); break;
             case 'f':
@@ -71,43 +104,43 @@ std::vector<Argument> TakeArguments(const std::vector<Placeholder>& placeholders
             default: arguments.emplace_back(va_arg(list, int)); break;
         }
     }
+    return arguments;
 }
 
-template <class Value>
-std::string Printed(const std::string& conversion, Value value, int capacity) {
-    std::string text(capacity, '\0');
-    SmartStringFormat(text.data(), capacity, 0, conversion.c_str(), value);
-    text.resize(text.find('\0'));
-    return text;
-}
-
-// The argument's own type decides, should a later placeholder of its number claim another.
-std::string Print(const Placeholder& placeholder, const Argument& argument, int capacity) {
-    if (placeholder.isSilent) return "";
+// The placeholder's printf conversion. The argument's own type decides, should a later placeholder claim another.
+std::string ReplaceFormatNameString(const Placeholder& placeholder, const Argument& argument) {
     const std::string start = "%" + placeholder.flags;
     const char type = placeholder.type;
-    if (const auto* text = std::get_if<const char*>(&argument))
-        return Printed(start + 's', *text ? *text : "", capacity);
-    if (const auto* real = std::get_if<double>(&argument)) {
-        return type == 'l' ? Printed("%lf", *real, capacity)
-                           : Printed(start + 'f', static_cast<float>(*real), capacity);
-    }
-    return Printed(start + (type == 'c' || type == 'u' ? type : 'd'), std::get<int>(argument), capacity);
+    if (std::holds_alternative<const char*>(argument)) return start + 's';
+    if (std::holds_alternative<double>(argument)) return type == 'l' ? "%lf" : start + 'f';
+    return start + (type == 'c' || type == 'u' ? type : 'd');
 }
 
-// The placeholders are all found before any is filled, so an argument can never bring one in.
-std::string Fill(std::string_view text, va_list list, int capacity) {
+std::string Print(const Placeholder& placeholder, Argument argument, int capacity) {
+    if (auto* text = std::get_if<const char*>(&argument); text && !*text) *text = "";
+    if (auto* real = std::get_if<double>(&argument); real && placeholder.type != 'l') *real = static_cast<float>(*real);
+    const std::string conversion = ReplaceFormatNameString(placeholder, argument);
+    std::string printed(capacity, '\0');
+    std::visit([&](auto value) { SmartStringFormat(printed.data(), capacity, 0, conversion.c_str(), value); },
+               argument);
+    return printed.substr(0, printed.find('\0'));
+}
+
+void ReplaceSubFormatString(std::string& text, const Placeholder& placeholder, const Argument& argument, int capacity) {
+    const std::string printed = placeholder.isSilent ? "" : Print(placeholder, argument, capacity);
+    text.replace(placeholder.start, placeholder.end - placeholder.start, printed);
+}
+
+// The placeholders are all found before any is filled, so an argument can never bring one in. Filling from the back
+// leaves the others where they were found.
+std::string Fill(std::string text, va_list list, int capacity) {
     const auto placeholders = FindPlaceholders(text);
     const auto arguments = TakeArguments(placeholders, list);
-    std::string filled;
-    size_t copied = 0;
-    for (const Placeholder& placeholder : placeholders) {
-        if (placeholder.number > arguments.size()) continue;
-        filled += text.substr(copied, placeholder.start - copied);
-        filled += Print(placeholder, arguments[placeholder.number - 1], capacity);
-        copied = placeholder.end;
+    for (auto placeholder = placeholders.rbegin(); placeholder != placeholders.rend(); ++placeholder) {
+        if (placeholder->number > arguments.size()) continue;
+        ReplaceSubFormatString(text, *placeholder, arguments[placeholder->number - 1], capacity);
     }
-    return filled.append(text.substr(copied));
+    return text;
 }
 
 }  // namespace

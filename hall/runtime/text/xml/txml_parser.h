@@ -78,6 +78,7 @@ private:
         TiXmlNode* node;
         Level level;
     };
+    using SavedPosMap = std::map<std::string, SavedPos>;
 
     static TiXmlElement* AsElement(TiXmlNode* node) { return node ? node->ToElement() : nullptr; }
 
@@ -98,7 +99,7 @@ private:
     TiXmlNode* m_parent = nullptr;
     TiXmlNode* m_main = nullptr;
     TiXmlNode* m_child = nullptr;
-    std::map<std::string, SavedPos> m_savedPositions;
+    SavedPosMap m_savedPositions;
 };
 
 }  // namespace LxGame
