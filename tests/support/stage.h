@@ -14,7 +14,7 @@ namespace engine {
 class Canvas;
 }
 
-namespace test_support {
+namespace test {
 
 class Stage {
 public:
@@ -96,4 +96,4 @@ private:
     std::vector<engine::AudioEvent> m_audioEvents;
 };
 
-}  // namespace test_support
+}  // namespace test
