@@ -90,6 +90,7 @@ public:
     void ForgetSounds() { m_audioEvents.clear(); }
 
 private:
+    bool Press(engine::Key key);
     engine::Node* FindNode(const std::function<bool(engine::Node&)>& matches) const;
 
     std::unique_ptr<engine::Canvas> m_canvas;

@@ -27,13 +27,17 @@ public:
     Action();
     explicit Action(Starter starter, Reverser reverser = {});
 
-    std::unique_ptr<Playback> Start(Node& node) const { return m_starter(node); }
+    std::unique_ptr<Playback> Start(Node& node) const { return m_recipe->starter(node); }
     // The way back of a relative action, a fade in or out, a frame animation or a group; others stay as they are.
-    Action Reversed() const { return m_reverser ? m_reverser() : *this; }
+    Action Reversed() const { return m_recipe->reverser ? m_recipe->reverser() : *this; }
 
 private:
-    Starter m_starter;
-    Reverser m_reverser;
+    struct Recipe {
+        Starter starter;
+        Reverser reverser;
+    };
+
+    std::shared_ptr<const Recipe> m_recipe;
 };
 
 }  // namespace engine

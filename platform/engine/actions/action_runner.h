@@ -13,10 +13,10 @@ class ActionRunner {
 public:
     static ActionRunner& Shared();
 
-    void Add(Node& node, Action action, int tag);
+    void Add(Node& node, const Action& action, int tag);
     // Without a tag, all of the node's actions.
     void Stop(const Node& node, std::optional<int> tag = std::nullopt);
-    bool Has(const Node& node, std::optional<int> tag = std::nullopt) const;
+    bool Has(const Node& node) const;
     bool IsAnimating() const;
 
     // Actions added during a tick start with the next.
@@ -26,8 +26,7 @@ private:
     struct Entry {
         Node* node;
         int tag;
-        Action action;
-        std::unique_ptr<Playback> playback{};
+        std::unique_ptr<Playback> playback;
         bool stopped = false;
 
         bool Matches(const Node& other, std::optional<int> otherTag) const;

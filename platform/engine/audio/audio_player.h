@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Mixer;
+
 // What the player was asked to do, for whoever watches it.
 struct AudioEvent {
     enum class Kind { Music, Effect, StopMusic, StopEffect, StopAllEffects, Pause, Resume, Vibrate };
@@ -50,8 +52,6 @@ public:
     void SetObserver(std::function<void(const AudioEvent&)> observer) { m_observer = std::move(observer); }
 
 private:
-    class Mixer;
-
     AudioPlayer();
     ~AudioPlayer();
     Mixer& OpenMixer();

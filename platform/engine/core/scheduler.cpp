@@ -4,12 +4,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-// Sums of frame times miss round numbers by a hair; that must not cost a whole frame.
-constexpr double kTolerance = 1e-5;
-
-}  // namespace
 
 struct Scheduler::Timer {
     const void* target;
@@ -86,7 +80,7 @@ void Scheduler::Advance(Timer& timer, double seconds) {
     if (timer.cancelled || timer.paused) return;
     timer.sinceFired += seconds;
     timer.remaining -= seconds;
-    if (timer.remaining > kTolerance) return;
+    if (timer.remaining > kTimeTolerance) return;
     // Keeping the overshoot stops a repeating timer from drifting.
     timer.remaining = timer.interval > 0 ? timer.interval + std::fmod(timer.remaining, timer.interval) : 0;
     timer.cancelled = !timer.repeats;

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// Sums of frame times miss round numbers by a hair; that must not cost a whole frame.
+inline constexpr double kTimeTolerance = 1e-5;
+
 // What a timer calls: either `void()` or `void(float secondsSinceItLastFired)`.
 class TimerCallback {
 public:

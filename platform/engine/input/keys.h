@@ -25,11 +25,13 @@ public:
     void Remove(const KeyListener* listener);
     bool Has(const KeyListener* listener) const;
     void Clear() { m_listeners.clear(); }
+    void SetSuspended(bool suspended) { m_suspended = suspended; }
 
     bool Press(Key key);
 
 private:
     std::vector<KeyListener*> m_listeners;
+    bool m_suspended = false;
 };
 
 }  // namespace engine

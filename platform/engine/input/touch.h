@@ -40,6 +40,8 @@ public:
     void Remove(const TouchReceiver* receiver);
     bool Has(const TouchReceiver* receiver) const;
     void Clear();
+    // Cancels the touch under way, and lets none begin until it is lifted again.
+    void SetSuspended(bool suspended);
 
     void Begin(Point location);
     void Move(Point location);
@@ -61,6 +63,7 @@ private:
     std::vector<Entry> m_claims;
     Touch m_touch;
     std::uint64_t m_lastSerial = 0;
+    bool m_suspended = false;
 };
 
 }  // namespace engine

@@ -121,7 +121,7 @@ public:
     Transform WorldTransform() const;
 
     // Actions and timers wait while the node is off stage.
-    void Run(Action action, int tag = kNoTag);
+    void Run(const Action& action, int tag = kNoTag);
     void StopAction(int tag);
     void StopAllActions();
     bool HasActions() const;
@@ -173,7 +173,6 @@ private:
     void FinishTransition();
     void Exit();
     void CancelActionsAndTimers();
-    void InsertInDrawOrder(Node* child);
     Node* FirstChildWithTag(int tag) const;
 
     Point m_position;

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/core/geometry.h"
 #include "platform/engine/core/object.h"
+#include "platform/engine/core/pixel_rect.h"
 
 namespace engine {
 
@@ -19,11 +21,17 @@ public:
     static Ref<Image> FromBytes(std::span<const std::uint8_t> bytes);
     static Ref<Image> FromBytes(std::string_view bytes);
 
+    static constexpr int kMaxSide = 8192;
+    static bool IsUsableSize(Size size) {
+        return size.width >= 1 && size.height >= 1 && size.width <= kMaxSide && size.height <= kMaxSide;
+    }
+
     // Fully transparent.
     Image(int width, int height);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    PixelRect Bounds() const { return {0, 0, m_width, m_height}; }
     std::span<const std::uint32_t> Row(int y) const { return {m_pixels.data() + RowStart(y), RowStart(1)}; }
     std::span<std::uint32_t> Row(int y) { return {m_pixels.data() + RowStart(y), RowStart(1)}; }
 

@@ -1,7 +1,6 @@
 // Characters as frames of a picture. A font that cannot be loaded has no glyphs.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -18,7 +17,7 @@ struct BitmapFont : Object {
     static Ref<BitmapFont> Load(const std::string& fontFile);
     static Ref<BitmapFont> FromCells(const std::string& picture, Size cell, char firstCharacter);
 
-    std::map<std::string, Glyph, std::less<>> glyphs;  // By UTF-8 character.
+    std::map<char32_t, Glyph> glyphs;
     int lineHeight = 0;
     int missingAdvance = 0;
 };

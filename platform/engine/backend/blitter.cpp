@@ -1,0 +1,86 @@
+#include "platform/engine/backend/blitter.h"
+
+namespace engine {
+
+Blitter::Blitter(Image& canvas)
+    : m_target(ViewOf(canvas, canvas.Bounds(), Alpha::Ignore)),
+      m_fillRow(new Image(canvas.Width(), 1)),
+      m_fillSurface(ViewOf(*m_fillRow, m_fillRow->Bounds(), Alpha::Ignore)) {
+    SDL_SetSurfaceBlendMode(m_fillSurface.get(), SDL_BLENDMODE_BLEND);
+}
+
+void Blitter::Draw(std::span<const Stroke> strokes, const PixelRect& damage) {
+    Fill(kBlack, kOpaque, damage);
+    for (const Stroke& stroke : strokes) {
+        const PixelRect area = stroke.visible.Intersection(damage);
+        if (area.IsEmpty()) continue;
+        if (!stroke.region) {
+            DrawPiece(stroke, area);
+            continue;
+        }
+        for (const PixelRect& rect : stroke.region->rects) DrawPiece(stroke, rect.Intersection(area));
+    }
+    DropUnusedTextures(strokes);
+}
+
+Blitter::Texture& Blitter::TextureFor(const Stroke& stroke) {
+    Texture& texture = m_textures[{stroke.frame, stroke.warp}];
+    if (texture.source) return texture;
+    texture.source = stroke.frame;
+    texture.warped = stroke.warp == Warp{}
+                         ? stroke.frame
+                         : Resample(*stroke.frame, stroke.warp, stroke.target.width, stroke.target.height);
+    const Frame& warped = *texture.warped;
+    texture.surface = ViewOf(warped.GetImage(), warped.Area(), warped.IsOpaque() ? Alpha::Ignore : Alpha::Use);
+    return texture;
+}
+
+void Blitter::DrawPiece(const Stroke& stroke, const PixelRect& piece) {
+    if (piece.IsEmpty()) return;
+    if (stroke.frame) {
+        Blit(stroke, piece);
+    } else {
+        Fill(stroke.color, stroke.opacity, piece);
+    }
+}
+
+void Blitter::Blit(const Stroke& stroke, const PixelRect& piece) {
+    const Texture& texture = TextureFor(stroke);
+    SDL_Surface* surface = texture.surface.get();
+    const bool covers = stroke.opacity == kOpaque && texture.warped->IsOpaque();
+    SDL_SetSurfaceBlendMode(surface, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(surface, stroke.color.r, stroke.color.g, stroke.color.b);
+    SDL_SetSurfaceAlphaMod(surface, static_cast<Uint8>(stroke.opacity));
+    const SDL_Rect from{piece.x - stroke.target.x, piece.y - stroke.target.y, piece.width, piece.height};
+    SDL_Rect to = ToSdl(piece);
+    SDL_BlitSurface(surface, &from, m_target.get(), &to);
+}
+
+void Blitter::Fill(Color color, int opacity, const PixelRect& piece) {
+    const Uint32 pixel = SDL_MapRGB(m_target->format, color.r, color.g, color.b);
+    if (opacity == kOpaque) {
+        const SDL_Rect area = ToSdl(piece);
+        SDL_FillRect(m_target.get(), &area, pixel);
+        return;
+    }
+    // SDL blends no fill onto a surface, but it blends a row of colour quickly.
+    SDL_FillRect(m_fillSurface.get(), nullptr, pixel);
+    SDL_SetSurfaceAlphaMod(m_fillSurface.get(), static_cast<Uint8>(opacity));
+    const SDL_Rect row{0, 0, piece.width, 1};
+    for (int y = piece.y; y < piece.Bottom(); ++y) {
+        SDL_Rect to{piece.x, y, piece.width, 1};
+        SDL_BlitSurface(m_fillSurface.get(), &row, m_target.get(), &to);
+    }
+}
+
+void Blitter::DropUnusedTextures(std::span<const Stroke> strokes) {
+    for (auto& [key, texture] : m_textures) texture.used = false;
+    for (const Stroke& stroke : strokes) {
+        if (const auto found = m_textures.find({stroke.frame, stroke.warp}); found != m_textures.end()) {
+            found->second.used = true;
+        }
+    }
+    std::erase_if(m_textures, [](const auto& entry) { return !entry.second.used; });
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Carries out strokes with SDL's software drawing. A scaled, mirrored or turned picture is resampled once and kept for
+// as long as it is on screen, so every stroke is a plain copy or blend.
+#pragma once
+
+#include <map>
+#include <span>
+#include <tuple>
+
+#include "platform/engine/backend/surface.h"
+#include "platform/engine/drawing/painter.h"
+
+namespace engine {
+
+class Blitter {
+public:
+    explicit Blitter(Image& canvas);
+
+    // The strokes are those of the whole frame; only the damaged pixels are touched.
+    void Draw(std::span<const Stroke> strokes, const PixelRect& damage);
+
+private:
+    struct Texture {
+        Ref<Frame> source;
+        Ref<Frame> warped;
+        Surface surface;
+        bool used = false;
+    };
+    using TextureKey = std::tuple<const Frame*, Warp>;
+
+    Texture& TextureFor(const Stroke& stroke);
+    void DrawPiece(const Stroke& stroke, const PixelRect& piece);
+    void Blit(const Stroke& stroke, const PixelRect& piece);
+    void Fill(Color color, int opacity, const PixelRect& piece);
+    void DropUnusedTextures(std::span<const Stroke> strokes);
+
+    Surface m_target;
+    Ref<Image> m_fillRow;
+    Surface m_fillSurface;
+    std::map<TextureKey, Texture> m_textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "platform/engine/backend/mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/engine/resources/bad_resource.h"
+#include "platform/engine/resources/file_paths.h"
+#include "platform/log/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 2048;
+constexpr int kAnyChannel = -1;
+constexpr int kAllChannels = -1;
+constexpr int kForEver = -1;
+
+bool InitialiseAudio() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Asked for a sound card that is not there, ALSA fills the terminal with complaints. Sound servers need none.
+    std::error_code ignored;
+    if (!std::filesystem::exists("/dev/snd", ignored)) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+std::string FindSound(const std::string& name) {
+    std::string path = FilePaths::Shared().Find(name);
+    if (path.empty()) ReportBadResource("sound", name);
+    return path;
+}
+
+int ToMixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+Mixer::Mixer()
+    : m_initialised(InitialiseAudio()),
+      m_open(m_initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+    if (m_open) {
+        Mix_AllocateChannels(kChannels);
+    } else {
+        platform::Log(platform::LogLevel::Info, "engine", "no audio device: the game runs silent");
+    }
+}
+
+Mixer::~Mixer() {
+    m_music.reset();
+    m_effects.clear();
+    if (m_open) Mix_CloseAudio();
+    if (m_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::PlayMusic(const std::string& name, bool loop) {
+    StopMusic();
+    const std::string path = FindSound(name);
+    if (path.empty() || !m_open) return;
+    m_music.reset(Mix_LoadMUS(path.c_str()));
+    if (!m_music) return ReportBadResource("sound", name);
+    Mix_PlayMusic(m_music.get(), loop ? kForEver : 1);
+}
+
+void Mixer::StopMusic() {
+    m_music.reset();
+}
+
+void Mixer::SetMusicPaused(bool paused) const {
+    if (m_open) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+void Mixer::PlayEffect(const std::string& name, int id) {
+    auto& chunk = m_effects[name];
+    if (!chunk) {
+        const std::string path = FindSound(name);
+        if (path.empty() || !m_open) return;
+        chunk.reset(Mix_LoadWAV(path.c_str()));
+        if (!chunk) return ReportBadResource("sound", name);
+    }
+    const int channel = Mix_PlayChannel(kAnyChannel, chunk.get(), 0);
+    if (channel >= 0) m_effectIdByChannel[static_cast<std::size_t>(channel)] = id;
+}
+
+void Mixer::StopEffect(int id) const {
+    const auto found = std::ranges::find(m_effectIdByChannel, id);
+    if (m_open && found != m_effectIdByChannel.end())
+        Mix_HaltChannel(static_cast<int>(found - m_effectIdByChannel.begin()));
+}
+
+void Mixer::StopAllEffects() const {
+    if (m_open) Mix_HaltChannel(kAllChannels);
+}
+
+void Mixer::SetEffectsPaused(bool paused) const {
+    if (m_open) paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+}
+
+void Mixer::SetVolumes(float music, float effects) const {
+    if (!m_open) return;
+    Mix_VolumeMusic(ToMixerVolume(music));
+    Mix_Volume(kAllChannels, ToMixerVolume(effects));
+}
+
+}  // namespace engine

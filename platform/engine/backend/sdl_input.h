@@ -1,0 +1,33 @@
+// Turns SDL's events into touches, keys, typed text and the application's background and foreground.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/engine/core/geometry.h"
+
+namespace engine {
+
+struct WindowNews {
+    bool closed = false;
+    bool exposed = false;
+};
+
+class SdlInput {
+public:
+    explicit SdlInput(SDL_Window* window) : m_window(window) {}
+
+    WindowNews Poll();
+
+private:
+    void Handle(const SDL_Event& event, WindowNews& news);
+    void HandleWindowEvent(const SDL_WindowEvent& event, WindowNews& news);
+    void SetInBackground(bool inBackground);
+    void FollowTextFocus() const;
+    Size WindowSize() const;
+    Point ToScene(int x, int y) const;
+
+    SDL_Window* m_window;
+    bool m_inBackground = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/engine/app/director.h"
+#include "platform/engine/app/window.h"
+#include "platform/engine/backend/sdl_input.h"
+#include "platform/engine/backend/surface.h"
+#include "platform/engine/drawing/canvas.h"
+#include "platform/java/main_thread_queue.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// Work from other threads does not wake the loop, so it waits at most this long.
+constexpr Seconds kLongestWait{0.05};
+// After a stall the game goes on from where it was instead of leaping ahead.
+constexpr Seconds kLongestStep{0.5};
+
+class SdlWindow : public Window {
+public:
+    explicit SdlWindow(SDL_Window* window) : m_window(window), m_input(window) {}
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override {
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Time passes before input is read, so that what a tap starts is not charged with the wait before it.
+    bool RunFrame() override {
+        Director& director = Director::Shared();
+        const auto now = Clock::now();
+        director.Tick(std::min<Seconds>(now - std::exchange(m_frameStart, now), kLongestStep).count());
+        const WindowNews news = m_input.Poll();
+        platform::DrainMainThreadQueue();
+        m_needsWholePicture |= news.exposed;
+        if (director.IsLoopRunning()) Present(m_canvas.Update());
+        return !news.closed && !director.IsEnding();
+    }
+
+    void WaitForNextFrame() override {
+        const Director& director = Director::Shared();
+        const Seconds interval(director.FrameInterval());
+        const Seconds idle = std::min(Seconds(director.IdleSeconds()), kLongestWait);
+        if (idle > interval) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_frameStart + idle - Clock::now());
+            if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+        }
+        std::this_thread::sleep_until(m_frameStart + interval);
+    }
+
+private:
+    void Present(PixelRect damage) {
+        const Image& image = m_canvas.GetImage();
+        if (std::exchange(m_needsWholePicture, false)) damage = image.Bounds();
+        if (damage.IsEmpty()) return;
+        SDL_Surface* screen = SDL_GetWindowSurface(m_window);
+        if (!screen) return;
+        const Surface picture = ViewOf(image, image.Bounds(), Alpha::Ignore);
+        const SDL_Rect area = ToSdl(damage);
+        if (screen->w == picture->w && screen->h == picture->h) {
+            SDL_Rect to = area;
+            SDL_BlitSurface(picture.get(), &area, screen, &to);
+            SDL_UpdateWindowSurfaceRects(m_window, &area, 1);
+            return;
+        }
+        // Smooth stretching needs the same 32-bit format on both sides.
+        if (SDL_SoftStretchLinear(picture.get(), nullptr, screen, nullptr) != 0) {
+            SDL_BlitScaled(picture.get(), nullptr, screen, nullptr);
+        }
+        SDL_UpdateWindowSurface(m_window);
+    }
+
+    SDL_Window* m_window;
+    SdlInput m_input;
+    Canvas m_canvas;
+    Clock::time_point m_frameStart = Clock::now();
+    bool m_needsWholePicture = true;
+};
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+void SetHints() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Named drivers keep SDL from settling for one that shows nothing. The environment still overrides them.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Without a GPU, SDL would show the finished picture through emulated OpenGL at several times the cost.
+    std::error_code ignored;
+    if (!std::filesystem::exists("/dev/dri/renderD128", ignored)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
+    SetHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::make_unique<SdlWindow>(window);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Between our images and SDL's surfaces. Like all of backend/, not for use outside the engine.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/engine/resources/image.h"
+
+namespace engine {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+enum class Alpha { Ignore, Use };
+
+// A surface over the image's own pixels; the image must outlive it.
+Surface ViewOf(const Image& image, const PixelRect& area, Alpha alpha);
+// Null for a null surface, or one that is too large.
+Ref<Image> CopyOf(SDL_Surface* surface);
+
+inline SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "platform/engine/resources/pictures.h"
+
+#include "platform/engine/resources/bad_resource.h"
+#include "platform/engine/resources/file_paths.h"
+#include "platform/engine/resources/sheet_file.h"
+
+namespace engine {
+
+Pictures& Pictures::Shared() {
+    static auto* pictures = new Pictures;
+    return *pictures;
+}
+
+bool Pictures::LoadSheet(const std::string& sheet) {
+    if (const auto loaded = m_sheets.find(sheet); loaded != m_sheets.end() && loaded->second.complete) return true;
+    const auto file = ParseSheetFile(FilePaths::Shared().Read(sheet).value_or(""));
+    if (!file) {
+        ReportBadResource("sheet", sheet);
+        return false;
+    }
+    const Frame* picture = LoadFile(NameBeside(sheet, file->picture));
+    if (!picture) return false;
+
+    Sheet& loaded = m_sheets[sheet];
+    loaded.complete = true;
+    for (const auto& [name, area] : file->frames) {
+        if (auto frame = picture->Cut(area, name)) {
+            loaded.frames.try_emplace(name, std::move(frame));
+        } else {
+            ReportBadResource("sheet", sheet);
+        }
+    }
+    return true;
+}
+
+void Pictures::UnloadSheet(std::string_view sheet) {
+    if (const auto loaded = m_sheets.find(sheet); loaded != m_sheets.end()) m_sheets.erase(loaded);
+}
+
+Frame* Pictures::FindFrame(std::string_view name) const {
+    Frame* frame = Lookup(name);
+    if (!frame) ReportBadResource("frame", name);
+    return frame;
+}
+
+std::vector<Ref<Frame>> Pictures::NumberedFrames(std::string_view prefix, int first, int last, std::string_view suffix,
+                                                 int digits) const {
+    std::vector<Ref<Frame>> frames;
+    for (int number = first; number <= last; ++number) {
+        std::string text = std::to_string(number);
+        while (std::ssize(text) < digits) text.insert(text.begin(), '0');
+        if (Frame* frame = FindFrame(std::string(prefix).append(text).append(suffix))) frames.emplace_back(frame);
+    }
+    return frames;
+}
+
+Frame* Pictures::LoadFile(const std::string& name) {
+    if (const auto loaded = m_files.find(name); loaded != m_files.end()) return loaded->second;
+    const Ref<Image> image = Image::FromBytes(FilePaths::Shared().Read(name).value_or(""));
+    if (!image) {
+        ReportBadResource("picture", name);
+        return nullptr;
+    }
+    return m_files[name] = new Frame(image, name);
+}
+
+Frame* Pictures::Find(const std::string& name) {
+    if (name.empty()) return nullptr;
+    Frame* frame = Lookup(name);
+    return frame ? frame : LoadFile(name);
+}
+
+void Pictures::DropUnusedFrames() {
+    const auto unused = [](const auto& entry) { return entry.second->RefCount() == 1; };
+    for (auto& [name, sheet] : m_sheets) {
+        if (std::erase_if(sheet.frames, unused) > 0) sheet.complete = false;
+    }
+    std::erase_if(m_sheets, [](const auto& entry) { return entry.second.frames.empty(); });
+}
+
+void Pictures::DropUnusedImages() {
+    std::erase_if(m_files, [](const auto& entry) {
+        return entry.second->RefCount() == 1 && entry.second->GetImage().RefCount() == 1;
+    });
+}
+
+void Pictures::Clear() {
+    m_sheets.clear();
+    m_files.clear();
+}
+
+Frame* Pictures::Lookup(std::string_view name) const {
+    for (const auto& [sheetName, sheet] : m_sheets) {
+        if (const auto found = sheet.frames.find(name); found != sheet.frames.end()) return found->second;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
