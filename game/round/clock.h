@@ -40,6 +40,7 @@ struct STRUCT_CLOCK_INFO {
 class CClock : private ITTimeKeeperEvent, public CModuleBase, public CEvtProducer {
 public:
     static constexpr int kConfiguredSeconds = -1;  // the table's time for that event
+    static constexpr int kCountdownStart = 2;
 
     bool Init(IGameLogic& logic) override;
     void Finalize() override;

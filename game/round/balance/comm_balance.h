@@ -24,7 +24,7 @@ struct STRUCT_COMM_BALANCE_RET {
 
 class CCommBalance {
 public:
-    // The records are borrowed. False when one is missing.
+    // The records are borrowed. False when any but the task is missing.
     bool InitCommBalance(const STRUCT_GAMECFG_COMM* config, const STRUCT_GAMESTATUS_COMM* status,
                          const STRUCT_OTHER_STATUS_COMM* task, const SeatsByChair& seats);
     void FinalizeCommBalance() { *this = CCommBalance{}; }

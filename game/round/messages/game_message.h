@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/byte_reader.h"
 #include "hall/api/game_message.h"
 
 namespace KT4PDDZ_NAMESPACE {
@@ -71,10 +72,8 @@ private:
 
     template <class Record>
     static std::optional<Record> Copy(LxGame::MsgBytes bytes) {
-        static_assert(std::is_trivially_copyable_v<Record>);
-        if (bytes.size() < sizeof(Record)) return std::nullopt;
         Record record;
-        std::memcpy(&record, bytes.data(), sizeof record);
+        if (!common::ByteReader(bytes).ReadRecord(record)) return std::nullopt;
         return record;
     }
 
