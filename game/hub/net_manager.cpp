@@ -69,7 +69,8 @@ void VADNetManager::OnResume() {
 // A hall module that is missing is no error: the steps that need it are skipped.
 void VADNetManager::StartHallRuntime() {
     LxGame::InitLxSDKCreator();
-    LxGame::GetFileMgr()->InsertVFS(engine::FilePaths::Shared().PackagePath(), true, LxGame::E_FS_TYPE::Zip, "assets", "");
+    LxGame::GetFileMgr()->InsertVFS(engine::FilePaths::Shared().PackagePath(), true, LxGame::E_FS_TYPE::Zip, "assets",
+                                    "");
     // The factory is never released, so a second start finds it there.
     if (!LxGame::GetGameFactory()) CreateModule(LxGame::kGameFactoryModuleId);
     LxGame::IGameFactory* factory = LxGame::GetGameFactory();
@@ -150,14 +151,16 @@ void VADNetManager::ClearListeners() {
 
 // This is also the order in which the modules hear messages and events.
 bool VADNetManager::InitModules() {
-    const std::initializer_list<CModuleBase*> modules{&m_clock, &m_sound, &m_jumpScene, &m_seats,   &m_deal,  &m_call,
-                                                      &m_rob,   &m_rise,  &m_giveCard,  &m_mingPai, &m_other, &m_balance};
+    const std::initializer_list<CModuleBase*> modules{&m_clock,    &m_sound,   &m_jumpScene, &m_seats,
+                                                      &m_deal,     &m_call,    &m_rob,       &m_rise,
+                                                      &m_giveCard, &m_mingPai, &m_other,     &m_balance};
     return std::ranges::all_of(modules, [this](CModuleBase* module) { return module->InitModule(*this); });
 }
 
 void VADNetManager::FinalizeModules() {
-    const std::initializer_list<CModuleBase*> modules{&m_balance, &m_other, &m_mingPai, &m_giveCard, &m_rise,  &m_rob,
-                                                      &m_call,    &m_deal,  &m_seats,   &m_clock,    &m_sound, &m_jumpScene};
+    const std::initializer_list<CModuleBase*> modules{&m_balance, &m_other, &m_mingPai, &m_giveCard,
+                                                      &m_rise,    &m_rob,   &m_call,    &m_deal,
+                                                      &m_seats,   &m_clock, &m_sound,   &m_jumpScene};
     for (CModuleBase* module : modules) module->FinalizeModule();
 }
 

@@ -31,16 +31,17 @@ class ISDKHall;
 
 namespace KT4PDDZ_NAMESPACE {
 
-class VADNetManager final : public LxGame::TEventProducerImpl<LxGame::TModuleImplNoInit<LxGame::ICardsGameLogic, VADNetManager>>,
-                            public IGameLogic,
-                            private CEvtProducer,
-                            private LxGame::TEventImpl<LxGame::IGameProcessEvent>,
-                            private LxGame::TEventImpl<LxGame::IUserManagerEvent>,
-                            private LxGame::TEventImpl<LxGame::IUserManagerTrusteeEvent>,
-                            private LxGame::TEventImpl<LxGame::IUserManagerLocalUserInfoEvent>,
-                            private LxGame::TEventImpl<LxGame::ISDKHallEvent>,
-                            private LxGame::TEventImpl<LxGame::IGameMsgEvent>,
-                            private LxGame::TEventImpl<LxGame::IPreTransformGetMessageEvent> {
+class VADNetManager final
+    : public LxGame::TEventProducerImpl<LxGame::TModuleImplNoInit<LxGame::ICardsGameLogic, VADNetManager>>,
+      public IGameLogic,
+      private CEvtProducer,
+      private LxGame::TEventImpl<LxGame::IGameProcessEvent>,
+      private LxGame::TEventImpl<LxGame::IUserManagerEvent>,
+      private LxGame::TEventImpl<LxGame::IUserManagerTrusteeEvent>,
+      private LxGame::TEventImpl<LxGame::IUserManagerLocalUserInfoEvent>,
+      private LxGame::TEventImpl<LxGame::ISDKHallEvent>,
+      private LxGame::TEventImpl<LxGame::IGameMsgEvent>,
+      private LxGame::TEventImpl<LxGame::IPreTransformGetMessageEvent> {
 public:
     // Made on first use.
     static IGameLogic* sharedNetManager();

@@ -101,8 +101,10 @@ void VADNetManager::OnProxyConnect(bool connected) {
 void VADNetManager::OnGetLumoBaseInfoSuccess() {
     VADUserDefault& settings = *VADUserDefault::sharedUserDefault();
     const char gender = m_hall->GetLumoGender();
-    if (gender == kAccountMale || gender == kAccountFemale) settings.setPlayerOnlineGender(kLocalView, gender == kAccountMale);
-    settings.setPlayerOnlineNick(kLocalView, std::string_view(m_hall->GetLumoNickName()).substr(0, m_hall->GetLumoNickLen()));
+    if (gender == kAccountMale || gender == kAccountFemale)
+        settings.setPlayerOnlineGender(kLocalView, gender == kAccountMale);
+    settings.setPlayerOnlineNick(kLocalView,
+                                 std::string_view(m_hall->GetLumoNickName()).substr(0, m_hall->GetLumoNickLen()));
 }
 
 void VADNetManager::OnGetGameOnlineNumber(const LxGame::_tagGameOnlineNum* numbers) {

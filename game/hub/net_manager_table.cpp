@@ -4,6 +4,7 @@
 #include "common/gbk.h"
 #include "game/hub/net_manager.h"
 #include "game/round/messages/requests.h"
+#include "game/sound/chat_voice.h"
 
 namespace KT4PDDZ_NAMESPACE {
 namespace {
@@ -13,7 +14,6 @@ constexpr uint8_t kRequestData[] = {'1'};
 
 constexpr int kFirstMaleVoice = 1000;
 constexpr int kFirstFemaleVoice = 2000;
-constexpr int kLastVoice = 9999;
 
 int32_t SoundIdOf(int phraseIndex, char gender) {
     if (phraseIndex < 0) return 0;
@@ -124,7 +124,7 @@ void VADNetManager::SendSoundRequest(int phraseIndex, std::string_view text) {
     const LxGame::IUser* speaker = m_userManager ? m_userManager->GetPlayerByViewSeat(kLocalView) : nullptr;
     if (!speaker) return;
     const int32_t soundId = SoundIdOf(phraseIndex, speaker->GetGender());
-    if (phraseIndex >= 0 && soundId <= kLastVoice) m_sound.PlayGameSound(std::to_string(soundId) + ".ogg", true);
+    if (phraseIndex >= 0 && soundId <= kMaxChatSoundId) m_sound.PlayGameSound(std::to_string(soundId) + ".ogg", true);
 
     TCMD_SOUND_CS_REQUEST request{.soundId = soundId};
     const size_t textLength = CutToField(text).copy(request.text, kMaxChatTextBytes);

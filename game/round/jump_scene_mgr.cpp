@@ -50,7 +50,8 @@ void CJumpSceneMgr::OnGameMessage(const GameMessage& message) {
     if (!recommendation) return;
     m_recommendation = *recommendation;
     if (m_recommendation.kind != kKindAskPlayer) return;
-    UI().ShowMessageBox(kBoxRecommendedRoom, Utils::GB2312ToUTF_8(m_recommendation.secondText), MessageType::GotoCancel);
+    UI().ShowMessageBox(kBoxRecommendedRoom, Utils::GB2312ToUTF_8(m_recommendation.secondText),
+                        MessageType::GotoCancel);
 }
 
 void CJumpSceneMgr::OnOtherMessage(const GAME_CMD_DATA& command) {

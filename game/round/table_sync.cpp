@@ -139,7 +139,8 @@ bool CTableSync::OnHandsShown(const GameMessage& message) {
 bool CTableSync::OnSnapshot(const GameMessage& message) {
     const auto snapshot = message.As<TCMD_COMM_SC_SYNCHRO_GAME>();
     if (!snapshot || !SetStatus(snapshot->status)) return false;
-    if (!ExtractSynchroGameData(*snapshot, common::ByteReader(message.After<TCMD_COMM_SC_SYNCHRO_GAME>()))) return false;
+    if (!ExtractSynchroGameData(*snapshot, common::ByteReader(message.After<TCMD_COMM_SC_SYNCHRO_GAME>())))
+        return false;
 
     m_logic.GetClock()->Forget();
     ShuffleTurnedCard();

@@ -36,7 +36,7 @@ enum class GameCommand : uint8_t {
     CustomFace = 33,            // never sent
     RoomHideInfo = 42,          // never sent
     PurpleMessage = 49,         // 0; the payload of the table event
-    RoomChange = 53,          // never sent; the state of a change of room, one byte
+    RoomChange = 53,            // never sent; the state of a change of room, one byte
     ShowInfo = 72,              // 0; the 32-bit hide property
     FamilyInfo = 113,           // never sent
     ClientRequestAnswer = 114,  // never sent

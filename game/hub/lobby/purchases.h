@@ -27,7 +27,9 @@ public:
 private:
     void NotifyOrderUrlReqEvent(OrderStatus status, int code, const _DownloadOrderURLResponse& reply) override;
     void PayGameNeedLogin() override {}
-    void PayGameServiceCallBack(int result, const std::string& /*text*/, int /*extra*/) override { OnBuyResult(result); }
+    void PayGameServiceCallBack(int result, const std::string& /*text*/, int /*extra*/) override {
+        OnBuyResult(result);
+    }
 
     void OpenPaymentScreen(const std::string& orderUrl);
 
