@@ -13,6 +13,7 @@
 #include "tests/game/sound/idle_game_logic.h"
 #include "tests/support/card_text.h"
 #include "tests/support/local_settings.h"
+#include "tests/support/stage.h"
 
 namespace {
 
@@ -87,7 +88,6 @@ protected:
         m_sound.FinalizeModule();
         engine::NotificationCenter::Shared().RemoveAll(this);
         AudioPlayer::Shared().SetObserver({});
-        AudioPlayer::Shared().End();
     }
 
     // What was heard since the last call.
@@ -122,6 +122,7 @@ protected:
     test::LocalSettings m_settings;
     Table m_table;
     CSoundMgr m_sound;
+    test::Stage m_stage;
 
 private:
     void Note(const AudioEvent& event) {
