@@ -1,0 +1,248 @@
+#include "practice/table/game_table.h"
+
+#include "common/clock.h"
+#include "practice/table/robot.h"
+
+namespace practice {
+namespace {
+
+using namespace std::chrono_literals;
+using message::RequestKind;
+
+// The client acts for its player when his clock runs out; the table steps in only when that act stays away too.
+constexpr auto kHumanDeadline = kTurnTime + 5s;
+constexpr auto kDealDeadline = 6s;
+constexpr int kDealsBeforeForcedCall = 3;
+
+}  // namespace
+
+GameTable::GameTable(const TableSetup& setup, TableListener& listener)
+    : m_setup(setup), m_listener(listener), m_random(setup.seed) {}
+
+void GameTable::Welcome() {
+    m_trustee = false;
+    m_clientConfigured = IsHandRunning();
+    Send(message::RoomInfo(m_setup, m_handsPlayed));
+    Send(message::BaseInfo());
+    if (!IsHandRunning()) return;
+
+    Send(message::Configuration(m_setup));
+    Send(message::Seats(m_setup));
+    Send(message::Snapshot(Hand(), m_setup.humanChair));
+    Send(message::Task(Hand()));
+    // The client starts its clock afresh.
+    if (Hand().turn == m_setup.humanChair) WaitFor(kHumanDeadline);
+}
+
+void GameTable::OnHumanReady() {
+    if (IsHandRunning() || m_humanReady) return;
+    m_humanReady = true;
+    StartWhenAllAreReady();
+}
+
+void GameTable::OnHumanMessage(common::ByteView bytes) {
+    const std::optional<message::Request> request = message::ReadRequest(bytes);
+    if (!request) return;
+
+    const Chair chair = m_setup.humanChair;
+    switch (request->kind) {
+        case RequestKind::BaseInfoSeen: return OnBaseInfoSeen();
+        case RequestKind::Ready: return OnHumanReady();
+        case RequestKind::DealSeen: return EndDeal();
+        case RequestKind::ShowCards: return ShowCards(chair);
+        case RequestKind::Call: return Call(chair, BidAct{request->act});
+        case RequestKind::Rob: return Rob(chair, BidAct{request->act});
+        case RequestKind::Double: return Double(chair, DoubleAct{request->act});
+        case RequestKind::Play: return OnHumanPlay(*request);
+        case RequestKind::HallTrustee:
+        case RequestKind::Trustee: return SetTrustee(request->act != 0);
+        case RequestKind::Chat:
+            return Send(message::Chat(m_setup.players[chair].playerId, request->soundId, request->text));
+    }
+}
+
+void GameTable::Leave(Chair chair) {
+    if (!IsHandRunning()) return;
+    m_referee.Abandon();
+    Send(message::PlayerLeft(chair));
+    EndHand(ScoreAbandonedHand(Hand(), m_setup.baseMultiple, chair), message::EndReason::PlayerLeft);
+}
+
+void GameTable::Update() {
+    if (!m_deadline || common::MonotonicTime() < *m_deadline) return;
+    m_deadline.reset();
+    switch (Hand().phase) {
+        case Phase::Waiting:
+        case Phase::Balance: return StartHand();
+        case Phase::Dealing: return EndDeal();
+        case Phase::Doubling: return DoubleForNextSeat();
+        default: return Hand().turn == kNoChair ? ResolveNoCall() : ActForSeatInTurn();
+    }
+}
+
+void GameTable::WaitFor(Time delay) {
+    m_deadline = common::MonotonicTime() + delay;
+}
+
+void GameTable::WaitForTurn(Chair chair) {
+    WaitFor(chair == m_setup.humanChair ? Time(kHumanDeadline) : Time(m_setup.robotDelay));
+}
+
+// The client plays for its own trustee; the table only confirms the mode.
+void GameTable::SetTrustee(bool on) {
+    m_trustee = on;
+    Send(message::Trustee(m_setup.humanChair, on));
+}
+
+void GameTable::OnBaseInfoSeen() {
+    if (m_clientConfigured) return;
+    m_clientConfigured = true;
+    Send(message::Configuration(m_setup));
+    Send(message::Status(HandState{}));
+    Send(message::Seats(m_setup));
+    StartWhenAllAreReady();
+}
+
+// The client has already taken the cards from its hand, so a refusal must put its table right again.
+void GameTable::OnHumanPlay(const message::Request& request) {
+    if (!IsHandRunning() || PlayCards(m_setup.humanChair, PlayAct{request.act}, request.cards)) return;
+    ++m_refusedPlays;
+    Send(message::Snapshot(Hand(), m_setup.humanChair));
+}
+
+void GameTable::StartWhenAllAreReady() {
+    if (!m_humanReady || !m_clientConfigured) return;
+    for (Chair chair = NextChair(m_setup.humanChair); chair != m_setup.humanChair; chair = NextChair(chair)) {
+        Send(message::Ready(chair));
+    }
+    WaitFor(m_setup.robotDelay);
+}
+
+void GameTable::StartHand() {
+    m_humanReady = false;
+    m_deals = 0;
+    m_listener.OnHandStarted();
+    Send(message::GameStart());
+    Deal();
+}
+
+void GameTable::Deal() {
+    ++m_deals;
+    m_referee.Deal(m_random);
+    Send(message::Deal(Hand(), m_setup.humanChair));
+    WaitFor(kDealDeadline);
+}
+
+void GameTable::EndDeal() {
+    if (Hand().phase != Phase::Dealing) return;
+    m_referee.EndDeal();
+    Send(message::DealEnd());
+    Hand().phase == Phase::Doubling ? StartDoubling() : AnnounceTurn();
+}
+
+// A robot makes its choice. A person who has gone silent declines, and plays as a robot would.
+void GameTable::ActForSeatInTurn() {
+    const Chair chair = Hand().turn;
+    const bool isRobot = chair != m_setup.humanChair;
+    const auto bid = [&](auto wants) {
+        return !isRobot ? BidAct::ByServer : wants(Hand().seats[chair].cards) ? BidAct::Yes : BidAct::No;
+    };
+    if (Hand().phase == Phase::Calling) return Call(chair, bid(robot::WantsToCall));
+    if (Hand().phase == Phase::Robbing) return Rob(chair, bid(robot::WantsToRob));
+
+    const CardSet cards = robot::ChoosePlay(Hand());
+    const PlayAct play = isRobot ? PlayAct::Play : PlayAct::ServerPlay;
+    const PlayAct pass = isRobot ? PlayAct::Pass : PlayAct::ServerPass;
+    PlayCards(chair, cards.IsEmpty() ? pass : play, cards);
+}
+
+// The robots decide one after another, and the person last.
+void GameTable::DoubleForNextSeat() {
+    Chair chair = NextChair(m_setup.humanChair);
+    while (Hand().seats[chair].doubling != DoubleAct::None) chair = NextChair(chair);
+    if (chair == m_setup.humanChair) return Double(chair, DoubleAct::ByServer);
+
+    const CardSet& cards = Hand().seats[chair].cards;
+    if (robot::WantsToShow(cards)) ShowCards(chair);
+    WaitForTurn(NextChair(chair));
+    Double(chair, robot::WantsToDouble(cards) ? DoubleAct::Yes : DoubleAct::No);
+}
+
+void GameTable::ResolveNoCall() {
+    if (m_deals < kDealsBeforeForcedCall) {
+        Send(message::NobodyCalled());
+        return Deal();
+    }
+    m_referee.ForceCall();
+    Send(message::ForcedCall(Hand().caller));
+    AnnounceLandlord();
+}
+
+void GameTable::ShowCards(Chair chair) {
+    // In the deal the client adds the bottom cards itself, so it is shown the cards as they were dealt.
+    const CardSet cards = Hand().seats[chair].cards;
+    if (m_referee.ShowCards(chair)) Send(message::CardsShown(chair, cards));
+}
+
+void GameTable::Call(Chair chair, BidAct act) {
+    if (!m_referee.Call(chair, act)) return;
+    Send(message::Called(chair, act));
+    Hand().turn == kNoChair ? WaitFor(m_setup.robotDelay) : AnnounceTurn();
+}
+
+void GameTable::Rob(Chair chair, BidAct act) {
+    if (!m_referee.Rob(chair, act)) return;
+    Send(message::Robbed(chair, act));
+    Hand().phase == Phase::Doubling ? AnnounceLandlord() : AnnounceTurn();
+}
+
+void GameTable::Double(Chair chair, DoubleAct act) {
+    if (!m_referee.Double(chair, act)) return;
+    Send(message::Doubled(chair, act));
+    if (Hand().phase != Phase::Playing) return;
+    Send(message::Task(Hand()));
+    AnnounceTurn();
+}
+
+bool GameTable::PlayCards(Chair chair, PlayAct act, const CardSet& cards) {
+    if (!m_referee.PlayCards(chair, act, cards)) return false;
+    Send(message::Played(chair, act, Hand().seats[chair].lastPlay));
+    Hand().phase == Phase::Balance ? FinishHand() : AnnounceTurn();
+    return true;
+}
+
+void GameTable::AnnounceLandlord() {
+    Send(message::Landlord(Hand().landlord));
+    StartDoubling();
+}
+
+void GameTable::StartDoubling() {
+    Send(message::DoublingStart());
+    WaitFor(m_setup.robotDelay);
+}
+
+void GameTable::AnnounceTurn() {
+    const auto notice = Hand().phase == Phase::Calling   ? message::CallTurn
+                        : Hand().phase == Phase::Robbing ? message::RobTurn
+                                                         : message::PlayTurn;
+    Send(notice(Hand().turn));
+    WaitForTurn(Hand().turn);
+}
+
+void GameTable::FinishHand() {
+    const Score score = ScoreFinishedHand(Hand(), m_setup.baseMultiple);
+    if (Hand().IsTaskMet()) Send(message::TaskMet());
+    Send(message::Balance(score));
+    Send(message::HandsRevealed(Hand()));
+    EndHand(score, message::EndReason::Normal);
+}
+
+void GameTable::EndHand(const Score& score, message::EndReason reason) {
+    m_deadline.reset();
+    ++m_handsPlayed;
+    if (m_trustee) SetTrustee(false);
+    Send(message::GameEnd(reason));
+    m_listener.OnHandEnded(Hand(), score);
+}
+
+}  // namespace practice

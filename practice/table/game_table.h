@@ -1,0 +1,84 @@
+// One table: a person and three robots. It runs hand after hand, tells the person's client what happens, and keeps
+// the deadlines. The room server carries its messages and keeps the accounts.
+#pragma once
+
+#include <optional>
+
+#include "practice/table/game_messages.h"
+#include "practice/table/referee.h"
+
+namespace practice {
+
+// No call may destroy the table.
+class TableListener {
+public:
+    virtual ~TableListener() = default;
+    virtual void OnGameMessage(common::ByteView message) = 0;
+    // Before the hand's first message, and after its last.
+    virtual void OnHandStarted() = 0;
+    virtual void OnHandEnded(const HandState& hand, const Score& score) = 0;
+};
+
+class GameTable {
+public:
+    GameTable(const TableSetup& setup, TableListener& listener);
+
+    // The client knows all four players: after a sit-down, and after it has come back to its seat.
+    void Welcome();
+    void OnHumanReady();
+    void OnHumanMessage(common::ByteView bytes);
+    // Ends a running hand at that seat's cost.
+    void Leave(Chair chair);
+
+    // Lets robots act and deadlines pass, by common/clock.h.
+    void Update();
+
+    const TableSetup& Setup() const { return m_setup; }
+    const HandState& Hand() const { return m_referee.State(); }
+    bool IsHandRunning() const { return Hand().phase != Phase::Waiting && Hand().phase != Phase::Balance; }
+    int RefusedPlays() const { return m_refusedPlays; }
+
+private:
+    using Time = std::chrono::microseconds;
+
+    void Send(const common::Bytes& message) { m_listener.OnGameMessage(message); }
+    void WaitFor(Time delay);
+    void WaitForTurn(Chair chair);
+    void SetTrustee(bool on);
+    void OnBaseInfoSeen();
+    void OnHumanPlay(const message::Request& request);
+
+    void StartWhenAllAreReady();
+    void StartHand();
+    void Deal();
+    void EndDeal();
+    void ActForSeatInTurn();
+    void DoubleForNextSeat();
+    void ResolveNoCall();
+
+    void ShowCards(Chair chair);
+    void Call(Chair chair, BidAct act);
+    void Rob(Chair chair, BidAct act);
+    void Double(Chair chair, DoubleAct act);
+    bool PlayCards(Chair chair, PlayAct act, const CardSet& cards);
+
+    void AnnounceLandlord();
+    void StartDoubling();
+    void AnnounceTurn();
+    void FinishHand();
+    void EndHand(const Score& score, message::EndReason reason);
+
+    const TableSetup m_setup;
+    TableListener& m_listener;
+    Random m_random;
+    Referee m_referee;
+    std::optional<Time> m_deadline;  // When the table next moves by itself.
+    bool m_clientConfigured = false;
+    bool m_humanReady = false;
+    bool m_trustee = false;
+    int m_deals = 0;  // In this hand: there is another when nobody calls.
+    int m_handsPlayed = 0;
+    int m_refusedPlays = 0;
+};
+
+}  // namespace practice

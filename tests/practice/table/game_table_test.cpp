@@ -1,0 +1,145 @@
+#include "practice/table/game_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "common/byte_writer.h"
+#include "common/clock.h"
+#include "practice/table/robot.h"
+
+namespace practice {
+namespace {
+
+using namespace std::chrono_literals;
+using common::Bytes;
+
+constexpr Chair kHuman = 2;
+
+// Stands where the room server would, with a person who says only what the test tells him to.
+class TableRig : public TableListener {
+public:
+    explicit TableRig(uint32_t seed) : table({.humanChair = kHuman, .baseMultiple = 10, .seed = seed}, *this) {
+        table.Welcome();
+        Say(54, 101);
+        table.OnHumanReady();
+    }
+
+    void Say(uint8_t main, uint8_t sub, const Bytes& body = {}) {
+        common::ByteWriter out(common::ByteOrder::Little);
+        table.OnHumanMessage(out.U8(main).U8(sub).U32(6 + body.size()).Put(body).View());
+    }
+
+    void SayPlay(PlayAct act, const CardSet& cards) {
+        common::ByteWriter body;
+        Say(105, 100, body.U8(static_cast<uint8_t>(act)).Zeros(20).U8(cards.count).Put(cards.Cards()).ToBytes());
+    }
+
+    template <class Condition>
+    bool RunUntil(Condition condition) {
+        for (int step = 0; step < 2000 && !condition(); ++step) {
+            m_clock.Advance(30s);
+            table.Update();
+        }
+        return condition();
+    }
+
+    void OnGameMessage(common::ByteView message) override {
+        sent += std::to_string(message[0]) + "/" + std::to_string(message[1]) + " ";
+    }
+    void OnHandStarted() override {}
+    void OnHandEnded(const HandState&, const Score& ended) override { score = ended; }
+
+    std::string sent;
+    std::optional<Score> score;
+    GameTable table;
+
+private:
+    common::SteppedClock m_clock;
+};
+
+TEST(GameTable, EveryHandEndsEvenWhenThePersonIsSilent) {
+    int landlordWins = 0;
+    constexpr int kHands = 200;
+    for (uint32_t seed = 0; seed < kHands; ++seed) {
+        SCOPED_TRACE(seed);
+        TableRig rig(seed);
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.score.has_value(); }));
+        EXPECT_TRUE(rig.sent.starts_with("10/1 0/1 52/0 52/1 53/0 4/2 4/2 4/2 5/1 100/0 100/1 101/0 101/1 "));
+        EXPECT_TRUE(rig.sent.ends_with("106/0 107/1 6/1 "));
+        EXPECT_EQ(std::reduce(rig.score->beans.begin(), rig.score->beans.end()), 0);
+        EXPECT_GT(rig.score->beans[rig.table.Hand().winner], 0);
+        landlordWins += rig.score->landlordWon;
+    }
+    EXPECT_GT(landlordWins, kHands / 5);
+    EXPECT_LT(landlordWins, kHands * 4 / 5);
+}
+
+TEST(GameTable, ShowingInTheDealSkipsTheBiddingAndAnIllegalPlayGetsASnapshot) {
+    TableRig rig(1);
+    const HandState& hand = rig.table.Hand();
+    ASSERT_TRUE(rig.RunUntil([&] { return hand.phase == Phase::Dealing; }));
+    rig.sent.clear();
+    rig.Say(104, 100);
+    rig.Say(100, 100);
+    rig.Say(100, 100);
+    EXPECT_EQ(rig.sent, "104/0 100/1 103/0 ");
+    ASSERT_TRUE(rig.RunUntil([&] { return hand.phase == Phase::Playing; }));
+    ASSERT_EQ(hand.turn, kHuman);
+
+    CardSet notHeld;
+    notHeld.SetVal(Bytes(3, hand.seats[kHuman].cards.codes[0]));
+    rig.sent.clear();
+    rig.SayPlay(PlayAct::Pass, {});
+    rig.SayPlay(PlayAct::Play, notHeld);
+    rig.SayPlay(PlayAct::Play, hand.seats[kHuman].cards);
+    EXPECT_EQ(rig.sent, "54/0 54/0 54/0 ");
+    EXPECT_EQ(hand.seats[kHuman].cards.count, 33);
+
+    rig.sent.clear();
+    rig.SayPlay(PlayAct::Play, robot::ChoosePlay(hand));
+    rig.SayPlay(PlayAct::Pass, {});
+    EXPECT_EQ(rig.sent, "105/1 105/0 54/0 ");
+}
+
+TEST(GameTable, AReturningPlayerGetsASnapshotAndALeaverPays) {
+    TableRig rig(3);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.table.Hand().phase == Phase::Calling; }));
+    rig.sent.clear();
+    rig.table.Welcome();
+    rig.Say(54, 101);
+    rig.table.Leave(kHuman);
+    EXPECT_EQ(rig.sent, "10/1 0/1 52/0 53/0 54/0 109/0 106/1 6/1 ");
+    EXPECT_EQ(rig.score->beans, (std::array<int64_t, 4>{20, 20, -60, 20}));
+}
+
+TEST(Score, MultipliesTheFeatsAndSettlesFarmerByFarmer) {
+    HandState hand{.landlord = 1, .winner = 3, .shown = Shown::Later, .bombs = {.plain = 1, .jokers = 1}};
+    hand.task = HandType::Straight;
+    hand.seats[1].playCount = 1;
+    hand.seats[1].rob = BidAct::Yes;
+    hand.seats[1].doubling = hand.seats[0].doubling = DoubleAct::Yes;
+
+    const Score score = ScoreFinishedHand(hand, 10);
+    EXPECT_EQ(score.publicMultiple, 640);  // Rob, show, bomb and spring 2 each, the jokers 4.
+    EXPECT_EQ(score.beans, (std::array<int64_t, 4>{2560, -5120, 1280, 1280}));
+}
+
+TEST(Robot, BeatsAPartnerOnlyToGoOut) {
+    HandState hand{.phase = Phase::Playing, .turn = 2, .landlord = 0, .toBeat = 1};
+    hand.seats[1].lastPlay.type = HandType::Single;
+    hand.seats[1].lastPlay.cards.SetVal(Bytes{0x13});
+    hand.seats[2].cards.SetVal(Bytes{0x19, 0x15});
+    EXPECT_TRUE(robot::ChoosePlay(hand).IsEmpty());
+
+    hand.landlord = 1;
+    EXPECT_EQ(robot::ChoosePlay(hand).codes[0], 0x15);
+
+    hand.landlord = 0;
+    hand.seats[2].cards.SetVal(Bytes{0x19});
+    EXPECT_EQ(robot::ChoosePlay(hand).count, 1);
+}
+
+}  // namespace
+}  // namespace practice
