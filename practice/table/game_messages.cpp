@@ -215,7 +215,7 @@ Bytes PlayerLeft(Chair chair) {
     constexpr size_t kTextAt = 43;
     Message message(106, 1);
     message.U8(chair);
-    message.At(kTextAt).Text(common::Utf8ToGbk("有玩家中途离开，本局结束。")).U8(0);
+    message.At(kTextAt).Text(common::gbk::FromUtf8("有玩家中途离开，本局结束。")).U8(0);
     return message.Finish();
 }
 

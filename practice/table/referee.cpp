@@ -145,7 +145,7 @@ bool Referee::PlayCards(Chair chair, PlayAct act, const CardSet& cards) {
         CountBomb(play);
     } else {
         if (m_state.toBeat == kNoChair) return false;
-        seat.lastPlay = {};
+        seat.lastPlay.InitCardHand();
     }
     seat.act = act;
 

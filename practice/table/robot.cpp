@@ -20,6 +20,8 @@ constexpr int kShowStrength = 27;
 
 // A bomb is spent only when the robot or the seat to beat is this close to going out.
 constexpr int kEndgameCards = 10;
+// The farmers have three hands' worth of bombs between them, and can afford to start sooner.
+constexpr int kDangerousLandlordCards = 24;
 
 // A seat's cards by level.
 class Groups {
@@ -94,7 +96,8 @@ CardSet Follow(const HandState& hand) {
     const Play& cheapest = answers.front();
     const bool isBomb = cheapest.type == HandType::Bomb || cheapest.type == HandType::JokerBomb;
     const bool isEndgame = std::min<int>(leader.cards.count, cards.count - cheapest.cards.count) <= kEndgameCards;
-    return isBomb && !isEndgame ? CardSet{} : cheapest.cards;
+    const bool stopsLandlord = hand.toBeat == hand.landlord && leader.cards.count <= kDangerousLandlordCards;
+    return isBomb && !isEndgame && !stopsLandlord ? CardSet{} : cheapest.cards;
 }
 
 }  // namespace
