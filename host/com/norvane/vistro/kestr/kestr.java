@@ -1,0 +1,50 @@
+package com.norvane.vistro.kestr;
+
+import com.vistro.LxLoginAdapter.LxLoginManager;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.util.concurrent.CompletableFuture;
+
+/** The main activity: starts the library's helpers, then hands the main thread to the frame loop. */
+public final class kestr {
+    private kestr() {}
+
+    public static void main(String[] arguments) {
+        try {
+            HostOptions options = HostOptions.parse(arguments);
+            Files.createDirectories(options.saveDirectory());
+            NativeLibrary.load();
+            startHelpers(options);
+            new GameRenderer().run(options);
+        } catch (IllegalArgumentException | IOException e) {
+            System.err.println("kestr: " + e.getMessage());
+            System.exit(1);
+        }
+    }
+
+    private static void startHelpers(HostOptions options) {
+        String saveDirectory = options.saveDirectory().toString();
+        LxLoginManager.start(saveDirectory);
+    }
+
+    /** A desktop has no intro video, so it is over at once. */
+    public static void playVideo(String file) {
+        CompletableFuture.runAsync(kestr::nativeOnVideoFinish);
+    }
+
+    public static void disposeVideo() {}
+
+    /** The text comes from a server: it is shown, never opened or run. */
+    public static void showUpdateInfo(String textOrAddress) {
+        System.out.println("An update is on offer: " + textOrAddress.replaceAll("\\p{Cc}", " "));
+    }
+
+    /** There is no game-hall application on a desktop. */
+    public static boolean openGameHall() {
+        return false;
+    }
+
+    public static native void nativeOnVideoFinish();
+
+    public static native int nativeGetChannel();
+}
