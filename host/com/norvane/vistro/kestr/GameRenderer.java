@@ -30,6 +30,11 @@ final class GameRenderer {
         }
     }
 
+    /** From any thread: ends the loop after this frame. */
+    void stop() {
+        stopping = true;
+    }
+
     private static void check(String failure) throws IOException {
         if (failure != null) {
             throw new IOException(failure);
@@ -37,7 +42,7 @@ final class GameRenderer {
     }
 
     private void stopAndWait() {
-        stopping = true;
+        stop();
         try {
             ended.await(SHUTDOWN_WAIT_SECONDS, TimeUnit.SECONDS);
         } catch (InterruptedException e) {

@@ -1,6 +1,8 @@
 package com.norvane.vistro.kestr;
 
 import com.vistro.LxLoginAdapter.LxLoginManager;
+import com.vistro.LxSDK.LxHelper;
+import com.vistro.nox.MonitorReport;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.util.concurrent.CompletableFuture;
@@ -14,16 +16,20 @@ public final class kestr {
             HostOptions options = HostOptions.parse(arguments);
             Files.createDirectories(options.saveDirectory());
             NativeLibrary.load();
-            startHelpers(options);
-            new GameRenderer().run(options);
+            GameRenderer renderer = new GameRenderer();
+            startHelpers(options, renderer);
+            renderer.run(options);
         } catch (IllegalArgumentException | IOException e) {
             System.err.println("kestr: " + e.getMessage());
             System.exit(1);
         }
     }
 
-    private static void startHelpers(HostOptions options) {
+    private static void startHelpers(HostOptions options, GameRenderer renderer) {
         String saveDirectory = options.saveDirectory().toString();
+        LxHelper.init(options.assetDirectory().toString(), saveDirectory);
+        LxHelper.setTerminateAction(renderer::stop);
+        MonitorReport.init();
         LxLoginManager.start(saveDirectory);
     }
 
