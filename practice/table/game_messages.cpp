@@ -252,8 +252,8 @@ Bytes Snapshot(const HandState& hand, Chair viewer) {
     WriteStatus(message.At(kStatusAt), hand);
     for (Chair chair = 0; chair < kChairCount; ++chair) {
         const SeatState& seat = hand.seats[chair];
-        WriteBytes(message, seat.call, seat.rob, seat.doubling, chair == hand.landlord ? hand.shown : Shown::No, seat.act,
-                   seat.lastPlay.type, seat.lastPlay.cards.count, seat.cards.count,
+        WriteBytes(message, seat.call, seat.rob, seat.doubling, chair == hand.landlord ? hand.shown : Shown::No,
+                   seat.act, seat.lastPlay.type, seat.lastPlay.cards.count, seat.cards.count,
                    VisibleCards(hand, chair, viewer).size());
     }
     for (Chair chair = 0; chair < kChairCount; ++chair) {

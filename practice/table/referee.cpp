@@ -82,7 +82,8 @@ bool Referee::ShowCards(Chair chair) {
         MakeLandlord(chair);
         return true;
     }
-    if (chair != m_state.landlord || m_state.seats[chair].playCount > 0 || m_state.phase == Phase::Balance) return false;
+    if (chair != m_state.landlord || m_state.seats[chair].playCount > 0 || m_state.phase == Phase::Balance)
+        return false;
     m_state.shown = Shown::Later;
     return true;
 }
@@ -176,7 +177,8 @@ bool Referee::MayPlay(const Play& play) const {
 
 void Referee::CountBomb(const Play& play) {
     if (play.type == HandType::JokerBomb) ++m_state.bombs.jokers;
-    if (play.type == HandType::Bomb) ++(play.cards.count == kMaxBombCards ? m_state.bombs.eightCards : m_state.bombs.plain);
+    if (play.type == HandType::Bomb)
+        ++(play.cards.count == kMaxBombCards ? m_state.bombs.eightCards : m_state.bombs.plain);
 }
 
 void Referee::PassTurnTo(Chair chair) {

@@ -84,6 +84,13 @@ CardSet Lead(const CardSet& cards) {
     return play;
 }
 
+// The farmer before the landlord raises a partner's low play, on which the landlord would shed a weak card.
+bool GuardsPartner(const HandState& hand, const Play& answer) {
+    const SeatState& partner = hand.seats[hand.toBeat];
+    return NextChair(hand.turn) == hand.landlord && answer.type == partner.lastPlay.type &&
+           answer.type != HandType::Bomb && CardSet::GetCardLevel(answer.cards.codes[0]) <= kLevelAce;
+}
+
 CardSet Follow(const HandState& hand) {
     const CardSet& cards = hand.seats[hand.turn].cards;
     const SeatState& leader = hand.seats[hand.toBeat];
@@ -91,9 +98,11 @@ CardSet Follow(const HandState& hand) {
 
     const auto goesOut = [&](const Play& answer) { return answer.cards.count == cards.count; };
     if (std::ranges::any_of(answers, goesOut)) return cards;
-    if (answers.empty() || hand.AreOnOneSide(hand.turn, hand.toBeat)) return {};
+    if (answers.empty()) return {};
 
     const Play& cheapest = answers.front();
+    if (hand.AreOnOneSide(hand.turn, hand.toBeat)) return GuardsPartner(hand, cheapest) ? cheapest.cards : CardSet{};
+
     const bool isBomb = cheapest.type == HandType::Bomb || cheapest.type == HandType::JokerBomb;
     const bool isEndgame = std::min<int>(leader.cards.count, cards.count - cheapest.cards.count) <= kEndgameCards;
     const bool stopsLandlord = hand.toBeat == hand.landlord && leader.cards.count <= kDangerousLandlordCards;

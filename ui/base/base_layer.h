@@ -27,7 +27,7 @@ protected:
 
     IGameLogic* m_logic = nullptr;
     VADUserDefault* m_settings = nullptr;
-    BaseScene* m_scene = nullptr;  // Null for a layer that was made without one.
+    BaseScene* m_scene = nullptr;         // Null for a layer that was made without one.
     engine::Node* m_container = nullptr;  // For a subclass that keeps its nodes under one child.
     engine::Size m_winSize;
 

@@ -55,9 +55,11 @@ public:
     void OnPlayerRob(ViewChair view, ENM_ROB_ACT act, ViewChair candidate) override;
     void OnStartRise() override;
     void OnPlayerRise(ViewChair view, ENM_RISE_ACT act) override;
-    void OnPlayerGiveCard(ViewChair view, ENM_GIVECARD_ACT act, const STRUCT_CARD_HAND* hand, const STRUCT_CARD_SET* cardsLeft) override;
+    void OnPlayerGiveCard(ViewChair view, ENM_GIVECARD_ACT act, const STRUCT_CARD_HAND* hand,
+                          const STRUCT_CARD_SET* cardsLeft) override;
     void OnPlayerGivedAllCard(ViewChair view) override;
-    void OnPlayerGiveCardFailed(ViewChair view, ENM_GIVECARD_FAILED_REASON reason, const STRUCT_CARD_HAND* hand) override;
+    void OnPlayerGiveCardFailed(ViewChair view, ENM_GIVECARD_FAILED_REASON reason,
+                                const STRUCT_CARD_HAND* hand) override;
     void OnBalanceNormalEnd(bool localWon, const TCMD_BALANCE_SC_NORMALEND* message) override;
     void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* message) override;
     void OnLastHandTaskComplete() override;

@@ -143,7 +143,8 @@ void BaseScene::OnPlayerRise(ViewChair view, ENM_RISE_ACT act) {
     FanOut(*this, &BaseLayer::OnPlayerRise, view, act);
 }
 
-void BaseScene::OnPlayerGiveCard(ViewChair view, ENM_GIVECARD_ACT act, const STRUCT_CARD_HAND* hand, const STRUCT_CARD_SET* cardsLeft) {
+void BaseScene::OnPlayerGiveCard(ViewChair view, ENM_GIVECARD_ACT act, const STRUCT_CARD_HAND* hand,
+                                 const STRUCT_CARD_SET* cardsLeft) {
     FanOut(*this, &BaseLayer::OnPlayerGiveCard, view, act, hand, cardsLeft);
 }
 
@@ -151,7 +152,8 @@ void BaseScene::OnPlayerGivedAllCard(ViewChair view) {
     FanOut(*this, &BaseLayer::OnPlayerGivedAllCard, view);
 }
 
-void BaseScene::OnPlayerGiveCardFailed(ViewChair view, ENM_GIVECARD_FAILED_REASON reason, const STRUCT_CARD_HAND* hand) {
+void BaseScene::OnPlayerGiveCardFailed(ViewChair view, ENM_GIVECARD_FAILED_REASON reason,
+                                       const STRUCT_CARD_HAND* hand) {
     FanOut(*this, &BaseLayer::OnPlayerGiveCardFailed, view, reason, hand);
 }
 
@@ -170,4 +172,3 @@ void BaseScene::OnLastHandTaskComplete() {
 void BaseScene::OnSitDownEvent(ENM_SITDOWN_EVENT event, int32_t errorCode) {
     FanOut(*this, &BaseLayer::OnSitDownEvent, event, errorCode);
 }
-

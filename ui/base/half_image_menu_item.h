@@ -15,7 +15,8 @@ struct HalfImageFrames {
 class HalfImageMenuItem : public engine::Button {
 public:
     static HalfImageMenuItem* create() { return engine::Make<HalfImageMenuItem>(); }
-    static HalfImageMenuItem* createWithSpriteFrameName(const HalfImageFrames& frames, std::function<void()> onTap = {});
+    static HalfImageMenuItem* createWithSpriteFrameName(const HalfImageFrames& frames,
+                                                        std::function<void()> onTap = {});
 
     // Each replaces one look by a plain picture.
     void setNormalSpriteFrame(engine::Frame* frame) { SetPlainLook(engine::Look::Normal, frame); }

@@ -34,7 +34,8 @@ VADToast::PopLayer::PopLayer(engine::Node* root, float seconds) {
     AddChild(root);
     root->SetCascadeOpacity(true);
     root->SetOpacity(0);
-    root->Run(Sequence(FadeIn(kFadeSeconds), Delay(seconds), FadeOut(kFadeSeconds), Call([this] { RemoveFromParent(); })));
+    root->Run(
+        Sequence(FadeIn(kFadeSeconds), Delay(seconds), FadeOut(kFadeSeconds), Call([this] { RemoveFromParent(); })));
 }
 
 void VADToast::Show(const std::string& text, const std::string& fontFlag, float seconds) {

@@ -33,9 +33,9 @@ jstring NullOrFailure(JNIEnv* env, const std::string& failure) {
 
 extern "C" {
 
-JNIEXPORT jstring JNICALL Java_com_norvane_vistro_kestr_GameRenderer_nativeConfigure(JNIEnv* env, jclass, jstring resources,
-                                                                                 jstring package, jstring saves,
-                                                                                 jstring settings) {
+JNIEXPORT jstring JNICALL Java_com_norvane_vistro_kestr_GameRenderer_nativeConfigure(JNIEnv* env, jclass,
+                                                                                     jstring resources, jstring package,
+                                                                                     jstring saves, jstring settings) {
     return jni::Guard([&] {
         engine::FilePaths& paths = engine::FilePaths::Shared();
         paths.SetResourceRoot(jni::ToString(env, resources));
@@ -47,7 +47,7 @@ JNIEXPORT jstring JNICALL Java_com_norvane_vistro_kestr_GameRenderer_nativeConfi
 }
 
 JNIEXPORT jstring JNICALL Java_com_norvane_vistro_kestr_GameRenderer_nativeOpenWindow(JNIEnv* env, jclass, jint width,
-                                                                                  jint height) {
+                                                                                      jint height) {
     return jni::Guard([&] {
         std::string error;
         g_window = engine::Window::Open(kWindowTitle, width, height, error);

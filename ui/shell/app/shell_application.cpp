@@ -3,7 +3,9 @@
 #include "game/hub/net_manager.h"
 #include "game/settings/user_default.h"
 #include "game/sound/sound_mgr.h"
+#include "platform/engine/audio/audio_player.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/resources/file_paths.h"
 #include "platform/java/host_calls.h"
 #include "ui/base/base_scene.h"
 

@@ -16,7 +16,7 @@ final class GameRenderer {
     /** Returns when the window has been closed, the game has ended itself, or the process is told to end. */
     void run(HostOptions options) throws IOException {
         check(nativeConfigure(options.resourceDirectory().toString(), options.packageFile().toString(),
-                              options.saveDirectory().toString(), options.settingsFile()));
+            options.saveDirectory().toString(), options.settingsFile()));
         check(nativeOpenWindow(WIDTH, HEIGHT));
         Runtime.getRuntime().addShutdownHook(new Thread(this::stopAndWait));
         try {

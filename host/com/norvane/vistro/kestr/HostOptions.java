@@ -9,7 +9,7 @@ record HostOptions(Path assetDirectory, Path saveDirectory, String settingsFile)
             throw new IllegalArgumentException("arguments: ASSET_DIR SAVE_DIR [SETTINGS_FILE]");
         }
         return new HostOptions(Path.of(arguments[0]).toAbsolutePath(), Path.of(arguments[1]).toAbsolutePath(),
-                               arguments.length == 3 ? arguments[2] : "");
+            arguments.length == 3 ? arguments[2] : "");
     }
 
     Path resourceDirectory() {
