@@ -6,27 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "hall/api/users/player_detail.h"
+
 namespace LxGame {
 
 constexpr int16_t kNoPlayerId = -1;
 constexpr int16_t kNoTable = -1;
 constexpr uint8_t kNoSeat = 255;
 
-// The size of a nickname's field, terminator included.
-constexpr size_t kNickNameSize = 40;
-
 // The hall sets Standing to Offline itself; any other value comes from the server.
-enum class enmUserStatus : uint8_t { None, Standing, Seated, Ready, Playing, Offline, LookingOn };
-
-// The bits of a player's identity word.
-namespace identity {
-constexpr uint32_t kKnownToGame = 0x10;  // set in every copy that goes to the game
-constexpr uint32_t kIncognito = 0x20;
-constexpr uint32_t kAdministrator = 0x40;
-constexpr uint32_t kVip = 0x80;
-constexpr uint32_t kVipLevelMask = 0x07000000;
-constexpr int kVipLevelShift = 24;
-}  // namespace identity
+using enmUserStatus = USER_STATUS;
 
 struct PlayerScore {
     int32_t points = 0;

@@ -9,8 +9,6 @@
 
 namespace LxGame {
 
-struct TPlayerDetail;
-
 class IVistroPlayerInfo {
 public:
     virtual ~IVistroPlayerInfo() = default;
@@ -38,12 +36,12 @@ public:
     int16_t GetTableID() const { return GetPlayerDetail().tableId; }
     uint8_t GetSeatID() const { return GetPlayerDetail().seat; }
     enmUserStatus GetStatus() const { return GetPlayerDetail().status; }
-    bool IsIncog() const { return (GetIdentity() & identity::kIncognito) != 0; }
-    bool IsAdministrator() const { return (GetIdentity() & identity::kAdministrator) != 0; }
+    bool IsIncog() const { return (GetIdentity() & kIdentityIncognito) != 0; }
+    bool IsAdministrator() const { return (GetIdentity() & kIdentityAdministrator) != 0; }
     bool IsLookingOn() const { return GetStatus() == enmUserStatus::LookingOn; }
-    bool IsVip() const { return (GetIdentity() & identity::kVip) != 0; }
+    bool IsVip() const { return (GetIdentity() & kIdentityVip) != 0; }
     // A player who is no longer a VIP keeps his level.
-    unsigned VipLevel() const { return (GetIdentity() & identity::kVipLevelMask) >> identity::kVipLevelShift; }
+    unsigned VipLevel() const { return VipLevelOf(GetIdentity()); }
 
     void SetUIN(uint32_t uin) { GetPlayerDetail().uin = uin; }
     void SetPlayerID(int16_t playerId) { GetPlayerDetail().playerId = playerId; }
