@@ -70,13 +70,10 @@ TEST(DecodeHelper, ReadsStringsWhateverTheirField) {
         const char* text;
         size_t consumed;
     } kCases[] = {
-        {"0002 6162 63", 9, "6162", 4},
-        {"0005 616263", 9, "616263", 5},        // cut short
-        {"0006 616263646566", 4, "616263", 8},  // longer than the output
-        {"0003 610062", 9, "61", 5},
-        {"0003 b0a1b0", 9, "b0a1", 5},  // half a character
-        {"0003 61b0a1", 9, "61b0a1", 5},
-        {"00", 9, "", 0},
+        {"0002 6162 63", 9, "6162", 4},        {"0005 616263", 9, "616263", 5},  // cut short
+        {"0006 616263646566", 4, "616263", 8},                                   // longer than the output
+        {"0003 610062", 9, "61", 5},           {"0003 b0a1b0", 9, "b0a1", 5},    // half a character
+        {"0003 61b0a1", 9, "61b0a1", 5},       {"00", 9, "", 0},
     };
     for (const auto& c : kCases) {
         const std::string field = Hex(c.field);

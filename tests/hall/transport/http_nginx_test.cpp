@@ -33,7 +33,8 @@ protected:
         for (int line = 0; page.size() < 300'000; ++line) page += std::to_string(line) + "\n";
         m_root.Write("www/page.txt", page);
         const std::string config = m_root.Write("nginx.conf", common::Format(kConfig, port));
-        const char* arguments[] = {"/usr/sbin/nginx", "-p", m_root.Path().c_str(), "-e", "stderr", "-c", config.c_str(), nullptr};
+        const char* arguments[] = {"/usr/sbin/nginx", "-p", m_root.Path().c_str(), "-e",
+                                   "stderr",          "-c", config.c_str(),        nullptr};
         ASSERT_EQ(posix_spawn(&m_server, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
         // It writes this file once it listens.
         ASSERT_TRUE(PumpUntil([&] { return m_root.Has("nginx.pid"); }));

@@ -73,7 +73,8 @@ TEST_F(HttpScriptTest, RefusesWhatItCannotSendSafely) {
 }
 
 TEST_F(HttpScriptTest, AnswersDecodeAcrossEverySplit) {
-    const std::string plain = "HTTP/1.1 200 OK\r\nX-Content-Length: 1\r\nContent-Length: 15\r\n\r\nhello\r\n0\r\n\r\nyou+";
+    const std::string plain =
+        "HTTP/1.1 200 OK\r\nX-Content-Length: 1\r\nContent-Length: 15\r\n\r\nhello\r\n0\r\n\r\nyou+";
     const std::string chunked =
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\nc;x=y\r\nlo\r\n0\r\n\r\nyou\r\n0\r\n\r\n";
     for (const auto& [answer, events] :
@@ -90,8 +91,9 @@ TEST_F(HttpScriptTest, AnswersDecodeAcrossEverySplit) {
 }
 
 TEST_F(HttpScriptTest, AChunkedBodyThatIsUnfinishedOrMalformedIsNeverDelivered) {
-    for (const std::string& chunks : Events{"2\r\nab\r\n", "2\r\nabc\r\n0\r\n\r\n", "zz\r\nab\r\n0\r\n\r\n",
-                                            "100000002\r\nab\r\n0\r\n\r\n", std::string(100, '0') + "2\r\nab\r\n0\r\n"}) {
+    for (const std::string& chunks :
+         Events{"2\r\nab\r\n", "2\r\nabc\r\n0\r\n\r\n", "zz\r\nab\r\n0\r\n\r\n", "100000002\r\nab\r\n0\r\n\r\n",
+                std::string(100, '0') + "2\r\nab\r\n0\r\n"}) {
         client.events.clear();
         Post();
         peer.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks);

@@ -1,7 +1,7 @@
 // The round-trip monitor, down to the host's Java class.
+#include "common/clock.h"
 #include "hall/transport/monitor/monitor_jni.h"
 #include "hall/transport/monitor/monitor_service_imp.h"
-#include "common/clock.h"
 #include "tests/support/hall_services.h"
 #include "tests/support/jvm.h"
 

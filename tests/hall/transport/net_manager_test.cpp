@@ -1,7 +1,7 @@
 #include <sys/socket.h>
 
-#include "hall/transport/net/tcp_conn.h"
 #include "hall/runtime/text/gbk_helper.h"
+#include "hall/transport/net/tcp_conn.h"
 #include "tests/hall/transport/transport_fixture.h"
 
 namespace {
@@ -231,7 +231,9 @@ TEST_F(NetManagerTest, ASocketCanListenAndAccept) {
 
 TEST(TrafficCounters, CloseOneSecondAtATime) {
     CStatistics counters;
-    const auto update = [&](uint32_t elapsed) { return GBK_HELPER::GB2312ToUTF_8(counters.Update(elapsed, 3).c_str()); };
+    const auto update = [&](uint32_t elapsed) {
+        return GBK_HELPER::GB2312ToUTF_8(counters.Update(elapsed, 3).c_str());
+    };
     counters.OnRecv(10);
     counters.OnRecv(5);
     counters.OnSend(7);

@@ -106,7 +106,8 @@ TEST_F(StatisticsTest, ReportsOfBothKindsTravelAsLaidOut) {
 
 TEST_F(StatisticsTest, TwelveOfTheLargestActionsFitOneReport) {
     const std::string filler(3000, 'x');
-    const OssStdGameUserActionStatisticInfo action{0, 0, filler, {}, {filler, filler, filler, filler, filler}, filler, filler};
+    const OssStdGameUserActionStatisticInfo action{0,      0,     filler, {}, {filler, filler, filler, filler, filler},
+                                                   filler, filler};
     for (int i = 0; i < 13; ++i) collector.ReportGameUserActionStatisticInfo(&action);
     collector.StartSendReportInfo();
     AcceptCollector();
@@ -211,7 +212,8 @@ TEST_F(StatisticsTest, TheDumpFileIsEncipheredAndReadOnlyOnce) {
     CStatisticInfoStorage::WriteStatisticInfo(kUin, queue);
     const std::string file = saveDir.Read("SIStorg.dat");
     EXPECT_EQ(file.substr(0, 4), Hex("38000000"));
-    const auto plain = common::tea::Decrypt(common::AsBytes(file).subspan(4), common::AsBytes("Pv7Kr2Xm9Qa4Lz1T").first<16>());
+    const auto plain =
+        common::tea::Decrypt(common::AsBytes(file).subspan(4), common::AsBytes("Pv7Kr2Xm9Qa4Lz1T").first<16>());
     ASSERT_TRUE(plain);
     EXPECT_EQ(common::AsText(*plain), Hex("01020304 00000001 0000002c 000007a0 00004e25 00000000 00000002 00000003"
                                           "00000001 00000004 00000001 000161 00000001 62 00000000"));
@@ -260,8 +262,11 @@ TEST_F(LinkStatisticTest, ReportsAStretchOfPlayOnce) {
     const auto records = TakeQueue();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].reportId, 20008);
-    EXPECT_EQ(records[0].integers, (Numbers{242, kClientType, kSystemVersion, 1, kGameVersion, kUin, 9, 1, 0x0100007F,
-                                            0, 0, 2, 1, 1, 0, 3, 1, 0, 2, 1, 3, -1}));
+    EXPECT_EQ(
+        records[0].integers,
+        (Numbers{
+            242, kClientType, kSystemVersion, 1, kGameVersion, kUin, 9, 1, 0x0100007F, 0, 0, 2, 1, 1, 0, 3, 1, 0, 2, 1,
+            3,   -1}));
     EXPECT_EQ(records[0].strings, (test::Events{"net", "", ""}));
 }
 
@@ -278,8 +283,11 @@ TEST_F(LinkStatisticTest, TheNextProcessReportsAnInterruptThatNeverEnded) {
 
     const auto records = TakeQueue();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].integers, (Numbers{242, kClientType, kSystemVersion, 1, kGameVersion, kUin, 9, 1, 0x0100007F,
-                                            1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, -1, -1}));
+    EXPECT_EQ(
+        records[0].integers,
+        (Numbers{
+            242, kClientType, kSystemVersion, 1, kGameVersion, kUin, 9, 1, 0x0100007F, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
+            -1,  -1}));
 }
 
 }  // namespace
