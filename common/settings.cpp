@@ -20,6 +20,7 @@ struct Entry {
 const Entry kEntries[] = {
     // The hall's access proxy.
     {"proxy.host", &Settings::proxyHost},
+    {"proxy.port", &Settings::proxyPort},
 
     // The room servers.
     {"room.ports", &Settings::roomPorts},
@@ -33,6 +34,7 @@ const Entry kEntries[] = {
     {"hall.default_port", &Settings::defaultHallPort},
 
     // The hall's web services.
+    {"web.host", &Settings::webHost},
     {"web.referer_host", &Settings::refererHost},
     {"support.host", &Settings::supportHost},
 

@@ -14,6 +14,7 @@ inline constexpr const char* kLoopbackHost = "127.0.0.1";
 struct Settings {
     // The hall's access proxy.
     std::string proxyHost = kLoopbackHost;
+    uint16_t proxyPort = 443;
 
     // The room servers, whose hosts come from the proxy. The ports are tried in order.
     std::vector<uint16_t> roomPorts = {443, 80};
@@ -27,6 +28,7 @@ struct Settings {
     uint16_t defaultHallPort = 443;
 
     // The hall's web services.
+    std::string webHost = "http://127.0.0.1";  // a base URL; the game's XML file may replace it
     std::string refererHost = kLoopbackHost;
     std::string supportHost = kLoopbackHost;
 

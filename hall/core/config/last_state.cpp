@@ -1,0 +1,44 @@
+#include "hall/core/config/last_state.h"
+
+#include "hall/api/system_api.h"
+#include "hall/core/config/config_files.h"
+#include "hall/core/config/xml_reading.h"
+
+namespace LxGame {
+namespace {
+
+constexpr std::array<const char*, LastGameState::kFieldCount> kElementNames{"SceneID", "SceneSvrID", "SceneRoomID",
+                                                                            "RealRoomID"};
+constexpr std::size_t kMaxNumberLength = 31;
+
+}  // namespace
+
+void LastGameState::Load() {
+    m_document = OpenXml(SaveFilePath(kLastStateFile));
+    if (!m_document) m_document = OpenXml(kLastStateAsset);
+    // `Set` moves an element to the end, so each one is looked for from the top.
+    for (std::size_t field = 0; field < kFieldCount; ++field) {
+        if (EnterRoot() && m_document->FindElem(kElementNames[field])) {
+            m_values[field] = static_cast<int16_t>(LeadingInt(ElemText(*m_document, kMaxNumberLength)));
+        }
+    }
+}
+
+void LastGameState::Save() const {
+    if (m_document) m_document->Save(SaveFilePath(kLastStateFile).c_str());
+}
+
+void LastGameState::Set(Field field, int16_t value) {
+    m_values[field] = value;
+    if (!EnterRoot()) return;
+    if (m_document->FindElem(kElementNames[field])) m_document->RemoveElem();
+    m_document->AddElem(kElementNames[field], value);
+}
+
+bool LastGameState::EnterRoot() {
+    if (!m_document) return false;
+    m_document->ResetPos();
+    return EnterElem(*m_document, "laststateinfo");
+}
+
+}  // namespace LxGame

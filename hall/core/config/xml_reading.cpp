@@ -1,0 +1,42 @@
+#include "hall/core/config/xml_reading.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "hall/api/file_mgr.h"
+
+namespace LxGame {
+
+XmlParserPtr OpenXml(const std::string& fileName) {
+    const auto text = ReadWholeFile(fileName);
+    if (!text) return nullptr;
+    XmlParserPtr xml(CreateXMLParser());
+    if (!xml->Load(static_cast<const void*>(text->c_str()))) return nullptr;
+    return xml;
+}
+
+bool EnterElem(ITinyXMLParser& xml, const char* name) {
+    return xml.FindElem(name) && xml.IntoElem();
+}
+
+int LeadingInt(const std::string& text) {
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+}
+
+std::string TextAttrib(const ITinyXMLParser& xml, const char* name, std::size_t maxLength) {
+    return xml.Attrib(name).value_or("").substr(0, maxLength);
+}
+
+int IntAttrib(const ITinyXMLParser& xml, const char* name, int fallback) {
+    const std::string text = TextAttrib(xml, name);
+    return text.empty() ? fallback : LeadingInt(text);
+}
+
+std::string ElemText(const ITinyXMLParser& xml, std::size_t maxLength) {
+    std::string buffer(maxLength + 1, '\0');
+    xml.GetData(buffer.data(), static_cast<int>(buffer.size()));
+    return buffer.c_str();
+}
+
+}  // namespace LxGame

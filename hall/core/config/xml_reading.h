@@ -1,0 +1,27 @@
+// Small steps that every reader of the hall's XML files takes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "hall/runtime/text/xml_parser.h"
+
+namespace LxGame {
+
+// Through the file manager, so from the device or the package. Null when the file is missing or does not parse.
+XmlParserPtr OpenXml(const std::string& fileName);
+
+// Finds the next element of that name and steps into it.
+bool EnterElem(ITinyXMLParser& xml, const char* name);
+
+// The decimal number that the text begins with, else 0. Saturates.
+int LeadingInt(const std::string& text);
+
+// Attributes of the current element. A missing or empty one gives the empty text, or `fallback`.
+std::string TextAttrib(const ITinyXMLParser& xml, const char* name, std::size_t maxLength = std::string::npos);
+int IntAttrib(const ITinyXMLParser& xml, const char* name, int fallback = 0);
+
+// The text inside the current element.
+std::string ElemText(const ITinyXMLParser& xml, std::size_t maxLength);
+
+}  // namespace LxGame

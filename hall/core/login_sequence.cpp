@@ -1,0 +1,252 @@
+// The hall core from the account login to the room list: the link to the access proxy, then the directory.
+#include "hall/api/hall_strings.h"
+#include "hall/api/mix_data_manager.h"
+#include "hall/api/nox_logger.h"
+#include "hall/core/hall_string_ids.h"
+#include "hall/core/nox_hall_imp.h"
+#include "hall/transport/monitor/monitor_service.h"
+#include "hall/transport/statistics/statistic_info_collector.h"
+#include "platform/log/log.h"
+
+namespace LxGame {
+namespace {
+
+using Proxy = IGameHallProtocolManager;
+
+constexpr int kMaxConnectAttempts = 3;
+
+// The last three digits of a scene id name its game.
+int GameOfScene(uint32_t sceneId) {
+    return static_cast<int>(sceneId % 1000);
+}
+
+}  // namespace
+
+void CNoxHallImp::OnAuthBegin() {
+    m_modules.Call(&IStatisticInfoCollector::OnBeginLogin);
+}
+
+void CNoxHallImp::OnAuthFailure(bool verifyShown) {
+    m_modules.Call(&IStatisticInfoCollector::OnEndLogin, false, verifyShown);
+}
+
+void CNoxHallImp::OnAuthSuccess(bool verifyShown) {
+    GetNoxLoggerInstance()->OutputTraceLog("OnAuthSucces to NoxHall.");
+    m_loginCancelled = false;
+    m_modules.Call(&ILumoLoginInfo::OnRefreshOptionalData);
+    if (m_connectAfterLogin) ConnectToVarroSvr(false);
+    m_modules.Call(&IStatisticInfoCollector::OnEndLogin, true, verifyShown);
+}
+
+void CNoxHallImp::ConnectToVarroSvr(bool byDefaultAddress) {
+    m_nStatus = HallStatus::ConnectingToProxy;
+    m_autoConnect = true;
+    ConnectToVarro(byDefaultAddress);
+}
+
+void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
+    platform::Log(platform::LogLevel::Debug, "CNoxHallImp", "start to connect to varro");
+    auto* proxy = m_modules.Get<Proxy>();
+    if (!proxy) return;
+    GetNoxLoggerInstance()->OutputTraceLog("Start Connect to Varro%s", byDefaultAddress ? " by default address" : "");
+    ++m_connectAttempts;
+    ListenToProxy(*proxy);
+    if (proxy->ConnectToSvr(byDefaultAddress)) {
+        StopTimer(kTryConnectTimer);
+    } else if (m_timers && !m_timers->IsActiveTimer(kTryConnectTimer.id)) {
+        StartTimer(kTryConnectTimer);
+    }
+    if (m_autoConnect) StartTimer(kProxyConnectTimer);
+    BeginOperation();
+}
+
+// The newest listener hears first, and the modules that store an answer must have it before the core announces it.
+void CNoxHallImp::ListenToProxy(Proxy& proxy) {
+    using Listener = IGameHallProtocolManagerEvent;
+    proxy.AddListener<Listener>(this);
+    for (Listener* store : {dynamic_cast<Listener*>(m_modules.Get<ILumoLoginInfo>()),
+                            dynamic_cast<Listener*>(m_modules.Get<IMixDataManager>())}) {
+        if (store) proxy.AddListener<Listener>(store);
+    }
+}
+
+void CNoxHallImp::OnConnectProxySuccess() {
+    m_connectAttempts = 0;
+    StopTimer(kProxyConnectTimer);
+    m_autoConnect = true;
+    GetNoxLoggerInstance()->OutputTraceLog("Connect to Varro Succ! time cost : %d", OperationTime());
+    if (m_nStatus == HallStatus::ConnectingToProxy) {
+        RequestDirInfo();
+    } else if (m_nStatus == HallStatus::QuickGameAsked) {
+        StartRequestQuickGame();
+    }
+    StartTimer(kHeartbeatTimer);
+    Tell(&Sink::OnProxyConnect, true);
+}
+
+void CNoxHallImp::OnConnectProxyFailed(int error) {
+    StopTimer(kProxyConnectTimer);
+    m_autoConnect = true;
+    if (!m_modules.Call(&Proxy::IsBaseProtocolValid)) RetryOrGiveUpConnectProxy(error);
+}
+
+void CNoxHallImp::RetryOrGiveUpConnectProxy(int error) {
+    Monitor::GetMonitorServiceInstance()->EndMonitorEvent(kProxyConnectMeasurement, 0, 0, error);
+    if (m_connectAttempts >= kMaxConnectAttempts) return GiveUpConnectProxy(error);
+    StopTimer(kTryConnectTimer);
+    ConnectToVarro(true);
+    Tell(&Sink::OnConnectRetry, eumCONNTYPE::Proxy, m_connectAttempts);
+}
+
+void CNoxHallImp::GiveUpConnectProxy(int error) {
+    auto* proxy = m_modules.Get<Proxy>();
+    if (!proxy) return;
+    if (!m_loginCancelled) {
+        proxy->DoSimulatorDisconnect();
+        if (!proxy->IsReConnecting()) ReportConnectProxyFailure(error);
+        proxy->StopReConnecting();
+    }
+    proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
+    StopTimer(kTryConnectTimer);
+    m_connectAttempts = 0;  // the next login gets its retries too
+}
+
+void CNoxHallImp::ReportConnectProxyFailure(int error) {
+    ShowMessage(GetNoxHallStringByFormat(
+        error == kConnectTimedOut ? kTextProxyConnectTimedOut : kTextProxyConnectFailed, error));
+    Tell(&Sink::OnConnectFailed, eumCONNTYPE::Proxy);
+    if (m_nStatus == HallStatus::QuickGameAsked) ReturnToRoomList();
+}
+
+void CNoxHallImp::OnConnectProxyDisconnect() {
+    StopTimer(kHeartbeatTimer);
+    GetNoxLoggerInstance()->OutputTraceLog("OnConnectProxyDisconnect");
+    Tell(&Sink::OnConnDisconnect, eumCONNTYPE::Proxy);
+}
+
+void CNoxHallImp::RequestDirInfo() {
+    auto* proxy = m_modules.Get<Proxy>();
+    if (!proxy) return;
+    GetNoxLoggerInstance()->OutputTraceLog("Start Request DirInfo.");
+    // A login from the messenger app brings its base info along.
+    m_directory = {.baseInfo = m_loginFromMessenger};
+    if (!m_directory.baseInfo) {
+        StartTimer(kBaseInfoTimer);
+        proxy->RequestLumoBaseInfo();
+    }
+    StartTimer(kStuffTimer);
+    StartTimer(kSelfDetailTimer);
+    proxy->RequestStuffInfo();
+    m_modules.Call(&IHallUserDetailInfoManager::RequesetSelfDetailInfo);
+    BeginOperation();
+}
+
+void CNoxHallImp::OnResponseLumoBaseInfo(int result, const _tagLumoBaseInfo& info) {
+    StopTimer(kBaseInfoTimer);
+    if (result != 0) {
+        GetNoxLoggerInstance()->OutputErrLog("Response LumoBaseInfo Failed. Errcode = %d", result);
+        return OnRspLumoBaseInfoFailed(result);
+    }
+    GetNoxLoggerInstance()->OutputTraceLog("Response LumoBaseInfo Succed. Uin = %u, NickName = %s, Gender = %c",
+                                           info.uin, info.nick.c_str(), info.gender);
+    m_directory.baseInfo = true;
+    TrySetRoomListdStatus();
+    CheckToNotifyGameSceneOnline();
+}
+
+void CNoxHallImp::OnResponsepMainSvrListInfo() {
+    m_directory.serverList = true;
+    TrySetRoomListdStatus();
+}
+
+void CNoxHallImp::OnResponseGamePrivateCfg() {
+    m_directory.gameConfig = true;
+    TrySetRoomListdStatus();
+    CheckToNotifyGameSceneOnline();
+}
+
+void CNoxHallImp::OnResponseSelfDetailInfo(bool ok, const HallUserDetailInfo* detail) {
+    StopTimer(kSelfDetailTimer);
+    if (!ok) return OnRspSelfDetailInfoFailed(0);
+    GetNoxLoggerInstance()->OutputTraceLog("Response SelfDetailInfo Succed.");
+    m_directory.selfDetail = true;
+    Tell(&Sink::OnResponseSelfDetailInfo, true, detail);
+    CheckToNotifyGameSceneOnline();
+}
+
+void CNoxHallImp::OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode> scenes) {
+    GetNoxLoggerInstance()->OutputTraceLog("OnResponseSceneOnlineInfo nNum = %zu", scenes.size());
+    _tagGameOnlineNum numbers;
+    numbers.gameId = scenes.empty() ? m_gameId : GameOfScene(scenes.front().sceneId);
+    if (numbers.gameId == m_gameId) {
+        m_directory.sceneOnline = true;
+        CheckToNotifyGameSceneOnline();
+        Tell(&Sink::OnGetSceneOnlineInfo);
+    }
+    if (scenes.empty()) return;
+    for (const _tagSceneOnlineNode& scene : scenes) {
+        numbers.scenes.push_back({.sceneId = scene.sceneId, .onlineCount = scene.onlineCount});
+    }
+    Tell(&Sink::OnGetGameOnlineNumber, &numbers);
+}
+
+void CNoxHallImp::TrySetRoomListdStatus() {
+    if (!m_directory.baseInfo || !m_directory.serverList) return;
+    m_nStatus = HallStatus::RoomList;
+    Tell(&Sink::OnGetLumoBaseInfoSuccess);
+    m_modules.Call(&IStatisticInfoCollector::StartSendReportInfo);
+}
+
+// The online numbers are not waited for; when they come later, the directory is announced once more.
+void CNoxHallImp::CheckToNotifyGameSceneOnline() {
+    GetNoxLoggerInstance()->OutputTraceLog(
+        "CheckToNotifyGameSceneOnline  m_bGetSceneOnlineRsp:%d, m_bGetGamePrivateCfgRsp:%d, m_bGetLumoBaseInfoRsp:%d, "
+        "m_bGetSelfDetailInfoRsp:%d",
+        m_directory.sceneOnline, m_directory.gameConfig, m_directory.baseInfo, m_directory.selfDetail);
+    if (!m_directory.gameConfig || !m_directory.baseInfo || !m_directory.selfDetail) return;
+    StopTimer(kStuffTimer);
+    GetNoxLoggerInstance()->OutputTraceLog("Request DirInfo Succ! time cost : %d", OperationTime());
+    if (m_loginCancelled) return;
+    m_modules.Call(&IMixDataManager::PrepareSceneTreeData);
+    Tell(&Sink::OnGetGamePrivateCfgInfo);
+    Tell(&Sink::OnGetStuffSuccess);
+}
+
+void CNoxHallImp::OnRspLumoBaseInfoFailed(int code) {
+    ShowMessage(
+        GetNoxHallStringByFormat(code == kRequestTimedOut ? kTextDirectoryTimedOut : kTextBaseInfoFailed, code));
+    Exit();
+    Tell(&Sink::OnGetLumoBaseInfoFailed, code);
+}
+
+void CNoxHallImp::OnRspSelfDetailInfoFailed(int code) {
+    ShowMessage(GetNoxHallString(code == kRequestTimedOut ? kTextSelfDetailTimedOut : kTextSelfDetailFailed));
+    Exit();
+    Tell(&Sink::OnResponseSelfDetailInfo, false, nullptr);
+}
+
+void CNoxHallImp::OnRspStuffFailed(int code) {
+    ShowMessage(GetNoxHallString(kTextDirectoryTimedOut));
+    Exit();
+    Tell(&Sink::OnGetStuffFailed, code);
+}
+
+void CNoxHallImp::CancelLoginProcess() {
+    m_modules.Call(&Proxy::Release);
+    for (const Timer timer :
+         {kProxyConnectTimer, kTryConnectTimer, kHeartbeatTimer, kBaseInfoTimer, kStuffTimer, kSelfDetailTimer}) {
+        StopTimer(timer);
+    }
+    m_loginCancelled = true;
+    m_connectAttempts = 0;
+    m_nStatus = HallStatus::Idle;
+}
+
+void CNoxHallImp::Exit() {
+    GetNoxLoggerInstance()->OutputTraceLog("CNoxHallImp::Exit  m_nStatus:%d", static_cast<int>(m_nStatus));
+    StopTimer(kHeartbeatTimer);
+    m_modules.Call(&Proxy::Release);
+    if (IsInRoom()) m_modules.Call(&IMainSvrProtocolManager::LeaveRoom, true);
+}
+
+}  // namespace LxGame

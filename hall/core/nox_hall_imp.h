@@ -1,0 +1,241 @@
+// The hall core. Owns the hall's modules and timers, drives the sequence from the account login to a seat, and relays
+// what happens to its owner. Its operations are spread over nox_hall_imp.cpp (life cycle and timers), hall_relays.cpp,
+// login_sequence.cpp (proxy and directory) and room_sequence.cpp (quick game, room and table).
+#pragma once
+
+#include "hall/api/nox_hall.h"
+#include "hall/api/timer_manager.h"
+#include "hall/api/user_detail_manager.h"
+#include "hall/core/hall_modules.h"
+#include "hall/core/proxy/game_hall_protocol_manager.h"
+#include "hall/core/room/main_svr_protocol_manager.h"
+
+namespace LxGame {
+
+enum class HallStatus {
+    Idle = 0,
+    ConnectingToProxy = 1,
+    RoomList = 2,
+    QuickGameAsked = 3,
+    InRoom = 4,
+    Matching = 5,
+    Seated = 6,
+};
+
+class CNoxHallImp final : public INoxHall,
+                          public IEventImpl<IGameHallProtocolManagerEvent>,
+                          public IEventImpl<IMainSvrProtocolManagerEvent>,
+                          public IEventImpl<IHallUserDetailInfoManagerEvent>,
+                          public ITimerEventHandler {
+public:
+    ~CNoxHallImp() override { Unitialize(); }
+
+    HallStatus GetStatus() const { return m_nStatus; }
+    void CallGameUICmd(eumCALLGAMEUICMD command, const std::string& text);
+
+    bool Initialize(int16_t gameId, ITimerManager* timers) override;
+    void Unitialize() override;
+    void Update() override;
+    void SetHallEvent(INoxHallEventToGame* sink) override { m_sink = sink; }
+    void SetLumoSelfInfo(ILumoSelfInfo* account) override;
+    void SetGamePtr(INoxGame* game) override;
+    INoxGameSite* GetGameSite() override;
+
+    void SetGameID(int16_t gameId) override;
+    int16_t GetGameID() const override { return m_gameId; }
+    int GetVersion() const override { return 1; }
+    int GetChannelID() const override { return m_channelId; }
+    void SetChannelID(int channelId) override { m_channelId = channelId; }
+    void SetGameParam(uint32_t param) override { m_gameParam = param; }
+    uint32_t GetGameParam() const override { return m_gameParam; }
+    void SetPlatformName(const char* name) override { m_platformName = name ? name : ""; }
+    const char* GetPlatformName() const override { return m_platformName.c_str(); }
+    int GetClientType() const override;
+    void SetSceneIndex(uint32_t index) override { m_sceneIndex = index; }
+    uint32_t GetSceneIndex() const override { return m_sceneIndex; }
+    void SetVistroCapability(int bits) override { m_capabilities |= bits; }
+    int GetVistroCapability() const override { return m_capabilities; }
+    std::string GetUpgradeUrl() const override;
+
+    void OnAuthBegin() override;
+    void OnAuthSuccess(bool verifyShown) override;
+    void OnAuthFailure(bool verifyShown) override;
+    void ConnectToVarroSvr(bool byDefaultAddress) override;
+    void RequestDirInfo() override;
+    void RequestGameOnlineNumber(int16_t gameId) override;
+    void CancelLoginProcess() override;
+    void Exit() override;
+
+    bool CheckCanEnterRoom() override;
+    bool EnterGame(uint32_t sceneId) override;
+    bool QueryLockInfo() override;
+    bool IsReConnecting() const override;
+    void OnStartGame() override;
+    void OnExitGame(long value) override;
+    void OnEndGame() override;
+
+    void EnterInterrupt() override;
+    void LeaveInterrupt() override;
+    bool IsInInterrupt() const override { return m_inInterrupt; }
+    void PauseEvent() override;
+    void RestoreEvent() override;
+
+    char GetLumoGender() const override;
+    uint8_t GetLumoNickLen() const override;
+    const char* GetLumoNickName() const override;
+    int16_t GetFaceID() const override;
+    std::vector<uint8_t> GetST() const override;
+    bool QueryHallUserDetail(int kinds, uint32_t uin) override;
+    const HallUserDetailInfo* GetSelfUserDetailInfo() const override;
+    bool RequestBuy(tagBuyItemRequest* request) override;
+    void ResFetchMissionStatus() override;
+    void ResSubmitMisson() override;
+    void ReportGameUserActionStatisticInfo(const OssStdGameUserActionStatisticInfo* info) override;
+    void ReportStatisticInfo(const tagStatisticInfo* info) override;
+
+    std::string GetCGIHost() const override;
+    void SetCGICookieParam(const char* cookie) override;
+    std::string GetCGICookieParam() const override { return m_cgiCookie; }
+    void SetLoginFromTalvix() override { m_loginFromMessenger = true; }
+    bool IsLoginFromTalvix() const override { return m_loginFromMessenger; }
+    uint32_t GetAccountFromCGI() const override;
+    void RequestPublicKey() override {}
+
+    // The web services.
+    void InitZRTStatisticReport(bool test, int appId, const char* prefix) override;
+    std::string GetBase64SKey() const override;
+    void SetTKOpenID(const char* openId) override;
+    void SetTKAccessToken(const char* accessToken) override;
+    void AccessTKToken(const char* appId, const char* code) override;
+    void AccessTKToken(const char* body) override;
+    void RefreshTKToken(const char* appId, const char* refreshToken) override;
+    void RefreshTKToken(const char* body) override;
+
+private:
+    using Sink = INoxHallEventToGame;
+
+    struct Timer {
+        uint32_t id;
+        uint32_t milliseconds;
+    };
+    static constexpr Timer kProxyConnectTimer{101, 5000};
+    static constexpr Timer kBaseInfoTimer{104, 20000};
+    static constexpr Timer kStuffTimer{105, 20000};
+    static constexpr Timer kSelfDetailTimer{106, 20000};
+    static constexpr Timer kQuickGameTimer{107, 20000};
+    static constexpr Timer kHeartbeatTimer{115, 30000};
+    static constexpr Timer kOnlineNumberTimer{116, 60000};
+    static constexpr Timer kTryConnectTimer{121, 200};
+    static constexpr Timer kBuyTimer{123, 15000};
+
+    // Failure codes of the core's own.
+    static constexpr int kRequestTimedOut = -1;
+    static constexpr int kConnectTimedOut = -5;
+
+    // Which answers of the directory request have come.
+    struct DirectoryProgress {
+        bool sceneOnline = false;
+        bool gameConfig = false;
+        bool serverList = false;
+        bool baseInfo = false;
+        bool selfDetail = false;
+    };
+
+    template <class Callback, class... Args>
+    void Tell(Callback callback, Args&&... args) {
+        if (m_sink) (m_sink->*callback)(std::forward<Args>(args)...);
+    }
+    void ShowMessage(const std::string& text) { CallGameUICmd(eumCALLGAMEUICMD::Message, text); }
+    void StartTimer(Timer timer);
+    void StopTimer(Timer timer);
+    void OnTimer(uint32_t id) override;
+    void SendHeartbeat();
+    void BeginOperation();
+    int OperationTime() const;
+    bool IsInRoom() const { return m_nStatus >= HallStatus::InRoom; }
+
+    // The proxy link and the directory.
+    void ConnectToVarro(bool byDefaultAddress);
+    void ListenToProxy(IGameHallProtocolManager& proxy);
+    void RetryOrGiveUpConnectProxy(int error);
+    void GiveUpConnectProxy(int error);
+    void ReportConnectProxyFailure(int error);
+    void TrySetRoomListdStatus();
+    void CheckToNotifyGameSceneOnline();
+    void OnRspLumoBaseInfoFailed(int code);
+    void OnRspSelfDetailInfoFailed(int code);
+    void OnRspStuffFailed(int code);
+    void OnConnectProxySuccess() override;
+    void OnConnectProxyFailed(int error) override;
+    void OnConnectProxyDisconnect() override;
+    void OnResponseLumoBaseInfo(int result, const _tagLumoBaseInfo& info) override;
+    void OnResponsepMainSvrListInfo() override;
+    void OnResponseGamePrivateCfg() override;
+    void OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode> scenes) override;
+    void OnResponseSelfDetailInfo(bool ok, const HallUserDetailInfo* detail) override;
+
+    // Plain relays.
+    void OnResponseGameMissionCfg() override;
+    void OnResponseBuyResult(int result) override;
+    void OnResponseFetchMissionStatus(const _CRspFetchMissionStatus& answer) override;
+    void OnResponseSubmitMisson(const _CRspSubmitMisson& answer) override;
+    void OnResponseMissionComplete(const _CNotifyMissionComplete& notice) override;
+    void OnResponseQuery(int kind, bool ok, uint32_t uin, const UserQueryAnswer& answer) override;
+
+    // From the quick game to the table.
+    void StartRequestQuickGame();
+    void StartConnectMainSvr();
+    void OnRspQuickGameFailed(int code);
+    void ReturnToRoomList();
+    void RefuseRoomEntry(int16_t result);
+    bool IsVip() const;
+    void OnResponseQuickGame(const _tagRspQuickGameInfo& answer) override;
+    void OnUnlockBeanSucc(int16_t) override { StartRequestQuickGame(); }
+    void OnUnlockBeanFail(int16_t, enmUnLockBeamErr reason) override;
+    void OnConnectMainSvrSuccess() override;
+    void OnConnectMainSvrFailed(int code) override;
+    void OnConnectMainSvrDisconnect() override;
+    void OnLoginMainSvrFailed(int) override { ReturnToRoomList(); }
+    void OnEnterRoomSuccess() override;
+    void OnEnterRoomFailed(const tagResponseEnterRoomParam* answer) override;
+    void OnRoomLocked(int16_t type, int16_t serverId, int16_t roomId) override;
+    void OnSynRoomInfoSuccess() override;
+    void OnSynRoomInfoFailed(int) override { ReturnToRoomList(); }
+    void OnSitDownSuccess() override;
+    void OnSitDownFailed(int code) override;
+    void OnSitDownMatching() override;
+    void OnLeaveTable() override;
+    void OnLeaveRoom() override;
+    void OnReplaySuccess() override;
+    void OnReplayFailed(int code) override;
+    void OnRouteFailed(unsigned) override {}
+    void OnStartReconnect() override;
+    void OnEndReconnect(unsigned long result) override;
+
+    HallModules m_modules;
+    ITimerManager* m_timers = nullptr;
+    Sink* m_sink = nullptr;
+    INoxGame* m_game = nullptr;
+
+    int16_t m_gameId = 0;
+    int m_channelId = 0;
+    uint32_t m_gameParam = 0;
+    uint32_t m_sceneIndex = 0;
+    int m_capabilities = 128;
+    std::string m_platformName;
+    std::string m_cgiCookie;
+    bool m_loginFromMessenger = false;
+    bool m_inInterrupt = false;
+
+    HallStatus m_nStatus = HallStatus::Idle;
+    DirectoryProgress m_directory;
+    int m_connectAttempts = 0;
+    bool m_connectAfterLogin = true;
+    bool m_autoConnect = true;  // a connect attempt also starts the connect time-out
+    bool m_loginCancelled = false;
+    uint32_t m_operationStart = 0;
+    uint32_t m_sceneId = 0;                   // asked for by the last EnterGame
+    tagResponseEnterRoomParam m_lastRefusal;  // says where the beans are locked
+};
+
+}  // namespace LxGame

@@ -1,0 +1,58 @@
+// The one consumer of stuff items: stores the files, decodes the online numbers and says what has arrived.
+#pragma once
+
+#include "hall/api/scene_tree.h"
+#include "hall/core/proxy/stuff/app_dir_stuff_handler.h"
+#include "hall/core/proxy/stuff/child_requests.h"
+
+namespace LxGame {
+
+// An item that brings no data is announced too: the local copy is then still good.
+class IStuffProtocolAdapterEvent : public KOR::IEvent {
+public:
+    virtual void OnRspSceneOnlineInfo(std::span<const _tagSceneOnlineNode> scenes) = 0;
+    virtual void OnRspMainSvrListInfo() = 0;
+    virtual void OnRspGamePrivateCfg() = 0;
+    virtual void OnRspMissionCfg() = 0;
+    virtual void OnDecodeEnd(uint32_t serverTime) = 0;
+    virtual void OnDirDecodeEnd() = 0;
+};
+
+class IStuffProtocolAdapter : public KOR::IEventProducer {
+public:
+    virtual bool Initialize() = 0;
+    virtual void Unitialize() = 0;
+    // The cells that a command-10001 request is made of; none before `Initialize`.
+    virtual int GetStuffNum() const = 0;
+    virtual const IChildStuffProtocol* GetStuffAt(int index) const = 0;
+};
+
+class CStuffProtocolAdapterImp : public KOR::IEventProducerImpl<IStuffProtocolAdapterEvent, IStuffProtocolAdapter>,
+                                 public IEventImpl<IStuffProtocolHandlerEvent>,
+                                 public IEventImpl<IAppDirStuffProtocolHandlerEvent>,
+                                 public IAppDirStuffProtocolHandlerCallback {
+public:
+    CStuffProtocolAdapterImp(IStuffProtocolHandler& dirHandler, IAppDirStuffProtocolHandler& appDirHandler)
+        : m_dirHandler(dirHandler), m_appDirHandler(appDirHandler) {}
+
+    bool Initialize() override;
+    void Unitialize() override;
+    int GetStuffNum() const override { return static_cast<int>(m_activeCells.size()); }
+    const IChildStuffProtocol* GetStuffAt(int index) const override;
+    StuffHash GetStuffHash(StuffId id) const override;
+
+private:
+    void OnDecodeStuffSucc(const tagDirStuffRsp& item) override;
+    void OnDecodeEnd(uint32_t stamp) override;
+    void OnDirDecodeStuffSucc(const tagDirStuffInfo& item) override;
+    void OnDirDecodeEnd(uint32_t stamp) override;
+    void TakeDirServerList(std::span<const uint8_t> data);
+    void TakeDirGameXml(std::span<const uint8_t> data);
+
+    IStuffProtocolHandler& m_dirHandler;
+    IAppDirStuffProtocolHandler& m_appDirHandler;
+    COnlineStuffProtocolImp m_onlineCell;
+    std::vector<const IChildStuffProtocol*> m_activeCells;
+};
+
+}  // namespace LxGame
