@@ -2,9 +2,11 @@
 // All of it is in host byte order.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 namespace LxGame {
@@ -77,6 +79,12 @@ struct tagCmdMessageToGame {
         static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) <= kDataCapacity);
         std::memcpy(data, &record, sizeof record);
         dataLength = sizeof record;
+    }
+
+    // The same for a run of bytes, cut to fit.
+    void SetBytes(std::span<const uint8_t> bytes) {
+        dataLength = static_cast<int32_t>(std::min(bytes.size(), kDataCapacity));
+        std::copy_n(bytes.begin(), dataLength, data);
     }
 
     const unsigned char* Bytes() const { return reinterpret_cast<const unsigned char*>(this); }

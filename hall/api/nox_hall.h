@@ -20,6 +20,7 @@ class ITimerManager;
 inline constexpr uint32_t kGameParamMoneyMask = 0xF;
 inline constexpr uint32_t kGameParamBackgrounds = 0x100;  // the login also fetches the owned items
 inline constexpr uint32_t kGameParamAutoSitDown = 0x200;
+inline constexpr uint32_t kGameParamAutoReady = 0x400;
 
 enum class MoneyKind { None = 0, JoyalBean = 2, EcSystem = 3 };
 

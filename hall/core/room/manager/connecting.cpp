@@ -1,0 +1,237 @@
+// The manager's connection: making it, proving it alive, and rebuilding it when it is lost.
+#include "common/strings.h"
+#include "hall/api/lumo_login_info.h"
+#include "hall/api/mix_data_manager.h"
+#include "hall/api/nox_logger.h"
+#include "hall/api/system_api.h"
+#include "hall/core/config/xml_settings.h"
+#include "hall/core/room/manager/main_svr_protocol_manager_imp.h"
+#include "hall/core/room/room_texts.h"
+#include "hall/transport/net/address.h"
+
+namespace LxGame {
+namespace {
+
+constexpr char kConnectEvent[] = "ConnectMainSvr";
+constexpr uint16_t kRouteType = 1;
+constexpr uint16_t kRouteServerType = 0;
+
+std::optional<ServerAddress> FindAddress(const IMixDataManager& mixData) {
+    const std::optional<_tagServerNode2> server = mixData.GetSvrDetailBySvrID2(mixData.GetServerID());
+    return server ? mixData.QueryMainSvrInfoByNetwork2(*server) : std::nullopt;
+}
+
+void BeginConnectEvent(const ServerAddress& address, int16_t serverId) {
+    Monitor::GetMonitorServiceInstance()->BeginMonitorEvent(
+        kConnectEvent, 0, 0, AddressToText(address.ip), address.ports.empty() ? 0 : address.ports.front(),
+        SystemAPI().GetAPNTypeStr(), common::Format("SvrID=%d", serverId));
+}
+
+void EndConnectEvent(int result) {
+    Monitor::GetMonitorServiceInstance()->EndMonitorEvent(kConnectEvent, 0, 0, result);
+}
+
+}  // namespace
+
+void CMainSvrProtocolManagerImp::StartConnectToMainServer() {
+    StartTimer(kConnectTimer);
+    m_enmRoomStatus = RoomStatus::Entering;
+    m_startTick = SystemAPI().GetCurrentTime();
+    ConnectToMainServer();
+}
+
+void CMainSvrProtocolManagerImp::ConnectToMainServer() {
+    m_progress = {};
+    if (!m_link) return;
+    const std::optional<ServerAddress> address = FindAddress(*m_mixData);
+    if (!address) {
+        GetNoxLoggerInstance()->OutputErrLog("Start Connect MainSvr Failed");
+        return OnConnMainSvrFailed(kMainSvrNoAddress);
+    }
+    GetNoxLoggerInstance()->OutputTraceLog("Start Connect Mainsvr IP = %ld, Succed", static_cast<long>(address->ip));
+    if (++m_addressTries >= m_mixData->GetMaxRetryIPTimes()) return OnConnMainSvrFailed(kMainSvrTooManyAddresses);
+    ConnectTo(*address);
+}
+
+void CMainSvrProtocolManagerImp::ConnectTo(const ServerAddress& address) {
+    if (m_link->ConnectToServer(address.ip, address.ports) == 0) {
+        StopTimer(kTryConnectTimer);
+        BeginConnectEvent(address, m_mixData->GetServerID());
+    } else {
+        Disconnect();
+        StartTimer(kTryConnectTimer);
+    }
+    m_linkStatistic.SetSvrIP(address.ip);
+}
+
+void CMainSvrProtocolManagerImp::Disconnect() {
+    if (m_link) m_link->Disconnect();
+}
+
+void CMainSvrProtocolManagerImp::RetryConnection() {
+    m_linkStatistic.Reconnect();
+    Disconnect();
+    ConnectToMainServer();
+}
+
+void CMainSvrProtocolManagerImp::DoSimulatorDisconnect() {
+    if (!m_link) return;
+    GetNoxLoggerInstance()->OutputTraceLog("Start MainSvr DoSimulatorDisconnect");
+    m_link->DoSimulatorDisconnect();
+}
+
+void CMainSvrProtocolManagerImp::OnConnConnected(bool connected, int error) {
+    EndConnectEvent(connected ? 0 : error);
+    if (!connected) {
+        GetNoxLoggerInstance()->OutputErrLog("Connect To MainSvr Failed, ErrCode = %d", error);
+        return OnConnMainSvrFailed(error);
+    }
+    m_addressTries = 0;
+    GetNoxLoggerInstance()->OutputTraceLog("Connect MainSvr Success");
+    StopTimer(kConnectTimer);
+    // The listener books the route here, so that request goes out ahead of the login.
+    FireEvent(&Event::OnConnectMainSvrSuccess);
+    StartEnterRoom();
+}
+
+void CMainSvrProtocolManagerImp::OnConnMainSvrFailed(int code) {
+    EndConnectEvent(code);
+    switch (code) {
+        case kMainSvrConnectTimeOut:
+            GetNoxLoggerInstance()->OutputTraceLog("Error connect mainsvr timeout");
+            return GiveUpConnecting(code);
+        case kMainSvrTooManyAddresses:
+            GetNoxLoggerInstance()->OutputTraceLog("Error connect mainsvr exceeds max retry times");
+            return GiveUpConnecting(code);
+        case kMainSvrNoAddress:
+            GetNoxLoggerInstance()->OutputTraceLog("Error Get MainSvr IP Failed");
+            m_addressTries = 0;
+            StopTimer(kTryConnectTimer);
+            // A reconnect is ended by the connect timer.
+            if (!IsReConnecting()) StopTimer(kConnectTimer);
+            ShowLocalErrMsg(code);
+            return FireEvent(&Event::OnConnectMainSvrFailed, code);
+        default:
+            CLocalSetting::SetInt("MainSvr", "port", 0);
+            Disconnect();
+            return ConnectToMainServer();
+    }
+}
+
+void CMainSvrProtocolManagerImp::GiveUpConnecting(int code) {
+    m_addressTries = 0;
+    StopTimer(kTryConnectTimer);
+    StopTimer(kConnectTimer);
+    if (IsReConnecting()) {
+        GiveUpReconnecting();
+    } else {
+        ShowLocalErrMsg(code);
+    }
+    Disconnect();
+    FireEvent(&Event::OnConnectMainSvrFailed, code);
+}
+
+void CMainSvrProtocolManagerImp::RequestBookRouter(uint32_t uin, uint16_t serverId) {
+    if (!m_link) return;
+    m_link->SetProtocolHeadField(kDialogNone);
+    GetHandler<IBookRouterProtocolHandler>()->ReqBookRouter(
+        {.uin = uin, .routeType = kRouteType, .serverType = kRouteServerType, .serverId = serverId});
+}
+
+void CMainSvrProtocolManagerImp::OnRouteResult(uint32_t result) {
+    if (result == 0) return;
+    ShowLocalErrMsg(static_cast<int>(result));
+    FireEvent(&Event::OnRouteFailed, result);
+}
+
+void CMainSvrProtocolManagerImp::OnConnDisConnect() {
+    GetNoxLoggerInstance()->OutputTraceLog("CMainSvrProtocolManagerImp::OnConnDisConnect");
+    if (CheckNeedReConnect()) {
+        StartReConnecting();
+        m_linkStatistic.DisConnect(enmLinkDisConnectReason::LinkDropped);
+    } else if (m_enmRoomStatus != RoomStatus::Idle) {
+        if (m_progress.loggedIn || m_progress.entered || m_progress.synchronised) SendLeaveRoomAndLogout();
+        StopTimer(kEnterRoomTimer);
+        ConnectToMainServer();
+    }
+}
+
+bool CMainSvrProtocolManagerImp::CheckNeedReConnect() const {
+    return m_enmRoomStatus == RoomStatus::Seated ||
+           (m_enmRoomStatus == RoomStatus::Entering && m_progress.synchronised);
+}
+
+void CMainSvrProtocolManagerImp::StartReConnecting() {
+    GetNoxLoggerInstance()->OutputTraceLog("StartReConnecting");
+    if (m_changingTable) {
+        StopTimer(kSitDownTimer);
+        OnSitDownFailed(kMainSvrNoAnswer);
+    }
+    m_linkStatistic.Reconnect();
+    m_enmRoomStatus = RoomStatus::Reconnecting;
+    m_startTick = SystemAPI().GetCurrentTime();
+    m_playerId = kNoPlayerId;
+    StopSayHelloTimer();
+    Disconnect();
+    StartTimer(kConnectTimer);
+    ConnectToMainServer();
+    FireEvent(&Event::OnStartReconnect);
+}
+
+void CMainSvrProtocolManagerImp::EndFailedReconnect() {
+    m_linkStatistic.ReconnectFailed();
+    FireEvent(&Event::OnEndReconnect, Event::kNotReconnected);
+}
+
+// The player reads that the reconnect failed, not why.
+void CMainSvrProtocolManagerImp::GiveUpReconnecting() {
+    m_enmRoomStatus = RoomStatus::Idle;
+    ShowLocalErrMsg(kMainSvrReconnectFailed);
+    EndFailedReconnect();
+}
+
+void CMainSvrProtocolManagerImp::SayHello(bool afterInterrupt) {
+    auto* hello = GetHandler<IHelloProtocolHandler>();
+    if (!hello) return;
+    hello->AddListener<IHelloProtocolHandlerEvent>(this);
+    hello->SayHello(m_playerId, {.uin = m_loginInfo->GetUIN(), .tick = SystemAPI().GetCurrentTime()}, afterInterrupt);
+}
+
+void CMainSvrProtocolManagerImp::StartSayHelloTimer() {
+    const ITimerManager* timers = GetTimerManager();
+    if (timers && timers->IsActiveTimer(eumTimerProtocolHello)) StopSayHelloTimer();
+    GetNoxLoggerInstance()->OutputTraceLog("StartSayHelloTimer");
+    StartTimer(eumTimerProtocolHello);
+}
+
+void CMainSvrProtocolManagerImp::StopSayHelloTimer() {
+    GetNoxLoggerInstance()->OutputTraceLog("StopSayHelloTimer");
+    StopTimer(eumTimerProtocolHello);
+    if (auto* hello = GetHandler<IHelloProtocolHandler>()) hello->StopHelloTimeOutTimer();
+}
+
+void CMainSvrProtocolManagerImp::OnSayHelloResult(const tagResponseHelloParam&, bool) {
+    GetNoxLoggerInstance()->OutputTraceLog("OnSayHelloResult");
+}
+
+void CMainSvrProtocolManagerImp::OnSayHelloReponseTimeOut(bool afterInterrupt) {
+    if (!CheckNeedReConnect()) return;
+    GetNoxLoggerInstance()->OutputTraceLog("OnSayHelloReponseTimeOut");
+    Disconnect();
+    m_linkStatistic.DisConnect(afterInterrupt ? enmLinkDisConnectReason::Interrupt
+                                              : enmLinkDisConnectReason::HelloTimedOut);
+    StartReConnecting();
+}
+
+void CMainSvrProtocolManagerImp::EnterInterrupt() {
+    StopSayHelloTimer();
+    m_linkStatistic.EnterInterrupt();
+}
+
+void CMainSvrProtocolManagerImp::LeaveInterrupt() {
+    if (!CheckNeedReConnect()) return;
+    SayHello(true);
+    StartSayHelloTimer();
+}
+
+}  // namespace LxGame
