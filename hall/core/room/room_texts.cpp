@@ -29,7 +29,10 @@ constexpr ErrorText kErrorTexts[] = {
     {kMainSvrNotOnePlayer, kTextNotOnePlayer},
     {kMainSvrNotOwnAccount, kTextNotOwnAccount},
     {kMainSvrReconnectFailed, kTextReconnectFailed},
-    {.code = tagResponseEnterRoomParam::kLocked, .textId = 102, .shownValue = 112, .command = eumCALLGAMEUICMD::ErrorText},
+    {.code = tagResponseEnterRoomParam::kLocked,
+     .textId = 102,
+     .shownValue = 112,
+     .command = eumCALLGAMEUICMD::ErrorText},
     {.code = 1102, .textId = 1102},
     {.code = 1103, .textId = 1103},
 };

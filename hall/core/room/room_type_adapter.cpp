@@ -40,7 +40,8 @@ void CRoomTypeAdapter::ParseRoomShowID(std::string_view show) {
 
 const IRoomGuideStringParser& CRoomTypeAdapter::Parser() const {
     static const CRoomGuideStringParser kNothingParsed;
-    return m_parser ? *m_parser : kNothingParsed;
+    if (m_parser) return *m_parser;
+    return kNothingParsed;
 }
 
 bool CRoomTypeAdapter::IsAdministrator() const {

@@ -51,7 +51,8 @@ std::string KickedByServerText(const tagRoomEvent& event) {
     GetNoxLoggerInstance()->OutputTraceLog("kick reason use hall string");
     const int16_t result = event.KickResult();
     if (result >= 0 && result <= kKickedForTimeOut) return GetNoxHallString(kTextKickedByServerFirst + result);
-    return GetNoxHallString(result == kKickResultWithOwnText ? kTextKickedByServerResultFour : kTextKickedByServerOther);
+    return GetNoxHallString(result == kKickResultWithOwnText ? kTextKickedByServerResultFour
+                                                             : kTextKickedByServerOther);
 }
 
 void TellGameLocalPlayerKicked(uint32_t ownUin) {
@@ -114,7 +115,8 @@ void ProcessUserBeKickedEvent(ITablePlayerManager& players, const tagRoomEvent& 
                        event.playerId, event.tableId, event.seat);
     const IVistroPlayerInfo* record = FindActingPlayer(players, event);
     if (!record) return;
-    const Victim victim{.uin = record->GetUIN(), .local = IsLocalPlayer(*record), .onLocalTable = IsOnLocalTable(*record)};
+    const Victim victim{
+        .uin = record->GetUIN(), .local = IsLocalPlayer(*record), .onLocalTable = IsOnLocalTable(*record)};
     log.OutputTraceLog("ProcessUserBeKickedEvent : Victim[UIN = %d] was kicked from Table[%d] Seat[%d]", victim.uin,
                        event.tableId, event.seat);
 

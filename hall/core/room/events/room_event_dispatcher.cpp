@@ -146,7 +146,8 @@ void CRoomEventDispatcherImp::OnNotifyEcsysChanged(int64_t amount) {
 }
 
 void CRoomEventDispatcherImp::OnNotifyOtherPlayerEcsysChanged(int64_t amount, int playerId, int seat) {
-    SendRecordToGame(GameCommand::OtherEcsysChanged, OtherEcsysData{.amount = amount, .playerId = playerId, .seat = seat});
+    SendRecordToGame(GameCommand::OtherEcsysChanged,
+                     OtherEcsysData{.amount = amount, .playerId = playerId, .seat = seat});
 }
 
 }  // namespace LxGame

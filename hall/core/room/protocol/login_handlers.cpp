@@ -28,9 +28,9 @@ bool CBookRouterProtocolHandler::ReqBookRouter(const BOOKROUTEPARAM& route) {
         StartRequest(MainSvrCommand::BookRouter, kNoId, MainSvrTarget::Router, kNoId, MainSvrMessageType::Notice);
     return request.Encode(route.uin, SystemAPI().GetCurrentTime(), route.routeType, kRouteDataLength, route.serverType,
                           route.serverId) &&
-           EndEncodeEx(kSendEnciphered, kSigned,
-                       Monitored("RouteType=%u, SvrType=%u, SvrID=%u", route.routeType, route.serverType,
-                                 route.serverId));
+           EndEncodeEx(
+               kSendEnciphered, kSigned,
+               Monitored("RouteType=%u, SvrType=%u, SvrID=%u", route.routeType, route.serverType, route.serverId));
 }
 
 // A word and two runs of bytes follow the result; the client has no use for them.
@@ -45,7 +45,8 @@ void CLoginMainSvrProtocolHandlerImp::LoginToServer(int16_t serverId, uint32_t v
     const auto capability = static_cast<uint32_t>(GetNoxHallInstance()->GetVistroCapability());
     StartRequest(MainSvrCommand::Login, kNoId, MainSvrTarget::Server, serverId)
         .Encode(uin, SystemAPI().GetCurrentTime(), kLoginKind, kLoginDataLength, version, capability);
-    EndEncodeEx(kSendEnciphered, kSigned, Monitored("SvrID=%d, Capability=%u, Version=%u", serverId, capability, version));
+    EndEncodeEx(kSendEnciphered, kSigned,
+                Monitored("SvrID=%d, Capability=%u, Version=%u", serverId, capability, version));
 }
 
 void CLoginMainSvrProtocolHandlerImp::DecodeBody(IDecodeHelper& body, const _tagMsgHead& head) {

@@ -93,10 +93,9 @@ void CEnterRoomProtocolHandlerImp::EnterRoom(int16_t serverId, int16_t roomId, i
 
 void CEnterRoomProtocolHandlerImp::DecodeBody(IDecodeHelper& body, const _tagMsgHead& head) {
     const tagResponseEnterRoomParam answer = ReadEnterRoomAnswer(body);
-    Monitor::GetMonitorServiceInstance()->EndMonitorEvent(head.command, head.sequence, GetReceivedLength(),
-                                                          answer.result, "Reponse : SvrID=%d, RoomID=%d, GameID=%d",
-                                                          answer.server.serverId, answer.server.roomId,
-                                                          answer.server.gameId);
+    Monitor::GetMonitorServiceInstance()->EndMonitorEvent(
+        head.command, head.sequence, GetReceivedLength(), answer.result, "Reponse : SvrID=%d, RoomID=%d, GameID=%d",
+        answer.server.serverId, answer.server.roomId, answer.server.gameId);
     if (answer.result == 0) {
         GetNoxLoggerInstance()->OutputTraceLog("OnEnterRoomSuccessful");
         FireEvent(&IEnterRoomProtocolHandlerEvent::OnEnterRoomSuccessful, answer);

@@ -43,7 +43,8 @@ tagResponseReplayParam ReadReplayAnswer(IDecodeHelper& body) {
 }  // namespace
 
 void CSitdownProtoclHandlerImp::SitDown(const SitDownRequest& request) {
-    IEncodeHelper& fields = StartRequest(MainSvrCommand::SitDown, request.playerId, MainSvrTarget::Room, request.roomId);
+    IEncodeHelper& fields =
+        StartRequest(MainSvrCommand::SitDown, request.playerId, MainSvrTarget::Room, request.roomId);
     fields.Encode(request.uin, SystemAPI().GetCurrentTime(), request.tableId, request.seat, request.text,
                   request.sitMode);
     if (!request.extra.empty()) WriteCountedBytes(fields, request.extra, INT16_MAX);

@@ -86,7 +86,8 @@ int CGameProxyImp::SendChatMsg(long length, const unsigned char* message) {
 }
 
 int CGameProxyImp::SendOtherMsg(long code, long length, const unsigned char* data) {
-    if (PreDispatchItemMessage(code, length)) FireEvent(&IGameProxyEvent::OnSendOtherMessageToServer, code, length, data);
+    if (PreDispatchItemMessage(code, length))
+        FireEvent(&IGameProxyEvent::OnSendOtherMessageToServer, code, length, data);
     return 0;
 }
 

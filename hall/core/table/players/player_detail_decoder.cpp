@@ -54,8 +54,10 @@ bool ReadNewReserve(IDecodeHelper& bytes, PlayerDetailReserve& reserve) {
 
 }  // namespace
 
-bool CNetBufferNewPlayerDetailReserveConvertor::ConvertNetBufferToNewPlayerDetailReserve(
-    std::span<const uint8_t> bytes, uint8_t version, PlayerDetailReserve& reserve, bool administrator) {
+bool CNetBufferNewPlayerDetailReserveConvertor::ConvertNetBufferToNewPlayerDetailReserve(std::span<const uint8_t> bytes,
+                                                                                         uint8_t version,
+                                                                                         PlayerDetailReserve& reserve,
+                                                                                         bool administrator) {
     reserve = {};
     if (bytes.empty()) return true;
     CDecodeHelper decoder(bytes);
