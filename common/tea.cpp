@@ -58,43 +58,53 @@ void Decipher(Word& y, Word& z, std::span<const Word, 4> key, Word delta, int cy
 
 using BlockBytes = std::array<uint8_t, kBlockSize>;
 
-BlockBytes Xor(Block a, Block b) {
-    BlockBytes result;
-    for (size_t i = 0; i < kBlockSize; ++i) result[i] = a[i] ^ b[i];
-    return result;
-}
+// A block as two words. The chain keeps its state like this, so that only TEA itself lies between two blocks.
+struct Words {
+    uint32_t y = 0;
+    uint32_t z = 0;
+
+    static Words Load(Block bytes) { return {LoadWord(bytes, 0), LoadWord(bytes, 1)}; }
+    BlockBytes Bytes() const {
+        BlockBytes bytes;
+        StoreWord(bytes, 0, y);
+        StoreWord(bytes, 1, z);
+        return bytes;
+    }
+    Words operator^(Words other) const { return {y ^ other.y, z ^ other.z}; }
+};
 
 // The feedback that ties each block of one text to the block before it.
 class Chain {
 public:
-    Chain(Key key, Chaining chaining) : m_key(key), m_chaining(chaining) {}
+    Chain(Key key, Chaining chaining) : m_key(KeyWords(key)), m_chaining(chaining) {}
 
     BlockBytes Encrypt(Block plain) {
-        const BlockBytes mixed = Xor(plain, m_lastCipher);
-        BlockBytes enciphered;
-        EncryptBlock(mixed, m_key, enciphered);
-        Advance(mixed, Xor(enciphered, m_lastMixed));
-        return m_lastCipher;
+        const Words mixed = Words::Load(plain) ^ m_lastCipher;
+        Words enciphered = mixed;
+        Encipher<uint32_t>(enciphered.y, enciphered.z, m_key, kDelta, kCycles);
+        Advance(mixed, enciphered ^ m_lastMixed);
+        return m_lastCipher.Bytes();
     }
 
-    BlockBytes Decrypt(Block cipher) {
-        BlockBytes mixed;
-        DecryptBlock(Xor(cipher, m_lastMixed), m_key, mixed);
-        const BlockBytes plain = Xor(mixed, m_lastCipher);
+    BlockBytes Decrypt(Block bytes) {
+        const Words cipher = Words::Load(bytes);
+        Words mixed = cipher ^ m_lastMixed;
+        Decipher<uint32_t>(mixed.y, mixed.z, m_key, kDelta, kCycles);
+        const Words plain = mixed ^ m_lastCipher;
         Advance(mixed, cipher);
-        return plain;
+        return plain.Bytes();
     }
 
 private:
-    void Advance(const BlockBytes& mixed, Block cipher) {
+    void Advance(Words mixed, Words cipher) {
         if (m_chaining == Chaining::Double) m_lastMixed = mixed;
-        std::ranges::copy(cipher, m_lastCipher.begin());
+        m_lastCipher = cipher;
     }
 
-    Key m_key;
+    std::array<uint32_t, 4> m_key;
     Chaining m_chaining;
-    BlockBytes m_lastMixed{};
-    BlockBytes m_lastCipher{};
+    Words m_lastMixed;
+    Words m_lastCipher;
 };
 
 void FramePlainText(std::span<const uint8_t> plain, std::span<uint8_t> stream) {
