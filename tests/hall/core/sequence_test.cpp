@@ -1,0 +1,293 @@
+#include <chrono>
+
+#include "hall/api/user_detail_manager.h"
+#include "tests/hall/core/core_fixture.h"
+#include "tests/hall/core/scripted_proxy.h"
+#include "tests/support/scoped_settings.h"
+
+namespace test {
+namespace {
+
+using namespace LxGame;
+using namespace std::chrono_literals;
+using Out = common::ByteWriter;
+using RoomEvent = IMainSvrProtocolManagerEvent;
+
+constexpr uint32_t kUin = FakeAccount::kUin;
+constexpr uint32_t kBeansAndItems = 0x102;
+
+class SequenceTest : public CoreTest {
+protected:
+    void SetUp() override { ListProxy(true); }
+
+    void ListProxy(bool listed) {
+        const std::string group = "<SvrGroup svrtype='0'><SvrInfo ip='127.0.0.1' port='" + std::to_string(proxy.Port()) + "'/></SvrGroup>";
+        OverrideAsset("NSDKConfig/noxhall.xml", "<NOX><Varro>" + (listed ? group : "") + "</Varro></NOX>");
+    }
+
+    template <class Condition>
+    void PumpUntil(Condition done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << testing::PrintToString(sink.lines);
+            Hall().Update();
+            proxy.Poll();
+        }
+    }
+    void AwaitLine(const std::string& line) { PumpUntil([&] { return sink.Has(line); }); }
+    void AwaitRequest(int command) { PumpUntil([&] { return proxy.lastBody.contains(command); }); }
+
+    // Returns when the client has handled everything sent so far.
+    void Settle() {
+        proxy.Send(7310, Out().U32(kUin).I16(242).I16(77));
+        AwaitLine("MissionComplete 77");
+        std::erase(sink.lines, "MissionComplete 77");
+    }
+
+    void SendItem(int id, common::ByteView data) {
+        Out body;
+        body.U16(0).I16(0).U32(0).I16(1).Zeros(8).U16(id).Zeros(24).I16(1).I16(0).U32(0).U32(data.size());
+        proxy.Send(10401, body.Put(data).U16(0));
+    }
+    void SendBaseInfo(int result = 0) { proxy.Send(9903, Out().U8(0).U32(kUin).I32(result).U8(3).Text("ann").U8(2).I16(9).U8(20)); }
+    void SendBeans(uint32_t uin, int result = 0) { proxy.Send(9906, Out().I16(0).U32(uin).I16(result).I64(5000)); }
+    void SendOwnedItems() { proxy.Send(9907, Out().I16(0).U32(kUin).I32(0).I16(0).I16(0)); }
+    void SendFiles() {
+        SendItem(400, common::AsBytes("[AppInfo]\nMaxRetryIP=3\nServerNum=0\n"));
+        SendItem(502, common::AsBytes("<NOX><SceneNode><Scene SceneID='1242'/></SceneNode></NOX>"));
+    }
+
+    void Connect(uint32_t gameParam = kBeansAndItems) {
+        Start();
+        Hall().SetGameParam(gameParam);
+        Hall().OnAuthSuccess(false);
+        AwaitRequest(7301);
+        EXPECT_EQ(sink.Take(), Lines{"ProxyConnect"});
+    }
+
+    void ReachRoomList(uint32_t gameParam = kBeansAndItems) {
+        Connect(gameParam);
+        SendBaseInfo();
+        SendFiles();
+        SendBeans(kUin);
+        SendOwnedItems();
+        AwaitLine("Stuff");
+        sink.Take();
+    }
+
+    void AskQuickGame() {
+        proxy.lastBody.erase(355);
+        ASSERT_TRUE(Hall().EnterGame(1242));
+        AwaitRequest(355);
+    }
+
+    ScriptedProxy proxy{account.key};
+    ScopedSettings settings{[this] {
+        common::Settings values;
+        values.proxyPort = proxy.Port();
+        return values;
+    }()};
+};
+
+TEST_F(SequenceTest, LoginAsksInOneBurstAndReachesTheRoomList) {
+    Connect();
+    EXPECT_EQ(proxy.commands, (std::vector{9903, 10401, 10401, 10401, 10401, 9906, 9908, 9907, 9905, 7301}));
+    SendBaseInfo();
+    SendFiles();
+    SendBeans(kUin);
+    SendOwnedItems();
+    Settle();
+    EXPECT_EQ(sink.Take(), (Lines{"RoomList", "RoomList", "Query 1", "Query 4", "SelfDetail 1", "Config", "Stuff"}));
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+    EXPECT_EQ(Hall().GetSelfUserDetailInfo()->beans, 5000);
+    EXPECT_EQ(Data().GetMaxRetryIPTimes(), 3);
+
+    timers.Advance(30s);
+    AwaitRequest(363);
+    EXPECT_EQ(sink.Take(), Lines{}) << "no time-out is left running";
+}
+
+TEST_F(SequenceTest, AnswersAreStoredBeforeTheyAreAnnounced) {
+    Connect();
+    std::string nick;
+    int online = 0;
+    sink.onLine = [&](const std::string& line) {
+        if (line == "RoomList") nick = Hall().GetLumoNickName();
+        if (line == "SceneOnline") online = Data().GetSceneNodeNum();
+    };
+    SendFiles();
+    SendBaseInfo();
+    SendItem(35, Out().I16(1).U32(1242).I32(8).View());
+    SendItem(35, Out().I16(1).U32(1007).I32(8).View());
+    Settle();
+    EXPECT_EQ(sink.Take(), (Lines{"RoomList", "SceneOnline", "OnlineNumber 242", "OnlineNumber 7"}));
+    EXPECT_EQ(nick, "ann");
+    EXPECT_EQ(online, 1);
+}
+
+TEST_F(SequenceTest, OnlyAGoodAnswerForTheOwnAccountCompletesTheOwnDetail) {
+    Connect(2);
+    SendBeans(kUin + 1);
+    SendBeans(kUin, 3);
+    proxy.Send(9908, Out().I16(0).I16(0).U32(kUin).U16(0).U8(1).U8(6).U8(0));
+    Settle();
+    EXPECT_EQ(sink.Take(), (Lines{"Query 1", "QueryFailed 1", "Query 2", "SelfDetail 1"}));
+    EXPECT_EQ(Hall().GetSelfUserDetailInfo()->beans, 0);
+    EXPECT_EQ(Hall().GetSelfUserDetailInfo()->vip.vipLevel, 6);
+}
+
+TEST_F(SequenceTest, MessengerLoginSkipsTheBaseInfo) {
+    Hall().SetLoginFromTalvix();
+    Connect();
+    EXPECT_FALSE(proxy.lastBody.contains(9903));
+    SendFiles();
+    AwaitLine("RoomList");
+}
+
+TEST_F(SequenceTest, RefusedBaseInfoIsShownAndEndsTheSession) {
+    Connect();
+    SendBaseInfo(12);
+    AwaitLine("BaseInfoFailed 12");
+    EXPECT_EQ(sink.Take(), (Lines{"UI 0 #28 12", "BaseInfoFailed 12"}));
+    EXPECT_FALSE(FindHallModule<IGameHallProtocolManager>()->IsBaseProtocolValid());
+}
+
+TEST_F(SequenceTest, SilentDirectoryCancelsTheLoginOnce) {
+    Connect();
+    timers.Advance(60s);
+    EXPECT_EQ(sink.Take(), (Lines{"UI 0 #29", "BaseInfoFailed -1"}));
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::Idle);
+}
+
+TEST_F(SequenceTest, RefusedConnectIsTriedThreeTimesOnEveryLogin) {
+    proxy.StopListening();
+    Start();
+    for (int login = 0; login < 2; ++login) {
+        Hall().OnAuthSuccess(false);
+        AwaitLine("ConnectFailed 0");
+        timers.Advance(10s);
+        EXPECT_EQ(sink.Take(), (Lines{"Retry 2", "Retry 3", "Disconnect 0", "UI 0 #26 " + std::to_string(ECONNREFUSED), "ConnectFailed 0"}));
+    }
+}
+
+TEST_F(SequenceTest, ConnectThatCannotStartIsGivenUpOrCancelledForGood) {
+    ListProxy(false);
+    Start();
+    Hall().OnAuthSuccess(false);
+    timers.Advance(60s);
+    EXPECT_EQ(sink.Take(), (Lines{"Disconnect 0", "UI 0 #27 -5", "ConnectFailed 0"}));
+    EXPECT_FALSE(timers.IsActiveTimer(121));
+
+    Hall().OnAuthSuccess(false);
+    EXPECT_TRUE(timers.IsActiveTimer(121));
+    Hall().CancelLoginProcess();
+    EXPECT_FALSE(timers.IsActiveTimer(121));
+}
+
+TEST_F(SequenceTest, LostLinkIsRebuiltByTheNextQuickGame) {
+    ReachRoomList();
+    proxy.CutLink();
+    AwaitLine("Disconnect 0");
+    EXPECT_FALSE(timers.IsActiveTimer(115));
+    AskQuickGame();
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::QuickGameAsked);
+}
+
+TEST_F(SequenceTest, QuickGameLeadsToASeatAndBack) {
+    ReachRoomList(kBeansAndItems | kGameParamAutoSitDown);
+    AskQuickGame();
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    room->FireEvent(&RoomEvent::OnConnectMainSvrSuccess);
+    room->FireEvent(&RoomEvent::OnEnterRoomSuccess);
+    room->FireEvent(&RoomEvent::OnSynRoomInfoSuccess);
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::Matching);
+    EXPECT_EQ(std::tuple(Data().GetSceneID(), Data().GetSceneRoomID()), std::tuple(1242, 9));
+    room->FireEvent(&RoomEvent::OnSitDownSuccess);
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::Seated);
+
+    EXPECT_FALSE(Hall().EnterGame(2242));
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+    EXPECT_EQ(room->calls, (Lines{"connect", "route 7", "sit", "leave"}));
+    EXPECT_EQ(sink.Take(), (Lines{"EnterRoom", "SitDown", "EnterRoomFailed", "UI 0 #50"}));
+}
+
+TEST_F(SequenceTest, FailedQuickGameReturnsToTheRoomList) {
+    ReachRoomList();
+    AskQuickGame();
+    proxy.Send(355, Out().I16(6));
+    Settle();
+    AskQuickGame();
+    timers.Advance(45s);
+    EXPECT_EQ(sink.Take(), (Lines{"UI 0 #30 6", "EnterRoomFailed", "UI 0 #31 -1", "EnterRoomFailed"}));
+    EXPECT_EQ(room->calls, Lines{});
+}
+
+TEST_F(SequenceTest, UnlockedBeansRepeatTheQuickGame) {
+    ReachRoomList();
+    AskQuickGame();
+    proxy.Send(355, Out().I16(0));
+    Settle();
+    const tagResponseEnterRoomParam locked{.result = 102, .lock = {1, 2, 3}};
+    room->FireEvent(&RoomEvent::OnEnterRoomFailed, &locked);
+    sink.Take();
+
+    ASSERT_TRUE(Hall().QueryLockInfo());
+    AwaitRequest(2052);
+    EXPECT_EQ(proxy.lastBody[2052], Out().Zeros(16).U32(kUin).I16(-1).I16(1).I16(2).I16(3).ToBytes());
+    timers.Advance(25s);
+    EXPECT_EQ(sink.Take(), Lines{"EnterRoomFailed"});
+
+    proxy.lastBody.clear();
+    Hall().QueryLockInfo();
+    proxy.Send(2053, Out().Zeros(28));
+    AwaitRequest(355);
+}
+
+TEST_F(SequenceTest, PurchaseIsAnsweredOrTimesOut) {
+    ReachRoomList();
+    tagBuyItemRequest request;
+    Hall().RequestBuy(&request);
+    proxy.Send(228, Out().I16(0));
+    proxy.Send(228, Out().I16(0));
+    Settle();
+    timers.Advance(20s);
+    Hall().RequestBuy(&request);
+    timers.Advance(40s);
+    EXPECT_EQ(sink.Take(), (Lines{"Buy 0", "Buy -1"}));
+}
+
+TEST_F(SequenceTest, MissionLoginFetchesTheStatus) {
+    Connect();
+    proxy.Send(7301, Out().I16(0));
+    AwaitRequest(7304);
+    proxy.Send(7304, Out().I16(0));
+    AwaitLine("MissionStatus");
+}
+
+TEST_F(SequenceTest, HeartbeatRestsInTheBackground) {
+    ReachRoomList();
+    Hall().EnterInterrupt();
+    EXPECT_FALSE(timers.IsActiveTimer(115));
+    EXPECT_TRUE(saveDir.Has("lastestate.xml"));
+    Hall().LeaveInterrupt();
+    EXPECT_EQ(timers.IntervalOf(115), 30000u);
+}
+
+TEST_F(SequenceTest, ShutdownLeavesNoTimerAndKeepsOnlyTheDetailManager) {
+    Connect();
+    Hall().QueryLockInfo();
+    const auto* details = FindHallModule<IHallUserDetailInfoManager>();
+    Hall().Unitialize();
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+    EXPECT_EQ(std::ranges::count(g_pModuleInfo, nullptr, &ModuleInfo::instance), 18);
+    EXPECT_EQ(Hall().GetLumoGender(), 'N');
+
+    Start(0);
+    EXPECT_EQ(FindHallModule<IHallUserDetailInfoManager>(), details);
+    Hall().OnAuthSuccess(false);
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::Idle) << "without a game there is nothing to connect for";
+}
+
+}  // namespace
+}  // namespace test
