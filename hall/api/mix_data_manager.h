@@ -23,7 +23,7 @@ struct _tagServerNode {
     int16_t serverId = 0;
     int32_t flags = 0;
     std::vector<uint16_t> ports;      // at most 8
-    std::vector<uint32_t> addresses;  // at most 16
+    std::vector<uint32_t> addresses;  // at most 16, in host byte order
 };
 
 // A main server as "newsvrlist.ini" describes it.

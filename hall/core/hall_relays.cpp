@@ -134,12 +134,14 @@ void CNoxHallImp::OnEndGame() {
     m_modules.Call(&IMainSvrProtocolManager::OnExitGame);
 }
 
+IStatisticInfoCollector* CNoxHallImp::GetStatisticInfoCollector() const { return m_modules.Get<IStatisticInfoCollector>(); }
+
 void CNoxHallImp::ReportGameUserActionStatisticInfo(const OssStdGameUserActionStatisticInfo* info) {
     m_modules.Call(&IStatisticInfoCollector::ReportGameUserActionStatisticInfo, info);
 }
 
 void CNoxHallImp::ReportStatisticInfo(const tagStatisticInfo* info) {
-    auto* statistics = m_modules.Get<IStatisticInfoCollector>();
+    auto* statistics = GetStatisticInfoCollector();
     if (statistics && info) statistics->ReportStatisticInfo(*info);
 }
 

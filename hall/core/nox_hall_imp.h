@@ -12,6 +12,8 @@
 
 namespace LxGame {
 
+class IStatisticInfoCollector;
+
 enum class HallStatus {
     Idle = 0,
     ConnectingToProxy = 1,
@@ -31,6 +33,7 @@ public:
     ~CNoxHallImp() override { Unitialize(); }
 
     HallStatus GetStatus() const { return m_nStatus; }
+    IStatisticInfoCollector* GetStatisticInfoCollector() const;
     void CallGameUICmd(eumCALLGAMEUICMD command, const std::string& text);
 
     bool Initialize(int16_t gameId, ITimerManager* timers) override;

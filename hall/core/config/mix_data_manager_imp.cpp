@@ -90,8 +90,9 @@ std::optional<_tagServerNode> CMixDataManagerImp::GetSvrDetailBySvrID(int16_t) c
     return std::nullopt;
 }
 
-std::optional<ServerAddress> CMixDataManagerImp::QueryMainSvrInfoByNetwork(const _tagServerNode&) const {
-    return std::nullopt;
+std::optional<ServerAddress> CMixDataManagerImp::QueryMainSvrInfoByNetwork(const _tagServerNode& server) const {
+    if (server.addresses.empty()) return std::nullopt;
+    return ServerAddress{htonl(server.addresses.front()), server.ports};
 }
 
 std::optional<_tagServerNode2> CMixDataManagerImp::GetSvrDetailBySvrID2(int16_t serverId) const {

@@ -3,6 +3,7 @@
 
 #include "hall/api/mix_data_manager.h"
 #include "hall/core/nox_hall_imp.h"
+#include "hall/core/room/manager/main_svr_protocol_manager_imp.h"
 #include "tests/support/fake_account.h"
 #include "tests/support/fake_timer_manager.h"
 #include "tests/support/hall_services.h"
@@ -16,8 +17,8 @@ class FakeRoomManager : public KOR::IEventProducerImpl<LxGame::IMainSvrProtocolM
 public:
     Lines calls;
 
-    bool Initialize() override { return true; }
-    void Unitialize() override {}
+    bool Initialize() override { return m_real.Initialize(); }
+    void Unitialize() override { m_real.Unitialize(); }
     void StartConnectToMainServer() override { calls.push_back("connect"); }
     void RequestBookRouter(uint32_t, uint16_t serverId) override { calls.push_back("route " + std::to_string(serverId)); }
     void LeaveRoom(bool) override { calls.push_back("leave"); }
@@ -31,8 +32,11 @@ public:
     void LeaveInterrupt() override {}
     bool IsReConnecting() const override { return false; }
     void DoSimulatorDisconnect() override {}
-    LxGame::IRoomTypeAdapter* GetRoomTypeAdapter() override { return nullptr; }
-    LxGame::IProtocolHandler* GetMainServerProtocolHandler(LxGame::eumMAINSVRPROTOCOL) override { return nullptr; }
+    LxGame::IRoomTypeAdapter* GetRoomTypeAdapter() override { return m_real.GetRoomTypeAdapter(); }
+    LxGame::IProtocolHandler* GetMainServerProtocolHandler(LxGame::eumMAINSVRPROTOCOL kind) override { return m_real.GetMainServerProtocolHandler(kind); }
+
+private:
+    LxGame::CMainSvrProtocolManagerImp m_real;  // the table modules need its handlers to start
 };
 
 class CoreTest : public HallServicesTest {

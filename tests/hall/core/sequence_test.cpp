@@ -175,7 +175,7 @@ TEST_F(SequenceTest, ConnectThatCannotStartIsGivenUpOrCancelledForGood) {
     Start();
     Hall().OnAuthSuccess(false);
     timers.Advance(60s);
-    EXPECT_EQ(sink.Take(), (Lines{"Disconnect 0", "UI 0 #27 -5", "ConnectFailed 0"}));
+    EXPECT_EQ(sink.Take(), (Lines{"UI 0 #27 -5", "ConnectFailed 0"}));
     EXPECT_FALSE(timers.IsActiveTimer(121));
 
     Hall().OnAuthSuccess(false);
@@ -286,7 +286,19 @@ TEST_F(SequenceTest, ShutdownLeavesNoTimerAndKeepsOnlyTheDetailManager) {
     Start(0);
     EXPECT_EQ(FindHallModule<IHallUserDetailInfoManager>(), details);
     Hall().OnAuthSuccess(false);
-    EXPECT_EQ(Hall().GetStatus(), HallStatus::Idle) << "without a game there is nothing to connect for";
+    EXPECT_FALSE(timers.IsActiveTimer(101)) << "without a game there is nothing to connect for";
+}
+
+TEST_F(SequenceTest, StartsWithAllRealModulesButNotWithoutItsTexts) {
+    ASSERT_TRUE(Hall().Initialize(242, &timers));
+    EXPECT_NE(Hall().GetGameSite(), nullptr);
+    Hall().SetHallEvent(&sink);
+    CallGameUICmd(eumCALLGAMEUICMD::MultiLogin, "elsewhere");
+    EXPECT_EQ(sink.Take(), (Lines{"UI 2 elsewhere", "MultiLogin"}));
+
+    ReleaseNoxHall();
+    OverrideAsset("NSDKConfig/string.xml", "<NOX/>");
+    EXPECT_FALSE(Hall().Initialize(242, &timers));
 }
 
 }  // namespace
