@@ -134,7 +134,9 @@ void CNoxHallImp::OnEndGame() {
     m_modules.Call(&IMainSvrProtocolManager::OnExitGame);
 }
 
-IStatisticInfoCollector* CNoxHallImp::GetStatisticInfoCollector() const { return m_modules.Get<IStatisticInfoCollector>(); }
+IStatisticInfoCollector* CNoxHallImp::GetStatisticInfoCollector() const {
+    return m_modules.Get<IStatisticInfoCollector>();
+}
 
 void CNoxHallImp::ReportGameUserActionStatisticInfo(const OssStdGameUserActionStatisticInfo* info) {
     m_modules.Call(&IStatisticInfoCollector::ReportGameUserActionStatisticInfo, info);

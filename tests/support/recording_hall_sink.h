@@ -26,13 +26,17 @@ public:
     void OnGetLumoBaseInfoSuccess() override { Add("RoomList"); }
     void OnGetLumoBaseInfoFailed(int code) override { Add("BaseInfoFailed", code); }
     void OnGetSceneOnlineInfo() override { Add("SceneOnline"); }
-    void OnGetGameOnlineNumber(const LxGame::_tagGameOnlineNum* numbers) override { Add("OnlineNumber", numbers->gameId); }
+    void OnGetGameOnlineNumber(const LxGame::_tagGameOnlineNum* numbers) override {
+        Add("OnlineNumber", numbers->gameId);
+    }
     void OnGetGamePrivateCfgInfo() override { Add("Config"); }
     void OnGetGameMissionCfgInfo() override { Add("MissionConfig"); }
     void OnGetStuffSuccess() override { Add("Stuff"); }
     void OnGetStuffFailed(int code) override { Add("StuffFailed", code); }
     void OnResponseSelfDetailInfo(bool ok, const LxGame::HallUserDetailInfo*) override { Add("SelfDetail", ok); }
-    void OnResponseQuery(int kind, bool ok, uint32_t, const LxGame::UserQueryAnswer&) override { Add(ok ? "Query" : "QueryFailed", kind); }
+    void OnResponseQuery(int kind, bool ok, uint32_t, const LxGame::UserQueryAnswer&) override {
+        Add(ok ? "Query" : "QueryFailed", kind);
+    }
     void OnEnterRoomSuccess() override { Add("EnterRoom"); }
     void OnEnterRoomFailed() override { Add("EnterRoomFailed"); }
     void OnLeaveRoom() override { Add("LeaveRoom"); }
@@ -49,8 +53,12 @@ public:
     void OnResponseBuyResult(int result) override { Add("Buy", result); }
     void OnResponseFetchMissionStatus(const LxGame::_CRspFetchMissionStatus*) override { Add("MissionStatus"); }
     void OnResponseSubmitMisson(const LxGame::_CRspSubmitMisson*) override { Add("MissionSubmitted"); }
-    void OnResponseMissionComplete(const LxGame::_CNotifyMissionComplete* notice) override { Add("MissionComplete", notice->missionId); }
-    void OnGetAccessToken(int errorCode, const char*, const char*, int, const char*, int) override { Add("AccessToken", errorCode); }
+    void OnResponseMissionComplete(const LxGame::_CNotifyMissionComplete* notice) override {
+        Add("MissionComplete", notice->missionId);
+    }
+    void OnGetAccessToken(int errorCode, const char*, const char*, int, const char*, int) override {
+        Add("AccessToken", errorCode);
+    }
     void OnGetSTResultFromCGI(int result) override { Add("SafeLogin", result); }
 
     static std::string UiLine(LxGame::eumCALLGAMEUICMD command, const std::string& text) {

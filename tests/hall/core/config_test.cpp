@@ -25,7 +25,8 @@ TEST_F(ConfigTest, ProxyAddressesComeFromTheGamesOwnFile) {
 }
 
 TEST_F(ConfigTest, ProxyAddressesFallBackToThePackageWithoutAGeneralGroup) {
-    saveDir.Write("242.xml", R"(<NOX><Varro><SvrGroup svrtype="5"><SvrInfo ip="127.0.0.5" port="5"/></SvrGroup></Varro></NOX>)");
+    saveDir.Write("242.xml",
+                  R"(<NOX><Varro><SvrGroup svrtype="5"><SvrInfo ip="127.0.0.5" port="5"/></SvrGroup></Varro></NOX>)");
     Start();
     EXPECT_EQ(Data().QueryVarroInfo(8, 5)->ip, inet_addr("127.0.0.1"));
 }
@@ -36,7 +37,8 @@ TEST_F(ConfigTest, ServerListCollectsClosedAddressesOverItsLevels) {
     saveDir.Write("newsvrlist.ini",
                   "[AppInfo]\nServerNum=2000000000\n"
                   "[Server0]\nServerID=7\nLevelNum=2\nIPLevel0=127.0.0.1;127.0.0.9\nIPLevel1=127.0.0.2;\n"
-                  "[Server1]\nServerID=8\nLevelNum=2\nIPLevel0=" + many + "\nIPLevel1=" + many + "\n");
+                  "[Server1]\nServerID=8\nLevelNum=2\nIPLevel0=" +
+                      many + "\nIPLevel1=" + many + "\n");
     Start();
     EXPECT_EQ(Data().GetMaxRetryIPTimes(), 5);
     EXPECT_EQ(Data().GetSvrDetailBySvrID2(8)->entries.size(), 16u);
@@ -94,7 +96,8 @@ TEST_F(ConfigTest, SceneTreeFileSumsTheCountsUpwards) {
     const SceneTree tree = SceneTree::Parse(common::AsBytes(file)).value();
     ASSERT_EQ(tree.GetChildren().size(), 2u);
     const _tagSceneOnlineNodeEx& first = *tree.GetChildren()[0].GetData();
-    EXPECT_EQ(std::tuple(first.onlineCount, first.lowLimit, first.upLimit, first.Name()), std::tuple(4321, 10, -1, longName.substr(0, 60)));
+    EXPECT_EQ(std::tuple(first.onlineCount, first.lowLimit, first.upLimit, first.Name()),
+              std::tuple(4321, 10, -1, longName.substr(0, 60)));
     EXPECT_EQ(tree.GetChildren()[0].GetChildren()[0].GetData()->onlineCount, 320);
     EXPECT_EQ(tree.GetChildren()[1].GetData()->upLimit, 99);
     EXPECT_FALSE(SceneTree::Parse(common::AsBytes(file).first(file.size() - 1)));
@@ -112,7 +115,8 @@ TEST_F(ConfigTest, MissionOfTheChannelWinsAndPicturesStayInTheSaveDirectory) {
 
     Hall().SetChannelID(2005);
     const _MissonInfo mission = Data().ParseMissionInfo().value();
-    EXPECT_EQ(std::tuple(mission.photo.file, mission.photo.remote, mission.photo.present), std::tuple(saveDir.File("p.png"), "u/p.png_1x", true));
+    EXPECT_EQ(std::tuple(mission.photo.file, mission.photo.remote, mission.photo.present),
+              std::tuple(saveDir.File("p.png"), "u/p.png_1x", true));
     EXPECT_EQ(mission.button.local, "");
     const auto& reward = std::get<MissionReward>(mission.detail);
     EXPECT_EQ(std::tuple(reward.imeiNoLimit, reward.uinNoLimit, reward.receiveUrl), std::tuple(true, false, "r"));

@@ -13,14 +13,17 @@ namespace test {
 
 using Lines = std::vector<std::string>;
 
-class FakeRoomManager : public KOR::IEventProducerImpl<LxGame::IMainSvrProtocolManagerEvent, LxGame::IMainSvrProtocolManager> {
+class FakeRoomManager
+    : public KOR::IEventProducerImpl<LxGame::IMainSvrProtocolManagerEvent, LxGame::IMainSvrProtocolManager> {
 public:
     Lines calls;
 
     bool Initialize() override { return m_real.Initialize(); }
     void Unitialize() override { m_real.Unitialize(); }
     void StartConnectToMainServer() override { calls.push_back("connect"); }
-    void RequestBookRouter(uint32_t, uint16_t serverId) override { calls.push_back("route " + std::to_string(serverId)); }
+    void RequestBookRouter(uint32_t, uint16_t serverId) override {
+        calls.push_back("route " + std::to_string(serverId));
+    }
     void LeaveRoom(bool) override { calls.push_back("leave"); }
     void AutoSitDown() override { calls.push_back("sit"); }
     void RequestChangeTable() override {}
@@ -33,7 +36,9 @@ public:
     bool IsReConnecting() const override { return false; }
     void DoSimulatorDisconnect() override {}
     LxGame::IRoomTypeAdapter* GetRoomTypeAdapter() override { return m_real.GetRoomTypeAdapter(); }
-    LxGame::IProtocolHandler* GetMainServerProtocolHandler(LxGame::eumMAINSVRPROTOCOL kind) override { return m_real.GetMainServerProtocolHandler(kind); }
+    LxGame::IProtocolHandler* GetMainServerProtocolHandler(LxGame::eumMAINSVRPROTOCOL kind) override {
+        return m_real.GetMainServerProtocolHandler(kind);
+    }
 
 private:
     LxGame::CMainSvrProtocolManagerImp m_real;  // the table modules need its handlers to start

@@ -28,7 +28,9 @@ ScriptedProxy::ScriptedProxy(common::Bytes sessionKey)
     m_port = ntohs(address.sin_port);
 }
 
-void ScriptedProxy::StopListening() { m_listener = {}; }
+void ScriptedProxy::StopListening() {
+    m_listener = {};
+}
 
 void ScriptedProxy::Poll() {
     if (const int link = accept(m_listener.Get(), nullptr, nullptr); link >= 0) {

@@ -21,7 +21,7 @@ public:
     // From now on connects are refused.
     void StopListening();
 
-    std::vector<int> commands;               // in the order of arrival
+    std::vector<int> commands;              // in the order of arrival
     std::map<int, common::Bytes> lastBody;  // by command
 
 private:

@@ -21,7 +21,8 @@ protected:
     void SetUp() override { ListProxy(true); }
 
     void ListProxy(bool listed) {
-        const std::string group = "<SvrGroup svrtype='0'><SvrInfo ip='127.0.0.1' port='" + std::to_string(proxy.Port()) + "'/></SvrGroup>";
+        const std::string group =
+            "<SvrGroup svrtype='0'><SvrInfo ip='127.0.0.1' port='" + std::to_string(proxy.Port()) + "'/></SvrGroup>";
         OverrideAsset("NSDKConfig/noxhall.xml", "<NOX><Varro>" + (listed ? group : "") + "</Varro></NOX>");
     }
 
@@ -34,8 +35,12 @@ protected:
             proxy.Poll();
         }
     }
-    void AwaitLine(const std::string& line) { PumpUntil([&] { return sink.Has(line); }); }
-    void AwaitRequest(int command) { PumpUntil([&] { return proxy.lastBody.contains(command); }); }
+    void AwaitLine(const std::string& line) {
+        PumpUntil([&] { return sink.Has(line); });
+    }
+    void AwaitRequest(int command) {
+        PumpUntil([&] { return proxy.lastBody.contains(command); });
+    }
 
     // Returns when the client has handled everything sent so far.
     void Settle() {
@@ -49,7 +54,9 @@ protected:
         body.U16(0).I16(0).U32(0).I16(1).Zeros(8).U16(id).Zeros(24).I16(1).I16(0).U32(0).U32(data.size());
         proxy.Send(10401, body.Put(data).U16(0));
     }
-    void SendBaseInfo(int result = 0) { proxy.Send(9903, Out().U8(0).U32(kUin).I32(result).U8(3).Text("ann").U8(2).I16(9).U8(20)); }
+    void SendBaseInfo(int result = 0) {
+        proxy.Send(9903, Out().U8(0).U32(kUin).I32(result).U8(3).Text("ann").U8(2).I16(9).U8(20));
+    }
     void SendBeans(uint32_t uin, int result = 0) { proxy.Send(9906, Out().I16(0).U32(uin).I16(result).I64(5000)); }
     void SendOwnedItems() { proxy.Send(9907, Out().I16(0).U32(kUin).I32(0).I16(0).I16(0)); }
     void SendFiles() {
@@ -166,7 +173,8 @@ TEST_F(SequenceTest, RefusedConnectIsTriedThreeTimesOnEveryLogin) {
         Hall().OnAuthSuccess(false);
         AwaitLine("ConnectFailed 0");
         timers.Advance(10s);
-        EXPECT_EQ(sink.Take(), (Lines{"Retry 2", "Retry 3", "Disconnect 0", "UI 0 #26 " + std::to_string(ECONNREFUSED), "ConnectFailed 0"}));
+        EXPECT_EQ(sink.Take(), (Lines{"Retry 2", "Retry 3", "Disconnect 0", "UI 0 #26 " + std::to_string(ECONNREFUSED),
+                                      "ConnectFailed 0"}));
     }
 }
 

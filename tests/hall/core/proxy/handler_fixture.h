@@ -13,7 +13,9 @@ namespace test {
 using common::Bytes;
 using Out = common::ByteWriter;
 
-inline Out& PutText(Out& out, std::string_view text) { return out.U16(text.size()).Text(text); }
+inline Out& PutText(Out& out, std::string_view text) {
+    return out.U16(text.size()).Text(text);
+}
 
 inline Bytes Request(int command, int service, const Out& body, int sequence = 1, int type = 0, int target = -1) {
     Out message;
@@ -51,7 +53,8 @@ protected:
     std::vector<Bytes> sent;
 
 private:
-    void SendPackage(std::span<const uint8_t> body, uint32_t flags, bool addSignature, const LxGame::MonitorItem&) override {
+    void SendPackage(std::span<const uint8_t> body, uint32_t flags, bool addSignature,
+                     const LxGame::MonitorItem&) override {
         EXPECT_EQ(flags, LxGame::kSendEnciphered);
         EXPECT_TRUE(addSignature);
         sent.emplace_back(body.begin(), body.end());

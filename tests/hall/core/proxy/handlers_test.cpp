@@ -3,7 +3,6 @@
 #include "hall/core/proxy/game_hall_protocol_manager_imp.h"
 #include "tests/hall/core/proxy/handler_fixture.h"
 
-
 namespace test {
 namespace {
 
@@ -17,24 +16,64 @@ TEST_F(HandlerTest, RequestsHaveTheirWireForm) {
         EXPECT_EQ(sent, std::vector<Bytes>{message}) << "command " << (message[0] << 8 | message[1]);
         sent.clear();
     };
-    expect(CQuickSvrProtocolHandlerImp(), [](auto& h) { h.RequestQuickGameInfo({13, 242, 1242}); },
-           Request(355, 47, Out().I32(1).I16(13).I16(242).I32(1).I16(12).U32(kUin).U32(1242).I16(0).I16(0)));
-    expect(CSNSHeartProtocolHandlerImp(), [](auto& h) { h.SendHeartPacket(5, true, 9); },
-           Request(363, 47, Out().U32(5).U32(SystemAPI().GetCurrentTime()).I32(0).I32(kClientType).I32(9).I32(1).U32(0xB2), 1, 2));
-    expect(CRequestLumoBaseInfoProtocolHandlerImp(), [](auto& h) { h.RequestLumoBaseInfo({.uin = 5, .appId = 7, .signature = {8, 9}}); },
-           Request(9903, 47, Out().U8(0).U8(3).U32(7).I16(2).U8(8).U8(9).U32(5)));
-    expect(CQueryPlayerDetailProtocolHandler(), [](auto& h) { h.RequestPlayerDetail(5); }, Request(9905, 99, Out().U8(0).U32(5).I32(242).I32(0)));
-    expect(CQueryJoyalBeanProtocolHandler(), [](auto& h) { h.RequestJoyalBean(5); }, Request(9906, 99, Out().I16(0).U32(5)));
-    expect(CQueryBackgroundProtocolHandler(), [](auto& h) { h.RequestBackground(5); }, Request(9907, 99, Out().I16(0).U32(5).I16(242)));
-    expect(CQueryVipNickProtocolHandler(), [](auto& h) { h.RequestVipNick(5); }, Request(9908, 99, Out().I16(0).U32(5)));
-    expect(CQueryECInfoProtocolHandler(), [](auto& h) { h.RequestECInfo(5); }, Request(9909, 99, Out().I16(0).U32(5).I16(242).I16(0)));
-    expect(CQueryNewEcSysProtocolHandler(), [](auto& h) { h.RequestNewEcSys(5); h.RequestNewEcSys(kUin); },
-           Request(9926, 99, Out().I16(0).U32(kUin).I16(242).I32(0).I32(kClientType).I32(0)));
-    expect(CMissionLoginProtocolHandler(), [](auto& h) { h.ResMissionLogin({5, 13}); }, Request(7301, 73, Out().U32(5).I32(0).I32(13).Zeros(12)));
-    expect(CMissionLogoutProtocolHandler(), [](auto& h) { h.ResMissionLogout({5}); }, Request(7302, 73, Out().U32(5).Zeros(8)));
-    expect(CFetchMissionStatusProtocolHandler(), [](auto& h) { h.ReqFetchMissionStatus({5, 242, 13}); },
-           Request(7304, 73, Out().U32(5).I32(0).I16(242).I32(0).I32(13).I32(0)));
-    expect(CSubmitMissonProtocolHandler(), [](auto& h) { h.ResSubmitMisson({5, 242}); }, Request(7317, 73, Out().U32(5).I32(0).I16(242).I16(1).Zeros(8)));
+    expect(
+        CQuickSvrProtocolHandlerImp(),
+        [](auto& h) {
+            h.RequestQuickGameInfo({13, 242, 1242});
+        },
+        Request(355, 47, Out().I32(1).I16(13).I16(242).I32(1).I16(12).U32(kUin).U32(1242).I16(0).I16(0)));
+    expect(
+        CSNSHeartProtocolHandlerImp(), [](auto& h) { h.SendHeartPacket(5, true, 9); },
+        Request(363, 47, Out().U32(5).U32(SystemAPI().GetCurrentTime()).I32(0).I32(kClientType).I32(9).I32(1).U32(0xB2),
+                1, 2));
+    expect(
+        CRequestLumoBaseInfoProtocolHandlerImp(),
+        [](auto& h) {
+            h.RequestLumoBaseInfo({.uin = 5, .appId = 7, .signature = {8, 9}});
+        },
+        Request(9903, 47, Out().U8(0).U8(3).U32(7).I16(2).U8(8).U8(9).U32(5)));
+    expect(
+        CQueryPlayerDetailProtocolHandler(), [](auto& h) { h.RequestPlayerDetail(5); },
+        Request(9905, 99, Out().U8(0).U32(5).I32(242).I32(0)));
+    expect(
+        CQueryJoyalBeanProtocolHandler(), [](auto& h) { h.RequestJoyalBean(5); },
+        Request(9906, 99, Out().I16(0).U32(5)));
+    expect(
+        CQueryBackgroundProtocolHandler(), [](auto& h) { h.RequestBackground(5); },
+        Request(9907, 99, Out().I16(0).U32(5).I16(242)));
+    expect(
+        CQueryVipNickProtocolHandler(), [](auto& h) { h.RequestVipNick(5); }, Request(9908, 99, Out().I16(0).U32(5)));
+    expect(
+        CQueryECInfoProtocolHandler(), [](auto& h) { h.RequestECInfo(5); },
+        Request(9909, 99, Out().I16(0).U32(5).I16(242).I16(0)));
+    expect(
+        CQueryNewEcSysProtocolHandler(),
+        [](auto& h) {
+            h.RequestNewEcSys(5);
+            h.RequestNewEcSys(kUin);
+        },
+        Request(9926, 99, Out().I16(0).U32(kUin).I16(242).I32(0).I32(kClientType).I32(0)));
+    expect(
+        CMissionLoginProtocolHandler(),
+        [](auto& h) {
+            h.ResMissionLogin({5, 13});
+        },
+        Request(7301, 73, Out().U32(5).I32(0).I32(13).Zeros(12)));
+    expect(
+        CMissionLogoutProtocolHandler(), [](auto& h) { h.ResMissionLogout({5}); },
+        Request(7302, 73, Out().U32(5).Zeros(8)));
+    expect(
+        CFetchMissionStatusProtocolHandler(),
+        [](auto& h) {
+            h.ReqFetchMissionStatus({5, 242, 13});
+        },
+        Request(7304, 73, Out().U32(5).I32(0).I16(242).I32(0).I32(13).I32(0)));
+    expect(
+        CSubmitMissonProtocolHandler(),
+        [](auto& h) {
+            h.ResSubmitMisson({5, 242});
+        },
+        Request(7317, 73, Out().U32(5).I32(0).I16(242).I16(1).Zeros(8)));
 }
 
 TEST_F(HandlerTest, QuickGameAnswerFollowsItsBlockLength) {
@@ -47,12 +86,14 @@ TEST_F(HandlerTest, QuickGameAnswerFollowsItsBlockLength) {
     const auto fields = [&](const Out& body) {
         Answer(handler, 355, body);
         const auto& a = got.answer;
-        return std::vector<int64_t>{a.result, a.serverId, a.roomId, a.extra, a.requestedSceneId, a.resultSceneId, a.trailingValue};
+        return std::vector<int64_t>{a.result,           a.serverId,      a.roomId,       a.extra,
+                                    a.requestedSceneId, a.resultSceneId, a.trailingValue};
     };
     using Row = std::vector<int64_t>;
     EXPECT_EQ(fields(Out().I16(0).I16(3).I16(4).I16(2).U32(9)), (Row{0, 3, 4, 0, 0, 0, 9}));
     EXPECT_EQ(fields(Out().I16(0).I16(3).I16(4).I16(13).I16(5).U32(9)), (Row{0, 3, 4, 5, 0, 0, 9}));
-    EXPECT_EQ(fields(Out().I16(0).I16(3).I16(4).I16(14).I16(5).U32(1).U32(7).U32(8).U32(9)), (Row{0, 3, 4, 5, 7, 8, 9}));
+    EXPECT_EQ(fields(Out().I16(0).I16(3).I16(4).I16(14).I16(5).U32(1).U32(7).U32(8).U32(9)),
+              (Row{0, 3, 4, 5, 7, 8, 9}));
     EXPECT_EQ(fields(Out().U8(0)), (Row{-1, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -72,14 +113,17 @@ TEST_F(HandlerTest, PlayerDetailEndsWithPointsAndWinRate) {
     struct : IEventImpl<IQueryPlayerDetailProtocolHandlerEvent> {
         int result = 0;
         tagPlayerAppDetail detail;
-        void OnResponsePlayerDetail(uint32_t, int r, const tagPlayerAppDetail& d) override { std::tie(result, detail) = std::tie(r, d); }
+        void OnResponsePlayerDetail(uint32_t, int r, const tagPlayerAppDetail& d) override {
+            std::tie(result, detail) = std::tie(r, d);
+        }
     } got;
     CQueryPlayerDetailProtocolHandler handler;
     Attach(handler, &got);
     Out body;
     PutText(body.U8(0).I32(0).U32(5).I32(242), "ann").Zeros(71).I32(1234).Zeros(20).U8(56);
     Answer(handler, 9905, body);
-    EXPECT_EQ(std::tuple(got.result, got.detail.name, got.detail.points, got.detail.winRate), std::tuple(0, "ann", 1234, 56));
+    EXPECT_EQ(std::tuple(got.result, got.detail.name, got.detail.points, got.detail.winRate),
+              std::tuple(0, "ann", 1234, 56));
 
     Answer(handler, 9905, Out().U8(0).I16(0));
     EXPECT_EQ(got.result, -1);
@@ -95,7 +139,7 @@ TEST_F(HandlerTest, LockQueryAnswerLeadsStraightToTheUnlock) {
     Answer(handler, 2052, Out().Put(head).I16(3).U32(5).I16(242).I16(1).I16(2).I16(3).Zeros(10));
     Answer(handler, 2052, Out().Put(head).I16(2).U32(5).I16(242));
     EXPECT_EQ(sent, (std::vector<Bytes>{Request(2053, 63, Out().Put(head).U32(5).I16(242).I16(1).I16(2).I16(3)),
-                                 Request(2053, 63, Out().Put(head).U32(5).Zeros(8), 2)}));
+                                        Request(2053, 63, Out().Put(head).U32(5).Zeros(8), 2)}));
 }
 
 TEST_F(HandlerTest, BuyRequestSendsItsItemsColumnByColumn) {
@@ -161,7 +205,8 @@ TEST_F(HandlerTest, MissionStatusDiscardsSurplusMissionsAndCounters) {
 
     ASSERT_EQ(got.missions.size(), 128u);
     const MissionStatus& last = got.missions.back();
-    EXPECT_EQ(std::tuple(last.missionId, last.status, last.counterCount, last.counters[0], last.extra), std::tuple(127, 4, 4, 1127, 627));
+    EXPECT_EQ(std::tuple(last.missionId, last.status, last.counterCount, last.counters[0], last.extra),
+              std::tuple(127, 4, 4, 1127, 627));
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ protected:
     }
 
     static Out Plain(common::ByteView data) { return Out().I16(1).I16(0).U32(0).U32(data.size()).Put(data); }
-    static Out Packed(const Bytes& data, uint32_t length) { return Out().I16(1).I16(1).U32(data.size()).U32(length).Put(data); }
+    static Out Packed(const Bytes& data, uint32_t length) {
+        return Out().I16(1).I16(1).U32(data.size()).U32(length).Put(data);
+    }
 
     void AnswerDirItem(int id, const Out& data) {
         Out body;
@@ -65,11 +67,14 @@ protected:
 TEST_F(StuffTest, DirectoryRequestAsksForFourItemsWithTheHashesOfTheLocalCopies) {
     saveDir.Write("mission.xml", "old");
     appDir.ReqAppDirStuffProtocol(5, 6);
-    const auto item = [](int id, int length) { return Out().I16(0).U32(5).U32(6).I16(1).I32(10001).I32(length).I16(id).I16(2).I32(0); };
-    EXPECT_EQ(sent, (std::vector<Bytes>{Request(10401, 104, item(400, 30).I16(1).I32(242).Zeros(16).I16(64), 1),
-                                 Request(10401, 104, item(35, 34).I16(2).I32(242).I32(13).Zeros(16), 2),
-                                 Request(10401, 104, item(502, 30).I16(1).I32(242).Zeros(16), 3),
-                                 Request(10401, 104, item(509, 30).I16(1).I32(242).Put(common::Md5::Of("old")), 4)}));
+    const auto item = [](int id, int length) {
+        return Out().I16(0).U32(5).U32(6).I16(1).I32(10001).I32(length).I16(id).I16(2).I32(0);
+    };
+    EXPECT_EQ(sent,
+              (std::vector<Bytes>{Request(10401, 104, item(400, 30).I16(1).I32(242).Zeros(16).I16(64), 1),
+                                  Request(10401, 104, item(35, 34).I16(2).I32(242).I32(13).Zeros(16), 2),
+                                  Request(10401, 104, item(502, 30).I16(1).I32(242).Zeros(16), 3),
+                                  Request(10401, 104, item(509, 30).I16(1).I32(242).Put(common::Md5::Of("old")), 4)}));
 }
 
 TEST_F(StuffTest, ItemsAreStoredAndAnnounced) {
@@ -125,7 +130,16 @@ TEST_F(StuffTest, OlderListsSkipUnknownFieldsAndStopAtABadEntry) {
     EXPECT_EQ(scenes[1].onlineCount, 7);
 
     AnswerDirItem(141, Out().I16(2).I16(20).I16(8).I32(0).I16(1).U16(443).I16(1).U32(0x7F000001).I16(0).I16(30).I16(9));
-    const Out record = Out(common::ByteOrder::Little).Zeros(16).I16(8).Zeros(6).I16(1).U16(443).Zeros(14).I16(1).U32(0x7F000001).Zeros(60);
+    const Out record = Out(common::ByteOrder::Little)
+                           .Zeros(16)
+                           .I16(8)
+                           .Zeros(6)
+                           .I16(1)
+                           .U16(443)
+                           .Zeros(14)
+                           .I16(1)
+                           .U32(0x7F000001)
+                           .Zeros(60);
     EXPECT_EQ(saveDir.Read("svrlist.cfg"), common::AsText(record.View()));
 
     AnswerDirItem(142, Out().U16(9).Text("cut"));
