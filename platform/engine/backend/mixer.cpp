@@ -34,6 +34,12 @@ std::string FindSound(const std::string& name) {
     return path;
 }
 
+// The stream is ours to close, because SDL_mixer leaks it when the file is damaged.
+Mix_Chunk* DecodeEffect(const std::string& path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    return Mix_LoadWAV_RW(stream.get(), SDL_FALSE);
+}
+
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -79,7 +85,7 @@ void Mixer::PlayEffect(const std::string& name, int id) {
     if (!chunk) {
         const std::string path = FindSound(name);
         if (path.empty() || !m_open) return;
-        chunk.reset(Mix_LoadWAV(path.c_str()));
+        chunk.reset(DecodeEffect(path));
         if (!chunk) return ReportBadResource("sound", name);
     }
     const int channel = Mix_PlayChannel(kAnyChannel, chunk.get(), 0);

@@ -1,0 +1,149 @@
+#include "tests/platform/engine/engine_fixture.h"
+#include "platform/engine/drawing/canvas.h"
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    Sprite* Put(const std::string& picture, Point position, Node* parent = nullptr) {
+        auto* sprite = (parent ? parent : m_scene)->AddNew<Sprite>(picture);
+        sprite->SetPosition(position);
+        return sprite;
+    }
+};
+
+TEST_F(DrawingTest, NodesAreDrawnByZAndThenInOrderOfAdding) {
+    auto* red = Put("red.png", {100, 100});
+    auto* green = Put("green.png", {100, 100});
+    Put("blue.png", {20, 20}, green)->SetZ(-1);
+    EXPECT_EQ(m_stage.PixelAt({100, 100}), kGreen);
+    red->SetZ(1);
+    EXPECT_EQ(m_stage.PixelAt({100, 100}), kRed);
+    red->SetZ(0);
+    EXPECT_EQ(m_stage.PixelAt({100, 100}), kGreen);
+    green->SetVisible(false);
+    EXPECT_EQ(m_stage.PixelAt({100, 100}), kRed);
+    EXPECT_EQ(m_stage.PixelAt({80, 119}), kRed);
+    EXPECT_EQ(m_stage.PixelAt({79, 119}), kBlack);
+    EXPECT_EQ(m_stage.PixelAt({80, 120}), kBlack);
+}
+
+TEST_F(DrawingTest, PicturesAreMirroredScaledAndTurned) {
+    auto* flag = Put("flag.png", {100, 100});
+    flag->SetFlippedX(true);
+    EXPECT_EQ(m_stage.PixelAt({99, 100}), kBlue);
+    EXPECT_EQ(m_stage.PixelAt({100, 100}), kRed);
+    flag->SetFlippedX(false);
+    flag->SetScale(3);
+    EXPECT_EQ(m_stage.PixelAt({40, 70}), kRed);
+    EXPECT_GT(m_stage.PixelAt({99, 100}).b, 0) << "the step between the halves is smoothed";
+    flag->SetRotation(90);
+    EXPECT_EQ(m_stage.PixelAt({100, 150}), kRed);
+    EXPECT_EQ(m_stage.PixelAt({100, 50}), kBlue);
+    EXPECT_EQ(m_stage.PixelAt({50, 100}), kBlack);
+    flag->SetScale(0.25F);
+    EXPECT_EQ(m_stage.PixelAt({100, 102}), kRed);
+    flag->SetScale(0);
+    EXPECT_EQ(m_stage.PixelAt({100, 100}), kBlack);
+}
+
+TEST_F(DrawingTest, TransparentPixelsDoNotDarkenAScaledEdge) {
+    WritePicture("edge.png", 2, 2, [](int x, int) { return x == 0 ? 0xFFFFFFFF : 0; });
+    m_scene->AddNew<ColorLayer>(kWhite, kOpaque);
+    Put("edge.png", {100, 100})->SetScale(20);
+    EXPECT_TRUE(IsNear(m_stage.PixelAt({100, 100}), kWhite));
+}
+
+TEST_F(DrawingTest, OpacityCascadesOnRequestAndTintNever) {
+    auto* parent = Put("red.png", {100, 100});
+    Put("green.png", {120, 20}, parent);
+    parent->SetColor({128, 0, 0});
+    parent->SetOpacity(128);
+    EXPECT_TRUE(IsNear(m_stage.PixelAt({100, 100}), {64, 0, 0}));
+    EXPECT_EQ(m_stage.PixelAt({200, 100}), kGreen);
+    parent->SetCascadeOpacity(true);
+    EXPECT_TRUE(IsNear(m_stage.PixelAt({200, 100}), {0, 128, 0}));
+    m_scene->AddNew<ColorLayer>(kBlue, 128);
+    EXPECT_TRUE(IsNear(m_stage.PixelAt({200, 100}), {0, 64, 128}));
+}
+
+TEST_F(DrawingTest, APolygonClipKeepsTheInsideOrTheOutside) {
+    for (const Keep keep : {Keep::Inside, Keep::Outside}) {
+        m_scene->RemoveAllChildren();
+        auto* clip = m_scene->AddNew<PolygonClip>(std::vector<Point>{{0, 0}, {100, 0}, {0, 100}}, keep);
+        clip->AddNew<ColorLayer>(kRed, kOpaque);
+        clip->SetPosition({10, 10});
+        EXPECT_EQ(m_stage.PixelAt({55, 55}), keep == Keep::Inside ? kRed : kBlack);
+        EXPECT_EQ(m_stage.PixelAt({65, 65}), keep == Keep::Inside ? kBlack : kRed);
+    }
+}
+
+TEST_F(DrawingTest, ProgressShowsItsShareOfThePicture) {
+    struct Case {
+        ProgressShape shape;
+        Point shown;
+        Point hidden;
+    };
+    for (const Case& each : {Case{ProgressShape::Bar, {89, 100}, {90, 100}},
+                             Case{ProgressShape::Clockwise, {118, 118}, {110, 90}},
+                             Case{ProgressShape::CounterClockwise, {81, 118}, {110, 110}}}) {
+        m_scene->RemoveAllChildren();
+        auto* progress = m_scene->AddNew<Progress>("red.png", each.shape);
+        progress->SetPosition({100, 100});
+        EXPECT_EQ(m_stage.PixelAt(each.shown), kBlack);
+        progress->Run(ProgressTo(1, 50));
+        m_stage.StepSeconds(0.5);
+        EXPECT_EQ(m_stage.PixelAt(each.shown), kRed);
+        EXPECT_EQ(m_stage.PixelAt(each.hidden), kBlack);
+    }
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {
+    WritePicture("box.png", 9, 9, [](int x, int y) { return x / 3 == 1 && y / 3 == 1 ? 0xFF0000FF : 0xFFFF0000; });
+    m_scene->AddNew<NineSlice>("box.png", Size(200, 100))->SetAnchor(kBottomLeft);
+    EXPECT_EQ(m_stage.PixelAt({2, 50}), kRed);
+    EXPECT_EQ(m_stage.PixelAt({3, 3}), kBlue);
+    EXPECT_EQ(m_stage.PixelAt({196, 96}), kBlue);
+    EXPECT_EQ(m_stage.PixelAt({197, 96}), kRed);
+}
+
+TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
+    auto* label = m_scene->AddNew<Label>("斗地主", "Arial", 30);
+    m_scene->AddNew<NineSlice>("flag.png", Size(90, 50));
+    m_scene->AddNew<Progress>("red.png", ProgressShape::Clockwise)->SetPercent(30);
+    auto* sprite = Put("red.png", {100, 100});
+    Canvas canvas;
+    EXPECT_EQ(canvas.Update(), (PixelRect{0, 0, 1024, 640}));
+    label->SetText("斗地主");
+    m_stage.StepFrames();
+    EXPECT_TRUE(canvas.Update().IsEmpty());
+    sprite->SetX(110);
+    EXPECT_EQ(canvas.Update(), (PixelRect{80, 520, 50, 40}));
+    Director::Shared().ReloadTextures();
+    EXPECT_EQ(canvas.Update(), (PixelRect{0, 0, 1024, 640}));
+}
+
+TEST_F(DrawingTest, APictureDrawnPieceByPieceEqualsOneDrawnAfresh) {
+    for (int index = 0; index < 6; ++index) {
+        auto* sprite = Put("flag.png", {100 + 15 * index, 100});
+        const float seconds = 0.05F * static_cast<float>(index + 1);
+        sprite->Run(Sequence(Spawn(RotateBy(seconds, 70), MoveBy(seconds, {9, 31}), FadeTo(seconds, 99)),
+                             index % 2 == 0 ? RemoveSelf() : ScaleTo(seconds, 1.7F)));
+    }
+    Canvas kept;
+    for (int frame = 0; frame < 30; ++frame) {
+        m_stage.StepFrames();
+        kept.Update();
+    }
+    Canvas fresh;
+    fresh.Update();
+    const auto rgb = [](std::uint32_t pixel) { return pixel & 0xFFFFFF; };
+    for (int y = 0; y < fresh.GetImage().Height(); ++y) {
+        ASSERT_TRUE(std::ranges::equal(kept.GetImage().Row(y), fresh.GetImage().Row(y), {}, rgb, rgb)) << "row " << y;
+    }
+}
+
+}  // namespace
+}  // namespace engine

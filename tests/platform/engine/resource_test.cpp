@@ -1,0 +1,141 @@
+#include "tests/platform/engine/engine_fixture.h"
+#include "platform/engine/resources/file_paths.h"
+#include <SDL_mixer.h>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+using ResourceTest = EngineTest;
+
+TEST_F(ResourceTest, SearchPathsAreTriedInOrderBeforeTheRoot) {
+    for (const char* name : {"a", "one/a", "two/a", "two/b", "c"}) m_resources.Write(name, name);
+    FilePaths& paths = FilePaths::Shared();
+    paths.SetSearchPaths({"one", "two"});
+    EXPECT_EQ(paths.Read("a"), "one/a");
+    EXPECT_EQ(paths.Read("b"), "two/b");
+    EXPECT_EQ(paths.Read("c"), "c");
+    EXPECT_EQ(paths.Read("one"), std::nullopt);
+}
+
+TEST_F(ResourceTest, SpritesOutlastTheirSheet) {
+    Pictures& pictures = Pictures::Shared();
+    ASSERT_TRUE(pictures.LoadSheet("flag.plist"));
+    ASSERT_TRUE(pictures.LoadSheet("flag.plist"));
+    m_scene->AddChild(Sprite::FromFrame("right"));
+    pictures.UnloadSheet("flag.plist");
+    pictures.DropUnusedImages();
+    m_stage.StepFrames();
+    EXPECT_EQ(Sprite::FromFrame("right"), nullptr);
+    EXPECT_EQ(m_stage.PixelAt({5, 5}), kBlue);
+}
+
+TEST_F(ResourceTest, LoadingASheetAgainBringsBackItsDroppedFrames) {
+    Pictures& pictures = Pictures::Shared();
+    pictures.LoadSheet("flag.plist");
+    const Ref<Frame> shown = pictures.FindFrame("left");
+    pictures.DropUnusedFrames();
+    EXPECT_FALSE(pictures.HasFrame("right"));
+    pictures.LoadSheet("flag.plist");
+    EXPECT_TRUE(pictures.HasFrame("right"));
+    EXPECT_EQ(pictures.FindFrame("left"), shown.Get());
+}
+
+TEST_F(ResourceTest, APictureIsDecodedFromMemory) {
+    const std::string bytes = m_resources.Read("green.png");
+    m_scene->AddChild(Sprite::FromImage(Image::FromBytes(bytes)));
+    EXPECT_EQ(m_stage.PixelAt({5, 5}), kGreen);
+    EXPECT_FALSE(Image::FromBytes(bytes.substr(0, bytes.size() / 2)));
+}
+
+TEST_F(ResourceTest, AMissingOrDamagedFileGivesOneLineThatNamesIt) {
+    using Name = const std::string&;
+    struct Case {
+        std::function<void(Name)> use;
+        std::string subtlyDamaged;
+    };
+    const std::vector<Case> cases{
+        {[&](Name name) { m_scene->AddNew<Sprite>(name); }, "\x89PNG\r\n\x1a\n"},
+        {[&](Name name) { m_scene->AddNew<NineSlice>(name, Size(50, 50)); }, "GIF89a"},
+        {[&](Name name) { m_scene->AddNew<CharMapLabel>("12", name, Size(5, 5)); }, "BM"},
+        {[](Name name) { Pictures::Shared().LoadSheet(name); },
+         "<plist><dict><key>picture</key><string>flag.png</string><key>frames</key><dict><key>wide</key><array>"
+         "<integer>1</integer><integer>0</integer><integer>2147483647</integer><integer>1</integer></array>"
+         "</dict></dict></plist>"},
+        {[](Name name) { EXPECT_EQ(LoadLayout(name), nullptr); }, R"({"kind": "panel", "children": [{"kind": "knob"}]})"},
+        {[](Name name) { EXPECT_EQ(LoadLayout(name), nullptr); }, R"({"kind": "panel", "position": "here"})"},
+        {[&](Name name) { m_scene->AddNew<BitmapLabel>("1", name); },
+         R"({"picture": "flag.png", "glyphs": {"1": [30, 0, 20, 20, 20]}})"},
+        {[](Name name) { ArmatureLibrary::Shared().LoadAsync(name, {}); }, R"({"name": "x", "bones": [{"parent": "y"}]})"},
+        {[](Name name) { AudioPlayer::Shared().PlayEffect(name); }, "RIFF"},
+        {[](Name name) { AudioPlayer::Shared().PlayMusic(name, true); }, "OggS"},
+    };
+    std::size_t files = 0;
+    for (const Case& each : cases) {
+        for (const std::string& contents : {std::string(), std::string("rubbish"), each.subtlyDamaged}) {
+            const std::string name = "bad" + std::to_string(++files);
+            if (!contents.empty()) m_resources.Write(name, contents);
+            each.use(name);
+            each.use(name);
+            m_stage.StepFrames();
+            ASSERT_EQ(m_log.Errors().size(), files) << name;
+            EXPECT_TRUE(m_log.Errors().back().ends_with(name));
+        }
+    }
+    EXPECT_EQ(m_stage.PixelAt({1, 1}), kBlack);
+}
+
+TEST_F(ResourceTest, WithoutItsFontALabelIsEmpty) {
+    std::filesystem::remove(m_resources.File("fonts/default.ttc"));
+    m_resources.Write("fonts/Broken.ttf", "rubbish");
+    EXPECT_EQ(m_scene->AddNew<Label>("text", "Arial", 20)->GetSize(), Size());
+    m_scene->AddNew<Label>("text", "Broken", 20)->SetBox({10, 10});
+    m_stage.Draw();
+    EXPECT_EQ(m_log.Errors(), (Events{"engine: missing or damaged font: fonts/default.ttc",
+                                      "engine: missing or damaged font: fonts/Broken.ttf"}));
+}
+
+// Thirty seconds of 8-bit mono at 8 kHz.
+std::string LongWave() {
+    using std::string_literals::operator""s;
+    return "RIFF\xA4\xA9\x03\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x80\xA9\x03\0"s +
+           std::string(240000, '\x80');
+}
+
+TEST_F(ResourceTest, EffectsAreStoppedByIdAndMusicPausesAndEnds) {
+    m_resources.Write("Sounds/long.wav", LongWave());
+    AudioPlayer& audio = AudioPlayer::Shared();
+    audio.SetEffectsVolume(0.5F);
+    audio.PlayMusic("long.wav", true);
+    const int first = audio.PlayEffect("long.wav");
+    audio.StopEffect(first);
+    audio.PlayEffect("long.wav");
+    audio.PlayEffect("long.wav");
+    audio.StopEffect(first);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "an old id does not stop the effect that took its channel";
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+
+    audio.PauseMusic();
+    EXPECT_TRUE(Mix_PausedMusic());
+    audio.ResumeMusic();
+    audio.StopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+    audio.StopMusic();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(ResourceTest, WithoutAnAudioDeviceTheGameRunsSilent) {
+    m_resources.Write("long.wav", LongWave());
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    AudioPlayer& audio = AudioPlayer::Shared();
+    audio.PlayMusic("long.wav", true);
+    audio.StopEffect(audio.PlayEffect("long.wav"));
+    audio.PauseAllEffects();
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(m_log.Lines(), Events{"engine: no audio device: the game runs silent"});
+    EXPECT_EQ(m_stage.SoundsPlayed(), (Events{"long.wav", "long.wav"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "tests/platform/engine/engine_fixture.h"
+#include <SDL.h>
+#include <chrono>
+#include <cstdlib>
+#include "platform/engine/app/application.h"
+#include "platform/engine/app/window.h"
+#include "platform/java/main_thread_queue.h"
+
+namespace engine {
+namespace {
+
+class WindowTest : public EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string error;
+        m_window = Window::Open("test", 512, 320, error);
+        ASSERT_NE(m_window, nullptr) << error;
+        m_window->RunFrame();
+    }
+
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    static void PushWindowEvent(Uint8 what) { Push({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
+    static void PushKey(SDL_Keycode key) { Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}}); }
+    static void PushClick(int x, int y) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            Push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+        }
+    }
+
+    std::unique_ptr<Window> m_window;
+};
+
+struct WatchedApplication : Application, KeyListener {
+    explicit WatchedApplication(Events& log) : events(log) {}
+    ~WatchedApplication() override { events.emplace_back(Director::Shared().RunningScene() ? "too early" : "end"); }
+
+    bool Launch() override {
+        KeyDispatcher::Shared().Add(this);
+        return true;
+    }
+    void OnBackground() override { events.emplace_back("background"); }
+    void OnForeground() override { events.emplace_back("foreground"); }
+    bool OnBackKey() override {
+        events.emplace_back("back");
+        return true;
+    }
+
+    Events& events;
+};
+
+TEST_F(WindowTest, DesktopEventsBecomeThoseOfAPhone) {
+    Application::Start(std::make_unique<WatchedApplication>(m_events));
+    m_scene->AddNew<Menu>()->AddNew<Button>(ButtonPictures{"red.png"}, Note("tap"))->SetPosition({1000, 600});
+    auto* field = m_scene->AddNew<TextField>("", "Arial", 20);
+    field->AttachKeyboard();
+    PushClick(500, 20);
+    Push({.text = {.type = SDL_TEXTINPUT, .text = "地主"}});
+    PushKey(SDLK_BACKSPACE);
+    PushKey(SDLK_ESCAPE);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    platform::PostToMainThread(Note("queued"));
+    EXPECT_TRUE(m_window->RunFrame());
+    EXPECT_EQ(field->Text(), "地");
+
+    Push({.type = SDL_QUIT});
+    EXPECT_FALSE(m_window->RunFrame());
+    Application::Stop();
+    EXPECT_EQ(m_events, (Events{"tap", "back", "background", "foreground", "queued", "end"}));
+}
+
+TEST_F(WindowTest, TheDirectorEndsTheLoop) {
+    Director::Shared().End();
+    EXPECT_FALSE(m_window->RunFrame());
+}
+
+TEST_F(WindowTest, AStillScreenSleepsLongerThanAFrame) {
+    const auto start = std::chrono::steady_clock::now();
+    m_window->RunFrame();
+    m_window->WaitForNextFrame();
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+}
+
+TEST(WindowWithoutDisplayTest, OpeningFailsWithAReason) {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(variable);
+    std::string error;
+    EXPECT_EQ(Window::Open("test", 100, 100, error), nullptr);
+    EXPECT_TRUE(error.starts_with("no display")) << error;
+}
+
+}  // namespace
+}  // namespace engine
