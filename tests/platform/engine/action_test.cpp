@@ -24,7 +24,8 @@ TEST_F(ActionTest, ASequenceHandsWhatIsLeftOfAFrameToItsNextStep) {
 }
 
 TEST_F(ActionTest, AnActionAndItsReverseComeBackToTheStart) {
-    const Action there = Sequence(MoveBy(0.5F, {30, 10}), Spawn(ScaleBy(0.5F, 0.5F), RotateBy(0.5F, 45), FadeOut(0.5F)));
+    const Action there =
+        Sequence(MoveBy(0.5F, {30, 10}), Spawn(ScaleBy(0.5F, 0.5F), RotateBy(0.5F, 45), FadeOut(0.5F)));
     m_node->Run(Repeat(Sequence(there, Reverse(there), Call(Note("round"))), 2));
     m_stage.StepSeconds(1);
     EXPECT_EQ(m_node->ScaleX(), 0.5F);

@@ -1,6 +1,7 @@
-#include "tests/platform/engine/engine_fixture.h"
-#include "platform/engine/drawing/canvas.h"
 #include <algorithm>
+
+#include "platform/engine/drawing/canvas.h"
+#include "tests/platform/engine/engine_fixture.h"
 
 namespace engine {
 namespace {
@@ -86,9 +87,9 @@ TEST_F(DrawingTest, ProgressShowsItsShareOfThePicture) {
         Point shown;
         Point hidden;
     };
-    for (const Case& each : {Case{ProgressShape::Bar, {89, 100}, {90, 100}},
-                             Case{ProgressShape::Clockwise, {118, 118}, {110, 90}},
-                             Case{ProgressShape::CounterClockwise, {81, 118}, {110, 110}}}) {
+    for (const Case& each :
+         {Case{ProgressShape::Bar, {89, 100}, {90, 100}}, Case{ProgressShape::Clockwise, {118, 118}, {110, 90}},
+          Case{ProgressShape::CounterClockwise, {81, 118}, {110, 110}}}) {
         m_scene->RemoveAllChildren();
         auto* progress = m_scene->AddNew<Progress>("red.png", each.shape);
         progress->SetPosition({100, 100});
@@ -107,6 +108,15 @@ TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {
     EXPECT_EQ(m_stage.PixelAt({3, 3}), kBlue);
     EXPECT_EQ(m_stage.PixelAt({196, 96}), kBlue);
     EXPECT_EQ(m_stage.PixelAt({197, 96}), kRed);
+}
+
+TEST_F(DrawingTest, AScreenshotHoldsTheStageTheRightWayUp) {
+    Put("green.png", {20, 620});
+    ASSERT_TRUE(m_stage.SaveScreenshot(m_resources.File("shot.png")));
+    const Ref<Image> shot = Image::FromBytes(m_resources.Read("shot.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Row(0)[0], 0xFF00FF00);
+    EXPECT_EQ(shot->Row(639)[1023], 0xFF000000);
 }
 
 TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {

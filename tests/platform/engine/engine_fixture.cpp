@@ -26,7 +26,8 @@ testing::AssertionResult IsNear(Point actual, Point expected) {
 
 testing::AssertionResult IsNear(Color actual, Color expected) {
     const auto near = [](int one, int other) { return std::abs(one - other) <= 3; };
-    return testing::AssertionResult(near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b))
+    return testing::AssertionResult(near(actual.r, expected.r) && near(actual.g, expected.g) &&
+                                    near(actual.b, expected.b))
            << testing::PrintToString(actual);
 }
 

@@ -14,12 +14,14 @@ protected:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_server.Port()) + "/path"; }
     void Send(HttpRequest request, const void* owner = nullptr) {
         m_response.reset();
-        HttpClient::Shared().Send(owner, std::move(request), [this](const HttpResponse& answer) { m_response = answer; });
+        HttpClient::Shared().Send(owner, std::move(request),
+                                  [this](const HttpResponse& answer) { m_response = answer; });
     }
     std::string ReceiveHead() {
         std::string head;
         if (!m_server.Accept()) return head;
-        for (std::string byte = " "; !byte.empty() && !head.ends_with("\r\n\r\n"); head += byte) byte = m_server.Receive(1);
+        for (std::string byte = " "; !byte.empty() && !head.ends_with("\r\n\r\n"); head += byte)
+            byte = m_server.Receive(1);
         return head;
     }
     bool WaitForResponse() {

@@ -1,5 +1,6 @@
-#include "tests/platform/engine/engine_fixture.h"
 #include <memory>
+
+#include "tests/platform/engine/engine_fixture.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,9 @@
-#include "tests/platform/engine/engine_fixture.h"
-#include "platform/engine/resources/file_paths.h"
 #include <SDL_mixer.h>
+
 #include <filesystem>
+
+#include "platform/engine/resources/file_paths.h"
+#include "tests/platform/engine/engine_fixture.h"
 
 namespace engine {
 namespace {
@@ -62,11 +64,13 @@ TEST_F(ResourceTest, AMissingOrDamagedFileGivesOneLineThatNamesIt) {
          "<plist><dict><key>picture</key><string>flag.png</string><key>frames</key><dict><key>wide</key><array>"
          "<integer>1</integer><integer>0</integer><integer>2147483647</integer><integer>1</integer></array>"
          "</dict></dict></plist>"},
-        {[](Name name) { EXPECT_EQ(LoadLayout(name), nullptr); }, R"({"kind": "panel", "children": [{"kind": "knob"}]})"},
+        {[](Name name) { EXPECT_EQ(LoadLayout(name), nullptr); },
+         R"({"kind": "panel", "children": [{"kind": "knob"}]})"},
         {[](Name name) { EXPECT_EQ(LoadLayout(name), nullptr); }, R"({"kind": "panel", "position": "here"})"},
         {[&](Name name) { m_scene->AddNew<BitmapLabel>("1", name); },
          R"({"picture": "flag.png", "glyphs": {"1": [30, 0, 20, 20, 20]}})"},
-        {[](Name name) { ArmatureLibrary::Shared().LoadAsync(name, {}); }, R"({"name": "x", "bones": [{"parent": "y"}]})"},
+        {[](Name name) { ArmatureLibrary::Shared().LoadAsync(name, {}); },
+         R"({"name": "x", "bones": [{"parent": "y"}]})"},
         {[](Name name) { AudioPlayer::Shared().PlayEffect(name); }, "RIFF"},
         {[](Name name) { AudioPlayer::Shared().PlayMusic(name, true); }, "OggS"},
     };

@@ -32,7 +32,9 @@ TEST_F(WidgetTest, AButtonThatIsHiddenDisabledOrClippedAwayTakesNoTap) {
         [](Button& button, ScrollView&) { button.SetVisible(false); },
         [](Button& button, ScrollView&) { button.SetEnabled(false); },
         [](Button&, ScrollView& view) { view.SetVisible(false); },
-        [](Button&, ScrollView& view) { view.SetSize({50, 50}); },
+        [](Button&, ScrollView& view) {
+            view.SetSize({50, 50});
+        },
     };
     for (const auto& obstruct : obstacles) {
         m_scene->RemoveAllChildren();

@@ -1,10 +1,13 @@
-#include "tests/platform/engine/engine_fixture.h"
+#include "platform/engine/app/window.h"
+
 #include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
+
 #include "platform/engine/app/application.h"
-#include "platform/engine/app/window.h"
 #include "platform/java/main_thread_queue.h"
+#include "tests/platform/engine/engine_fixture.h"
 
 namespace engine {
 namespace {
