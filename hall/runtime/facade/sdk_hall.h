@@ -9,7 +9,7 @@
 
 namespace LxGame {
 
-class CSDKHall final : public TEventProducerImpl<TModuleImpl<ISDKHall, CSDKHall>>,
+class CSDKHall : public TEventProducerImpl<TModuleImpl<ISDKHall, CSDKHall>>,
                        public TEventImpl<ITimerManagerProxyEvent>,
                        public IAuthEventHandler,
                        public INoxHallEventToGame {
