@@ -46,7 +46,9 @@ private:
     void OnBalanceNormalEnd(bool won, const TCMD_BALANCE_SC_NORMALEND* end) override {
         Note("NormalEnd", won, end->ResultOf(0), end->ResultOf(1), end->ResultOf(2), end->ResultOf(3));
     }
-    void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* exit) override { Note("UserExit " + exit->text, exit->chair); }
+    void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* exit) override {
+        Note("UserExit " + exit->text, exit->chair);
+    }
     void OnGameStart() override { Note("GameStart"); }
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override { Note("GameEnd", notice->reason); }
     void OnTimeOut(ViewChair view, ENM_CLOCK_EVENTID event) override { Note("TimeOut", view, event); }

@@ -12,7 +12,9 @@ bool g_scripted = false;
 // The registry uses the first creator of an id, and keeps it for the life of the process.
 [[maybe_unused]] const bool g_creatorAdded = [] {
     using Creator = LxGame::CSDKHall::_Creator;
-    const auto create = []() -> LxGame::IGameObject* { return g_scripted ? new ScriptedHall : Creator::CreateModule(); };
+    const auto create = []() -> LxGame::IGameObject* {
+        return g_scripted ? new ScriptedHall : Creator::CreateModule();
+    };
     LxGame::AddCreator(LxGame::kSDKHallModuleId, create, Creator::ReleaseModule, Creator::InitializeModule,
                        Creator::FinalizeModule);
     return true;

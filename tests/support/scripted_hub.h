@@ -33,7 +33,9 @@ private:
     void SetGamePtr(LxGame::INoxGame* exchange) override { game = exchange; }
     LxGame::INoxGameSite* GetGameSite() override { return this; }
 
-    void Login(const char* account, const char*, uint32_t flags) override { Note(std::string("Login ") + account, flags); }
+    void Login(const char* account, const char*, uint32_t flags) override {
+        Note(std::string("Login ") + account, flags);
+    }
     bool EnterGame(uint32_t sceneId) override { return Note("EnterGame", sceneId); }
     bool QueryHallUserDetail(int kinds, uint32_t uin) override { return Note("Query", kinds, uin); }
     void ConnectToVarro(bool byDefaultAddress) override { Note("ConnectToVarro", byDefaultAddress); }
@@ -95,8 +97,8 @@ public:
     // From the table server: a head with the right length, then the body.
     void Receive(int mainId, int subId, const Body& body = {});
     void Command(LxGame::GameCommand command, uint32_t value, common::ByteView data = {});
-    // What went to the hall since the last call: game messages as Wire gives them, "chat <text>", "other <code> <text>",
-    // and "hold" and "replay" for its events.
+    // What went to the hall since the last call: game messages as Wire gives them, "chat <text>", "other <code>
+    // <text>", and "hold" and "replay" for its events.
     Lines Sent() { return std::exchange(Hall().sent, {}); }
 
     ScriptedHall& Hall();

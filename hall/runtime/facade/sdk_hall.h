@@ -10,9 +10,9 @@
 namespace LxGame {
 
 class CSDKHall : public TEventProducerImpl<TModuleImpl<ISDKHall, CSDKHall>>,
-                       public TEventImpl<ITimerManagerProxyEvent>,
-                       public IAuthEventHandler,
-                       public INoxHallEventToGame {
+                 public TEventImpl<ITimerManagerProxyEvent>,
+                 public IAuthEventHandler,
+                 public INoxHallEventToGame {
 public:
     static constexpr uint32_t kPumpTimerId = 100000;
     static constexpr uint32_t kPumpIntervalMs = 50;

@@ -102,8 +102,12 @@ TEST_F(Lobby, DetailsGoToTheSeatOfTheirAccount) {
 
 TEST_F(Lobby, CardBackDaysAreRoundedUpAndAnExpiredChoiceIsReset) {
     settings->setCardBackIndex(3);
-    AnswerItems({{532421001, kNow}, {532421003, kNow + kDay + 1}, {532421004, kNow + kDay}, {532421004, kNow + 1},
-                 {532421005, kNow + 5 * kDay}, {532421006, kNow + kDay}});
+    AnswerItems({{532421001, kNow},
+                 {532421003, kNow + kDay + 1},
+                 {532421004, kNow + kDay},
+                 {532421004, kNow + 1},
+                 {532421005, kNow + 5 * kDay},
+                 {532421006, kNow + kDay}});
     EXPECT_THAT(Days(), ElementsAre(0, 0, 2, 2, 5));
     EXPECT_EQ(settings->getCardBackIndex(), 3);
     EXPECT_EQ(settings->getServerTime(), kNow);
@@ -163,8 +167,9 @@ TEST_F(Lobby, MissionsAreStoredAndTheirCompletionAnnounced) {
         Hall().OnResponseMissionComplete(&notice);
         EXPECT_TRUE(settings->TheTaskIsComplete(mission));
     }
-    EXPECT_THAT(ui.Take(), ElementsAre("UpdateMissionStatus", "UpdateMissionStatus", "ShowMessageBox well done 17 0",
-                                       "UpdateMissionStatus", "ShowMessageBox 恭喜您,任务完成!已经奖励您了一些豆子哦! 17 0"));
+    EXPECT_THAT(ui.Take(),
+                ElementsAre("UpdateMissionStatus", "UpdateMissionStatus", "ShowMessageBox well done 17 0",
+                            "UpdateMissionStatus", "ShowMessageBox 恭喜您,任务完成!已经奖励您了一些豆子哦! 17 0"));
 }
 
 TEST_F(Lobby, APurchaseGoesFromTheOrderThroughThePaymentToTheBooking) {

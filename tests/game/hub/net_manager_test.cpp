@@ -151,8 +151,8 @@ TEST_F(Hub, ShowsBoxesForSomeOfTheHallsCommands) {
     settings->setPlayerOnlineUIN(0, 12345);
     Forget();
     for (int command = 0; command <= 12; ++command) Hall().OnCallGameUICmd(LxGame::eumCALLGAMEUICMD{command}, "text");
-    EXPECT_THAT(ui.Take(), ElementsAre("ShowMessageBox text 5 0", "ShowMessageBox text 23 0", "ShowMessageBox text 14 0",
-                                       "ShowMessageBox text 14 0"));
+    EXPECT_THAT(ui.Take(), ElementsAre("ShowMessageBox text 5 0", "ShowMessageBox text 23 0",
+                                       "ShowMessageBox text 14 0", "ShowMessageBox text 14 0"));
     EXPECT_THAT(Hall().requests.Take(), ElementsAre("Query 1 12345"));
 }
 

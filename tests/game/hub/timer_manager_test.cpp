@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/core/scheduler.h"
@@ -21,7 +22,7 @@ struct TimerManager : testing::Test, ITimerEventHandler {
         return std::exchange(fired, {});
     }
 
-    engine::Scheduler scheduler;
+    engine::Scheduler& scheduler = engine::Scheduler::Shared();
     CSchedulerTimerManagerImpl timers{scheduler};
     std::vector<uint32_t> fired;
     std::function<void(uint32_t)> onTimer;
@@ -38,7 +39,7 @@ TEST_F(TimerManager, RepeatsUntilRemovedAndRestartsAnActiveId) {
 
     timers.RemoveAllTimer();
     EXPECT_FALSE(timers.IsActiveTimer(1));
-    EXPECT_FALSE(scheduler.SecondsUntilNextTimer());
+    EXPECT_FALSE(scheduler.IsScheduled(&timers, "1"));
 }
 
 TEST_F(TimerManager, AHandlerMayDeleteItsOwnTimerAndAddAnother) {

@@ -64,7 +64,8 @@ TEST_F(Playing, WhenAllOthersPassTheTrickIsClearedAndItsWinnerLeads) {
     OthersPass();
     Forget();
     Turn(kMe);
-    EXPECT_THAT(ui.Take(), IsSupersetOf({"RefreshGiveCard 2 none", "HideAllGiveCardPass", "RefreshFirstGiveCardBtns 1"}));
+    EXPECT_THAT(ui.Take(),
+                IsSupersetOf({"RefreshGiveCard 2 none", "HideAllGiveCardPass", "RefreshFirstGiveCardBtns 1"}));
     Play("4");
     EXPECT_THAT(Sent(), ElementsAre(PlayRequest(2, "4")));
 }

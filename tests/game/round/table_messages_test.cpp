@@ -103,7 +103,8 @@ TEST_F(TableMessages, AFailedStartAndARecommendationOpenTheirBoxes) {
     Receive(54, 2, {3});
     Receive(109, 2, Recommendation(2, 0, 1).Text("a"));
     Receive(109, 2, Recommendation(3, 3, 2).Text("abc\xB0\xA1"));
-    EXPECT_THAT(ui.Take(), ElementsAre("ShowMessageBox 对不起开始游戏失败请换到其他房间游戏 0 0", "ShowMessageBox 啊 26 6"));
+    EXPECT_THAT(ui.Take(),
+                ElementsAre("ShowMessageBox 对不起开始游戏失败请换到其他房间游戏 0 0", "ShowMessageBox 啊 26 6"));
 
     const uint8_t state[] = {2};
     Command(LxGame::GameCommand{53}, 0, state);

@@ -36,7 +36,9 @@ protected:
     }
 
     void Turn(int chair) { Receive(105, 0, {chair}); }
-    void Act(int chair, int act, std::string_view faces = "") { Receive(105, 1, Body{chair}.Text(ActBody(act, faces))); }
+    void Act(int chair, int act, std::string_view faces = "") {
+        Receive(105, 1, Body{chair}.Text(ActBody(act, faces)));
+    }
     void TurnAndPlay(int chair, std::string_view faces) {
         Turn(chair);
         Act(chair, faces.empty() ? 1 : 2, faces);

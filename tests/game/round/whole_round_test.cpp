@@ -50,7 +50,8 @@ protected:
         Logic().RiseRequest(true);
         for (const auto& [chair, act] : {std::pair{kMe, 2}, {3, 2}, {0, 3}, {1, 4}}) Receive(103, 1, {chair, act});
         EXPECT_THAT(Sent(), ElementsAre("686406000000", "67640700000002"));
-        EXPECT_THAT(bus.Take(), ElementsAre("StartRise", "Mingpai 0 2", "Rise 0 2", "Rise 1 2", "Rise 2 3", "Rise 3 4"));
+        EXPECT_THAT(bus.Take(),
+                    ElementsAre("StartRise", "Mingpai 0 2", "Rise 0 2", "Rise 1 2", "Rise 2 3", "Rise 3 4"));
         EXPECT_EQ(Faces(Seat(kMe).handCards), "Ww22AAAKKKQQQJJTT9999887766665433");
     }
 
@@ -59,7 +60,12 @@ protected:
         EXPECT_EQ(ui.Ring(), "0 5 20");
         Play("6666");
         Act(kMe, 2, "6666");
-        EXPECT_THAT(Sent(), ElementsAre("696420000000" "02" + std::string(32, '0') + "09000000" "04" "16263646"));
+        EXPECT_THAT(Sent(), ElementsAre("696420000000"
+                                        "02" +
+                                        std::string(32, '0') +
+                                        "09000000"
+                                        "04"
+                                        "16263646"));
         EXPECT_THAT(bus.Take(), ElementsAre("GiveCard [6666] 0 2 29"));
 
         OthersPass();
