@@ -1,0 +1,45 @@
+#include "game/hub/timers/timer_manager.h"
+#include "tests/support/hub_test.h"
+
+namespace test {
+namespace {
+
+TEST(HallWiring, TheRealHallIsPumpedByTheEnginesSchedulerUntilShutdown) {
+    Stage stage;
+    HallServices services;
+    LocalSettings settings;
+    RecordingUI ui;
+    Appay::Substitute([](AppayObserver*) { return engine::Ref<Appay>(new ScriptedAppay); });
+    const LxGame::ITimerManager& timers = *LxGame::CModuleFactory::GetTimerManager();
+
+    for (int start = 0; start < 2; ++start) {
+        VADNetManager::sharedNetManager()->Initialize();
+        const auto* hall = LxGame::FindGameModule<LxGame::ISDKHall>();
+        EXPECT_EQ(hall->GetGameID(), 242);
+        EXPECT_EQ(hall->GetChannelID(), 2005);
+        EXPECT_TRUE(timers.IsActiveTimer(LxGame::CSDKHall::kPumpTimerId));
+        stage.StepSeconds(0.2);
+
+        VADNetManager::purgeSharedNetManager();
+        EXPECT_FALSE(timers.IsActiveTimer(LxGame::CSDKHall::kPumpTimerId));
+        EXPECT_EQ(LxGame::GetGameApplication(), nullptr);
+        stage.StepSeconds(0.2);
+    }
+    Appay::Substitute({});
+}
+
+using Exchange = HubTest;
+
+TEST_F(Exchange, PassesMessagesOnOnlyForAnEmbeddedHall) {
+    const uint8_t dealEnd[] = {100, 1, 6, 0, 0, 0};
+    CNoxExchange exchange;
+    exchange.SetMsgChannel(LxGame::FindGameModule<LxGame::IMsgChannel>());
+    for (const auto type : {LxGame::enmAuthType::Lobby, LxGame::enmAuthType::Embedded}) {
+        exchange.SetAuthType(type);
+        exchange.OnGameMsg(sizeof dealEnd, dealEnd);
+    }
+    EXPECT_THAT(bus.Take(), ElementsAre("DealFinish"));
+}
+
+}  // namespace
+}  // namespace test
