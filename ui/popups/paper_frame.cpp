@@ -1,0 +1,39 @@
+#include "ui/popups/paper_frame.h"
+
+#include "platform/engine/nodes/sprite.h"
+
+namespace {
+
+constexpr int kColumnStep = 144;
+constexpr int kRowStep = 55;
+
+// The top row is the bottom row upside down.
+struct ColumnPictures {
+    const char* end;
+    const char* middle;
+    const char* aboveBottom;
+};
+
+constexpr ColumnPictures kLeft{"pop_paper_left_buttom_seg.png", "pop_paper_left_normal_seg.png",
+                               "pop_paper_left_special_seg.png"};
+constexpr ColumnPictures kInner{"pop_paper_buttom_seg.png", "pop_paper_mid_seg.png", "pop_paper_mid_seg.png"};
+constexpr ColumnPictures kRight{"pop_paper_right_buttom_seg.png", "pop_paper_right_normal_seg.png",
+                                "pop_paper_right_normal_seg.png"};
+
+const char* PictureOf(const ColumnPictures& column, int row, int rows) {
+    if (row == 0 || row == rows - 1) return column.end;
+    return row == rows - 2 ? column.aboveBottom : column.middle;
+}
+
+}  // namespace
+
+void AddPaperFrame(engine::Node& parent, engine::Point topLeft, int columns, int rows) {
+    for (int column = 0; column < columns; ++column) {
+        const ColumnPictures& pictures = column == 0 ? kLeft : column == columns - 1 ? kRight : kInner;
+        for (int row = 0; row < rows; ++row) {
+            auto* segment = parent.AddNew<engine::Sprite>(PictureOf(pictures, row, rows));
+            segment->SetFlippedY(row == 0);
+            segment->PlaceAt(topLeft + engine::Point(column * kColumnStep, -row * kRowStep), engine::kTopLeft);
+        }
+    }
+}
