@@ -1,0 +1,29 @@
+// The shop: a panel of the five paid card backs. It closes once the player has answered its question.
+#pragma once
+
+#include "ui/popups/shop/props_layer.h"
+
+class BuyPropsLayer : public PropsLayer {
+public:
+    static BuyPropsLayer* Create(BaseScene* scene) { return engine::Create<BuyPropsLayer>(scene); }
+
+    void OnBuyProps(unsigned itemId, unsigned price, unsigned days) override;
+    void OnMessageBoxEvent(int boxId, BoxAnswer answer) override;
+    void OnBuyPropsSuccess() { ShowResult("购买成功"); }
+    void OnBuyPropsFailed() { ShowResult("购买失败"); }
+
+    void OnTouchEnded(const engine::Touch& touch) override;
+    bool OnBackKey() override;
+    bool OnMenuKey() override { return true; }
+
+protected:
+    void OnEnter() override;
+
+private:
+    void constructBuyPropsUI();
+    void AddPointer();
+    void AddList();
+    void ShowResult(const char* text);
+
+    engine::Node* m_panel = nullptr;
+};
