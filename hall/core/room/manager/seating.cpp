@@ -133,6 +133,7 @@ void CMainSvrProtocolManagerImp::TakeSeat(const tagSitDownParam& answer) {
     BuildSelfTableInfo();
     FireEvent(&Event::OnSitDownSuccess);
     SendTableToGame();
+    if (m_tableId == kNoTable) return;  // a listener has left the room
     BecomeSeated();
     if (GetNoxHallInstance()->GetGameParam() & kGameParamAutoReady) RequesetGameReady();
 }

@@ -1,0 +1,59 @@
+#include "tests/support/room_modules.h"
+
+namespace LxGame {
+namespace {
+
+using test::Lines;
+using test::Numbers;
+using test::Wire;
+
+class CallPlayerTest : public test::RoomModulesTest {
+protected:
+    CallPlayerTest() { TakeSeat(); }
+
+    // '|' stands for the record separator.
+    void Call(std::string message, std::string_view control = {}, uint32_t caller = 0) {
+        std::ranges::replace(message, '|', '\x1e');
+        link->Notify(130, Wire().Longs(caller).Text(message).Text(control));
+    }
+};
+
+TEST_F(CallPlayerTest, IncompleteAndForeignCallsDoNothing) {
+    for (const char* message : {"MULTILOGIN", "BEKICK|", "multilogin|x", "CREATEROLE|x"}) Call(message);
+    Call("NOTE", "R:1");
+    Call("MULTILOGIN|x", {}, 2001);
+    EXPECT_EQ(sink.Take(), Lines{});
+    EXPECT_EQ(owner.Take(), Lines{});
+    EXPECT_EQ(game.TakeCommands(), Numbers{});
+}
+
+TEST_F(CallPlayerTest, AKickTakesTheSeatAndASecondLoginTheRoom) {
+    Call("BEKICK|1|\xD7\xDF");
+    EXPECT_EQ(sink.Take(), Lines{Shown("走", eumCALLGAMEUICMD::Kicked)});
+    EXPECT_EQ(owner.Take(), Lines{"LeftTable"});
+
+    Call("MULTILOGIN|");
+    EXPECT_EQ(sink.Take(), (Lines{Shown(GetNoxHallString(24), eumCALLGAMEUICMD::MultiLogin), "MultiLogin"}));
+    EXPECT_EQ(owner.Take(), Lines{"LeftRoom"});
+}
+
+TEST_F(CallPlayerTest, ARoomMessageGoesToTheGameInPlaceOfAnyActionButMuting) {
+    Call("MULTILOGIN|hello|more", "T:1;R:5");
+    const tagCmdMessageToGame& block = game.blocks.at(0);
+    EXPECT_EQ(block.value, kShowTextNotice);
+    EXPECT_STREQ(reinterpret_cast<const char*>(block.data), "hello");
+    EXPECT_EQ(block.data[1199], '1');
+    EXPECT_EQ(sink.Take(), Lines{});
+
+    Call("SHUTUP|quiet", "R:5");
+    EXPECT_EQ(game.TakeCommands(), (Numbers{12, 12}));
+    EXPECT_EQ(sink.Take(), Lines{Shown("quiet", eumCALLGAMEUICMD::Muted)});
+}
+
+TEST_F(CallPlayerTest, ALongTextIsCutAtAWholeCharacter) {
+    Call("SHUTUP|x" + Wire().Repeat(500, "\xD7\xDF").Str());
+    EXPECT_EQ(sink.Take(), Lines{Shown("x" + Wire().Repeat(340, "走").Str(), eumCALLGAMEUICMD::Muted)});
+}
+
+}  // namespace
+}  // namespace LxGame

@@ -1,0 +1,318 @@
+#include "tests/support/room_modules.h"
+
+namespace LxGame {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Lines;
+using test::Numbers;
+using test::Wire;
+
+class MainSvrManagerTest : public test::RoomModulesTest {
+protected:
+    static std::string Failure(unsigned textId, int code) { return Shown(GetNoxHallStringByFormat(textId, code)); }
+    static Wire OwnRequest() { return Wire().Longs(kOwnUin, common::TickMs()); }
+
+    static test::WirePlayer SelfAtTable() {
+        test::WirePlayer self = Self();
+        self.tableId = kTable;
+        self.seat = kOwnSeat;
+        self.status = 4;
+        return self;
+    }
+
+    static std::string ReplayAnswer() {
+        Wire wire = Wire().Words(0, 0, kRealRoom, kTable, 0).Bytes(kOwnSeat).Words(2);
+        return wire.Raw(SelfAtTable().Str()).Raw(Other(1).Str()).Words(0, 0).Str();
+    }
+};
+
+TEST_F(MainSvrManagerTest, SendsTheOpeningBurstWithoutWaiting) {
+    login.SetLumoBaseInfo({.gender = 1, .age = 25, .faceId = 6, .nick = "Ann"});
+    Connect();
+
+    const std::string selfInfo = "6\03625\036M\036Ann\036NOINCOG\036\036\036\036" +
+                                 std::to_string(GetNoxHallInstance()->GetClientType());
+    const test::SentRequest expected[] = {
+        {7601, 2, 47, -1, -1, OwnRequest().Words(1, 4, 0, kServer).Str(), -1, true},
+        {100, 0, 1, -1, kServer, OwnRequest().Bytes(1).Words(8).Longs(1, 128).Str(), -1, true},
+        {132, 0, 4, -1000, -1000, OwnRequest().Text(selfInfo).Str(), -1000, false},
+        {104, 0, 2, -1000, kSceneRoom, OwnRequest().Longs(0).Words(0).Str(), -1000, false},
+        {156, 0, 2, -1000, kSceneRoom, OwnRequest().Words(kSceneRoom, 3, 2, 0, 1).Str(), -1000, false},
+    };
+    const auto fields = [](const test::SentRequest& r) {
+        return std::tie(r.command, r.type, r.target, r.playerId, r.targetId, r.body, r.dialogId, r.isSigned);
+    };
+    ASSERT_EQ(link->sent.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(fields(link->sent[i]), fields(expected[i]));
+    EXPECT_EQ(link->sent[1].monitorText, "SvrID=7, Capability=128, Version=1");
+
+    AnswerBurst();
+    EXPECT_EQ(owner.Take(), (Lines{"Connected", "Entered", "Synchronised"}));
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+}
+
+TEST_F(MainSvrManagerTest, SitsDownAnywhereAndShowsTheGameItsTable) {
+    GetNoxHallInstance()->SetGameParam(kGameParamAutoReady);
+    EnterRoom();
+    manager.AutoSitDown();
+    EXPECT_EQ(link->sent.at(0).body, OwnRequest().Words(-1).Bytes(255).Text("").Longs(3).Str());
+    EXPECT_EQ(link->sent.at(0).dialogId, kOwnId);
+
+    link->Answer(111, Wire().Words(78));
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+    link->Answer(111, SeatAnswer());
+
+    EXPECT_EQ(owner.Take(), (Lines{"Matching", "Seated"}));
+    EXPECT_EQ(game.TakeCommands(), (Numbers{28, 26, 72, 1, 25, 2, 28}));
+    EXPECT_EQ(players.GetTableID(), kTable);
+    EXPECT_EQ(GetSelfVistroInfo()->GetSeatID(), kOwnSeat);
+    EXPECT_EQ(link->sent.back().targetId, kRealRoom);
+    EXPECT_EQ(link->TakeCommands(), (Numbers{111, 113}));
+}
+
+TEST_F(MainSvrManagerTest, ReportsWhyARoomCouldNotBeEntered) {
+    const struct {
+        int command;
+        std::string answer;
+        std::string event;
+        std::string shown;
+    } cases[] = {
+        {100, Wire().Words(17, 3).Str(), "LoginFailed 17", Failure(48, 17)},
+        {104, Wire().Words(0).Longs(0).Text("5:1").Str(), "EnterFailed -2", Failure(45, -2)},
+        {104, Wire().Words(30).Longs(0).Text("").Text("").Text("\xC2\xFA").Str(), "EnterFailed 30", Shown("满")},
+        {104, Wire().Words(102).Str(), "EnterFailed 102", Shown(GetNoxHallStringByFormat(102, 112), eumCALLGAMEUICMD::ErrorText)},
+        {156, RoomInfo({}), "SyncFailed -3", Failure(46, -3)},
+        {156, RoomInfo({Self(), Other(1)}), "SyncFailed -3", Failure(46, -3)},
+        {156, RoomInfo({Other(1)}), "SyncFailed -4", Failure(47, -4)},
+        {156, RoomInfo({Self()}, 9), "SyncFailed 9", Failure(48, 9)},
+    };
+    for (const auto& refusal : cases) {
+        Connect();
+        Forget();
+        link->Answer(refusal.command, refusal.answer);
+        AnswerBurst();  // the rest of the burst is not listened to
+        EXPECT_EQ(owner.Take(), Lines{refusal.event});
+        EXPECT_EQ(sink.Take(), Lines{refusal.shown});
+        EXPECT_FALSE(link->open);
+        EXPECT_EQ(timers.ActiveCount(), 0u);
+    }
+}
+
+TEST_F(MainSvrManagerTest, TriesAddressesUntilTheLimitAndReportsOnce) {
+    manager.StartConnectToMainServer();
+    link->Refuse(-5);
+    EXPECT_EQ(owner.Take(), Lines{});
+    link->Refuse(-5);
+    timers.Advance(3 * kTimeOut);
+    EXPECT_EQ(link->connects, 2);
+    EXPECT_EQ(owner.Take(), Lines{"ConnectFailed -11"});
+
+    // A connect that cannot even start is tried again every 200 ms, until the connect times out.
+    mixData.maxTries = 1000;
+    link->connectResult = -1;
+    manager.StartConnectToMainServer();
+    timers.Advance(500ms);
+    EXPECT_EQ(link->connects, 5);
+    timers.Advance(3 * kTimeOut);
+    EXPECT_EQ(owner.Take(), Lines{"ConnectFailed -6"});
+
+    mixData.listed = false;
+    manager.StartConnectToMainServer();
+    timers.Advance(3 * kTimeOut);
+    EXPECT_EQ(owner.Take(), Lines{"ConnectFailed 45066"});
+}
+
+TEST_F(MainSvrManagerTest, RetriesASilentServerOnceAndThenNamesTheMissingAnswer) {
+    const std::string failures[] = {"LoginFailed -1", "EnterFailed -8", "SyncFailed -1"};
+    for (int answers = 0; answers < 3; ++answers) {
+        const auto answerSome = [&] {
+            if (answers > 0) AnswerLogin();
+            if (answers > 1) AnswerEnter();
+            Forget();
+        };
+        Connect();
+        answerSome();
+        timers.Advance(kTimeOut);
+        EXPECT_EQ(link->TakeCommands(), (answers > 0 ? Numbers{105, 101} : Numbers{}));
+        EXPECT_EQ(owner.Take(), Lines{});
+
+        link->Accept();
+        answerSome();
+        timers.Advance(kTimeOut);
+        EXPECT_EQ(owner.Take(), Lines{failures[answers]});
+    }
+}
+
+TEST_F(MainSvrManagerTest, AnUnansweredSitDownReconnectsEarlyAndFailsLate) {
+    EnterRoom();
+    manager.AutoSitDown();
+    timers.Advance(kTimeOut);
+    EXPECT_EQ(link->TakeCommands(), (Numbers{111, 105, 101}));
+    link->Accept();
+    AnswerBurst();
+    Forget();
+
+    manager.AutoSitDown();
+    timers.Advance(kTimeOut);
+    EXPECT_EQ(owner.Take(), Lines{"SitDownFailed -1"});
+    EXPECT_EQ(sink.Take(), Lines{Failure(44, -1)});
+}
+
+TEST_F(MainSvrManagerTest, ASitDownAnswerWithoutASeatIsAFailure) {
+    EnterRoom();
+    manager.AutoSitDown();
+    for (const std::string& answer : {std::string(), Wire().Words(0).Str(), Wire().Words(0, 3).Str(),
+                                      Wire().Words(40).Str(), SeatAnswer(-1)}) {
+        link->Answer(111, answer);
+    }
+    EXPECT_EQ(owner.Take(), (Lines{"SitDownFailed -1", "SitDownFailed -1", "SitDownFailed -1", "SitDownFailed 40",
+                                   "SitDownFailed 0"}));
+}
+
+TEST_F(MainSvrManagerTest, ChangesTableOnlyBetweenGames) {
+    TakeSeat();
+    SeatOther(Other(1));
+    RoomEvent(9, 0);
+    manager.RequestChangeTable();
+    EXPECT_EQ(link->TakeCommands(), Numbers{});
+    RoomEvent(10, 0);
+
+    manager.RequestChangeTable();
+    link->Answer(111, Wire().Words(29));
+    EXPECT_EQ(owner.Take(), Lines{});
+    EXPECT_EQ(sink.Take(), Lines{});
+    EXPECT_EQ(GetSelfVistroInfo()->GetTableID(), kTable);
+    Forget();
+
+    manager.RequestChangeTable();
+    link->Answer(111, SeatAnswer(kTable + 1));
+    EXPECT_EQ(owner.Take(), (Lines{"LeftTable", "Seated"}));
+    EXPECT_EQ(game.TakeCommands(), (Numbers{3, 26, 72, 1, 25, 2, 28}));
+    EXPECT_EQ(players.GetTableID(), kTable + 1);
+
+    manager.RequestChangeTable();
+    link->Answer(111, Wire().Words(40));
+    EXPECT_EQ(owner.Take(), Lines{"LeftTable"});
+    EXPECT_EQ(GetSelfVistroInfo()->GetTableID(), kNoTable);
+}
+
+TEST_F(MainSvrManagerTest, LeavingStopsEveryTimerAndForgetsAChangeOfTable) {
+    TakeSeat();
+    manager.RequestChangeTable();
+    manager.LeaveRoom(true);
+    EXPECT_EQ(link->TakeCommands(), (Numbers{111, 105, 101}));
+    EXPECT_EQ(game.TakeCommands(), (Numbers{3, 11}));
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+
+    link->connectResult = -1;
+    manager.StartConnectToMainServer();
+    manager.LeaveRoom(false);
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+
+    link->connectResult = 0;
+    EnterRoom();
+    manager.AutoSitDown();
+    link->Answer(111, Wire().Words(40));
+    EXPECT_EQ(owner.Take(), Lines{"SitDownFailed 40"});
+
+    manager.AutoSitDown();
+    manager.Unitialize();
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+    EXPECT_EQ(manager.GetMainServerProtocolHandler(eumMainSvrProtocolLogin), nullptr);
+}
+
+TEST_F(MainSvrManagerTest, TheHeartbeatKeepsALiveLinkAndGivesUpADeadOne) {
+    TakeSeat();
+    for (int beat = 0; beat < 3; ++beat) {
+        timers.Advance(kTimeOut);
+        EXPECT_EQ(link->sent.at(0).body, OwnRequest().Words(0).Str());
+        EXPECT_EQ(link->TakeCommands(), Numbers{199});
+        link->Answer(199, Wire().Words(0));
+    }
+    timers.Advance(2 * kTimeOut);
+    EXPECT_EQ(owner.Take(), Lines{"Reconnecting"});
+}
+
+TEST_F(MainSvrManagerTest, TheHeartbeatRestsInTheBackgroundAndProbesOnReturn) {
+    TakeSeat();
+    timers.Advance(kTimeOut);
+    manager.EnterInterrupt();
+    timers.Advance(5 * kTimeOut);
+    EXPECT_EQ(link->TakeCommands(), Numbers{199});
+    EXPECT_FALSE(manager.IsReConnecting());
+
+    manager.LeaveInterrupt();
+    EXPECT_EQ(link->TakeCommands(), Numbers{199});
+    timers.Advance(kTimeOut);
+    EXPECT_TRUE(manager.IsReConnecting());
+}
+
+TEST_F(MainSvrManagerTest, GetsTheSeatBackAfterALostLink) {
+    TakeSeat();
+    link->Drop();
+    link->Accept();
+    AnswerBurst(SelfAtTable());
+    EXPECT_EQ(link->sent.back().body, OwnRequest().Words(kTable, kOwnSeat, 0).Str());
+    manager.AutoSitDown();
+    EXPECT_EQ(link->TakeCommands(), (Numbers{7601, 100, 132, 104, 156, 136}));
+
+    link->Answer(136, ReplayAnswer());
+    EXPECT_EQ(owner.Take(), (Lines{"Reconnecting", "Connected", "Entered", "Synchronised", "Reconnected", "Replayed"}));
+    EXPECT_EQ(game.TakeCommands(), (Numbers{3, 11, 26, 72, 1, 25, 2, 2}));
+    EXPECT_EQ(GetSelfVistroInfo()->GetStatus(), enmUserStatus::Seated);
+
+    RoomEvent(9, 0);
+    EXPECT_EQ(GetSelfVistroInfo()->GetStatus(), enmUserStatus::Playing);
+    manager.OnStartGame();
+    timers.Advance(kTimeOut);
+    EXPECT_EQ(link->TakeCommands(), Numbers{199});
+}
+
+TEST_F(MainSvrManagerTest, AReconnectThatFailsSaysSo) {
+    TakeSeat();
+    link->Drop();
+    timers.Advance(3 * kTimeOut);
+    EXPECT_EQ(owner.Take(), (Lines{"Reconnecting", "NotReconnected", "ConnectFailed -6"}));
+    EXPECT_EQ(sink.Take(), Lines{Failure(49, -10)});
+
+    TakeSeat();
+    link->Drop();
+    link->Accept();
+    link->Answer(100, Wire().Words(17));
+    EXPECT_EQ(owner.Take(), (Lines{"Reconnecting", "Connected", "NotReconnected", "LoginFailed 17"}));
+    EXPECT_FALSE(manager.IsReConnecting());
+}
+
+TEST_F(MainSvrManagerTest, ARefusedOrEmptyReplayLeavesTheRoom) {
+    EnterRoom(SelfAtTable());
+    link->Answer(136, Wire().Words(29));
+    EXPECT_EQ(owner.Take(), Lines{"ReplayFailed 29"});
+    EXPECT_EQ(sink.Take(), Lines{Shown(GetNoxHallString(54))});
+    EXPECT_EQ(link->TakeCommands(), (Numbers{105, 101}));
+
+    EnterRoom(SelfAtTable());
+    link->Answer(136, Wire().Words(0));
+    EXPECT_EQ(owner.Take(), Lines{"ReplayFailed -1"});
+}
+
+TEST_F(MainSvrManagerTest, ExtendedRoomInformationBringsTheBeans) {
+    EnterRoom();
+    const Wire beans = Wire().Words(0, 2, 99, kOwnId).Bytes(1).Quads(1, 5'000'000'000, 0, 0);
+    link->Answer(176, Wire(beans).Words(65));
+    link->Answer(176, Wire(beans).Words(0, 411));
+    EXPECT_EQ(GetSelfVistroInfo()->GetPlayerDetail().reserve.beans, 0);
+    link->Answer(176, beans);
+    EXPECT_EQ(GetSelfVistroInfo()->GetPlayerDetail().reserve.beans, 5'000'000'000);
+}
+
+TEST_F(MainSvrManagerTest, HasOneHandlerOfEachKind) {
+    for (int kind = 0; kind <= 17; ++kind) {
+        IProtocolHandler* handler = manager.GetMainServerProtocolHandler(static_cast<eumMAINSVRPROTOCOL>(kind));
+        EXPECT_EQ(handler != nullptr, kind < 17);
+        EXPECT_EQ(handler, manager.GetMainServerProtocolHandler(static_cast<eumMAINSVRPROTOCOL>(kind)));
+    }
+}
+
+}  // namespace
+}  // namespace LxGame
