@@ -42,7 +42,9 @@ public:
         return commands;
     }
 
-    void OnGameMsg(long length, const unsigned char* message) override { messages.emplace_back(message, message + length); }
+    void OnGameMsg(long length, const unsigned char* message) override {
+        messages.emplace_back(message, message + length);
+    }
     void OnChatMsg(long length, const unsigned char* message) override { chat.emplace_back(message, message + length); }
     void OnOtherMsg(long command, long length, const unsigned char* data) override {
         common::ByteReader reader({data, static_cast<size_t>(length)});
@@ -76,7 +78,9 @@ public:
     }
     void OnConnectMainSvrFailed(int code) override { Add("ConnectFailed", code); }
     void OnConnectMainSvrDisconnect() override { Add("Disconnected"); }
-    void OnEnterRoomFailed(const LxGame::tagResponseEnterRoomParam* answer) override { Add("EnterFailed", answer->result); }
+    void OnEnterRoomFailed(const LxGame::tagResponseEnterRoomParam* answer) override {
+        Add("EnterFailed", answer->result);
+    }
     void OnRoomLocked(int16_t, int16_t, int16_t) override { Add("Locked"); }
     void OnSitDownSuccess() override { Add("Seated"); }
     void OnSitDownFailed(int code) override { Add("SitDownFailed", code); }
@@ -88,10 +92,14 @@ public:
     void OnReplaySuccess() override { Add("Replayed"); }
     void OnRouteFailed(unsigned) override { Add("RouteFailed"); }
     void OnStartReconnect() override { Add("Reconnecting"); }
-    void OnEndReconnect(unsigned long result) override { Add(result == kReconnected ? "Reconnected" : "NotReconnected"); }
+    void OnEndReconnect(unsigned long result) override {
+        Add(result == kReconnected ? "Reconnected" : "NotReconnected");
+    }
 
 private:
-    static LxGame::IRoomEventDispatcher& RoomEvents() { return *LxGame::FindHallModule<LxGame::IRoomEventDispatcher>(); }
+    static LxGame::IRoomEventDispatcher& RoomEvents() {
+        return *LxGame::FindHallModule<LxGame::IRoomEventDispatcher>();
+    }
     void Add(const std::string& name) { m_lines.push_back(name); }
     void Add(const std::string& name, int code) { Add(name + " " + std::to_string(code)); }
 
@@ -106,7 +114,8 @@ public:
 
     std::optional<LxGame::_tagServerNode2> GetSvrDetailBySvrID2(int16_t serverId) const override {
         if (!listed) return std::nullopt;
-        return LxGame::_tagServerNode2{.serverId = serverId, .levelCount = 1, .entries = {{.address = {0x0100007F, {9}}}}};
+        return LxGame::_tagServerNode2{
+            .serverId = serverId, .levelCount = 1, .entries = {{.address = {0x0100007F, {9}}}}};
     }
     int GetMaxRetryIPTimes() const override { return maxTries; }
 };
@@ -164,7 +173,9 @@ protected:
         link->Accept();
     }
     void AnswerLogin() { link->Answer(100, Wire().Words(0, kOwnId).Longs(0).Words(0)); }
-    void AnswerEnter(std::string_view guide = "49:1") { link->Answer(104, Wire().Words(0).Longs(0).Text(guide).Text("")); }
+    void AnswerEnter(std::string_view guide = "49:1") {
+        link->Answer(104, Wire().Words(0).Longs(0).Text(guide).Text(""));
+    }
 
     void AnswerBurst(const WirePlayer& self = Self(), std::string_view guide = "49:1") {
         AnswerLogin();
@@ -190,8 +201,10 @@ protected:
         Forget();
     }
 
-    void RoomEvent(int id, int playerId, int tableId = kTable, std::string_view other = {}, std::string_view data = {}) {
-        link->Notify(125, Wire().Words(kRealRoom, 1).Raw(RoomEventHead(++sequence, id, playerId, tableId, 1, other)).Raw(data));
+    void RoomEvent(int id, int playerId, int tableId = kTable, std::string_view other = {},
+                   std::string_view data = {}) {
+        link->Notify(
+            125, Wire().Words(kRealRoom, 1).Raw(RoomEventHead(++sequence, id, playerId, tableId, 1, other)).Raw(data));
     }
 
     void Forget() {
@@ -201,7 +214,8 @@ protected:
         sink.Take();
     }
 
-    static std::string Shown(const std::string& text, LxGame::eumCALLGAMEUICMD command = LxGame::eumCALLGAMEUICMD::Message) {
+    static std::string Shown(const std::string& text,
+                             LxGame::eumCALLGAMEUICMD command = LxGame::eumCALLGAMEUICMD::Message) {
         EXPECT_FALSE(text.empty());
         return RecordingHallSink::UiLine(command, text);
     }
@@ -217,7 +231,8 @@ protected:
     LxGame::CLumoLoginInfoImp login;
     OneServerData mixData;
     FakeRoomLink* link = nullptr;  // the manager's
-    LxGame::CMainSvrProtocolManagerImp manager{[this] { return std::unique_ptr<FakeRoomLink>(link = new FakeRoomLink); }};
+    LxGame::CMainSvrProtocolManagerImp manager{
+        [this] { return std::unique_ptr<FakeRoomLink>(link = new FakeRoomLink); }};
     LxGame::CTablePlayerManagerImp players;
     LxGame::CGameMessageDispatcher gameMessages;
     LxGame::CGameProxyImp proxy;

@@ -79,7 +79,8 @@ struct SentRequest {
     std::string monitorText;
 };
 
-class FakeRoomLink final : public KOR::IEventProducerImpl<LxGame::IBaseProtocolHandlerEvent, LxGame::IBaseProtocolHandler> {
+class FakeRoomLink final
+    : public KOR::IEventProducerImpl<LxGame::IBaseProtocolHandlerEvent, LxGame::IBaseProtocolHandler> {
 public:
     static constexpr int kAnswer = 1;
     static constexpr int kNotice = 2;
@@ -145,7 +146,8 @@ public:
 
 private:
     void Receive(int command, int type, std::string_view body) {
-        const std::string text = Wire().Words(command, type).Longs(1).Bytes(0, 0).Words(0, 0, body.size() + 2).Raw(body).Str();
+        const std::string text =
+            Wire().Words(command, type).Longs(1).Bytes(0, 0).Words(0, 0, body.size() + 2).Raw(body).Str();
         // An exact allocation, so that the sanitizer sees a read past the end.
         const common::Bytes message(text.begin(), text.end());
         for (LxGame::IProtocolHandler* handler : std::vector(m_handlers)) {

@@ -1,3 +1,4 @@
+#include "hall/core/proxy/game_hall_protocol_manager_imp.h"
 #include "tests/support/room_modules.h"
 
 namespace LxGame {
@@ -48,6 +49,25 @@ TEST_F(CallPlayerTest, ARoomMessageGoesToTheGameInPlaceOfAnyActionButMuting) {
     Call("SHUTUP|quiet", "R:5");
     EXPECT_EQ(game.TakeCommands(), (Numbers{12, 12}));
     EXPECT_EQ(sink.Take(), Lines{Shown("quiet", eumCALLGAMEUICMD::Muted)});
+}
+
+TEST_F(CallPlayerTest, MutingWithAFineAsksForTheBalanceInTheGamesCurrency) {
+    CGameHallProtocolManagerImp accessProxy;
+    ModuleSlot(accessProxy.kModuleId).instance = &accessProxy;
+    accessProxy.Initialize();
+    test::FakeRoomLink proxyLink;
+    proxyLink.open = true;
+    for (const auto kind : {ProxyHandlerKind::JoyalBean, ProxyHandlerKind::NewEcSys}) {
+        proxyLink.RegisterProtocolHandler(accessProxy.GetProtocolHandler(kind));
+    }
+
+    for (const uint32_t currency : {1, 2, 3}) {
+        GetNoxHallInstance()->SetGameParam(currency);
+        Call("SHUTUP|quiet|1|");
+        Call("SHUTUP|quiet|1|2");
+    }
+    EXPECT_EQ(proxyLink.TakeCommands(), (Numbers{9906, 9926}));
+    accessProxy.Unitialize();
 }
 
 TEST_F(CallPlayerTest, ALongTextIsCutAtAWholeCharacter) {

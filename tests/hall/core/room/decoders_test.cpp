@@ -37,14 +37,22 @@ struct Decoded final : IEventImpl<IEnterRoomProtocolHandlerEvent>,
     }
     void OnNotifyRoomExtendEvent(const tagNotifyRoomExtendEventsParam& block) override { extended = block.events; }
     void OnNotifyRoomEventEnd() override { Add("end"); }
-    void OnNotifyGameEvent(const tagNotifyGameEventParam& block) override { Add("game", block.roomId, block.events.size()); }
+    void OnNotifyGameEvent(const tagNotifyGameEventParam& block) override {
+        Add("game", block.roomId, block.events.size());
+    }
     void OnNotifyTableMessages(const tagNotifyTableMessageParam& block) override {
         Add("chat " + block.messages.at(0).senderName, block.messages.size());
     }
     void OnNotifyRoomMessages(const tagNotifyRoomMessageParam& block) override { Add("room", block.messages.size()); }
-    void OnNotifyInviteToPlay(uint32_t uin, int16_t a, int16_t b, int16_t c, uint8_t d) override { Add("invite", uin, a, b, c, d); }
-    void OnNotifySystemMessage(uint8_t, int16_t, const tagSystemMessage& message) override { Add("system", message.text.size()); }
-    void OnNotifyUpdateGameAvatar(const tagNotifyUpdateGameAvatarParam& update) override { Add("avatar", update.trailer); }
+    void OnNotifyInviteToPlay(uint32_t uin, int16_t a, int16_t b, int16_t c, uint8_t d) override {
+        Add("invite", uin, a, b, c, d);
+    }
+    void OnNotifySystemMessage(uint8_t, int16_t, const tagSystemMessage& message) override {
+        Add("system", message.text.size());
+    }
+    void OnNotifyUpdateGameAvatar(const tagNotifyUpdateGameAvatarParam& update) override {
+        Add("avatar", update.trailer);
+    }
     void OnNotifyGameAvatarEventItem(const tagNotifyGameAvatarEventItem& items) override {
         Add("items", items.items.size(), items.pairs.size(), items.trailer);
     }
@@ -65,7 +73,9 @@ protected:
     void Listen() {
         manager.GetHandler<Handler>()->template AddListener<Event>(&decoded);
     }
-    void ListenToNotices() { Listen<IReceiveRoomNotifyDataProtocolHandler, IReceiveRoomNotifyDataProtocolHandlerEvent>(); }
+    void ListenToNotices() {
+        Listen<IReceiveRoomNotifyDataProtocolHandler, IReceiveRoomNotifyDataProtocolHandlerEvent>();
+    }
 
     Decoded decoded;
 };
@@ -123,7 +133,12 @@ TEST_F(DecodersTest, EveryKindOfEventDataIsPassedExactly) {
     body.Raw(RoomEventHead(3, 11, 31, 3)).Longs(1, 2, 3, 4, 5).Bytes(6, 7, 1, 80).Raw(std::string(80, 'r'));
     body.Raw(RoomEventHead(4, 13, 31, 3));
     body.Raw(RoomEventHead(5, 13, 31, 3, 0, Wire().Words(-1, 1).Bytes(1))).Text("why");
-    body.Raw(RoomEventHead(6, 48, 31, 3)).Longs(1).Words(1, 2, 3).Repeat(4, Wire().Text("t")).Words(4).Bytes(1, 2, 3, 4, 5);
+    body.Raw(RoomEventHead(6, 48, 31, 3))
+        .Longs(1)
+        .Words(1, 2, 3)
+        .Repeat(4, Wire().Text("t"))
+        .Words(4)
+        .Bytes(1, 2, 3, 4, 5);
     body.Raw(RoomEventHead(7, 53, 31, 3)).Words(1, 2);
     body.Raw(RoomEventHead(8, 97, 31, 3)).Words(1, 2).Longs(3, 4);
     body.Raw(RoomEventHead(9, 114, 31, 3)).Quads(-7).Longs(1, 2);
@@ -161,7 +176,8 @@ TEST_F(DecodersTest, SmallNotices) {
         {140, Wire().Text(std::string(800, 's')), "system 768"},
         {169, Wire().Longs(9).Words(1).Text("face").Words(0).Longs(6), "avatar 6"},
         {169, Wire().Longs(9).Words(1).Text("face").Words(1).Longs(1, 2, 7), "avatar 7"},
-        {175, Wire().Longs(9).Words(1, 17).Repeat(17, Wire().Longs(1, 2).Text("i")).Words(1).Longs(1, 2, 8), "items 16 1 8"},
+        {175, Wire().Longs(9).Words(1, 17).Repeat(17, Wire().Longs(1, 2).Text("i")).Words(1).Longs(1, 2, 8),
+         "items 16 1 8"},
         {188, Wire().Words(0, 40), "players 40"},
         {190, Wire().Words(0, -5), "wait 1"},
         {195, Wire().Words(0, 0).Quads(5'000'000'000), "money 5000000000"},
@@ -190,12 +206,13 @@ TEST_F(DecodersTest, TheSceneRoomIdsFollowSuccessfulSitDowns) {
 TEST_F(DecodersTest, TheClientStillSitsDownAfterAnyRubbish) {
     std::mt19937 random(1);
     TakeSeat();
-    for (const int command : {100, 104, 105, 111, 112, 113, 114, 123, 125, 127, 128, 129, 130, 131, 136, 140, 156, 169,
-                              175, 176, 188, 190, 195, 199, 2031, 2062, 2063}) {
+    for (const int command : {100, 104, 105, 111, 112, 113, 114, 123, 125, 127, 128,  129,  130, 131,
+                              136, 140, 156, 169, 175, 176, 188, 190, 195, 199, 2031, 2062, 2063}) {
         for (int round = 0; round < 40; ++round) {
             // Mostly small numbers, so that counts and lengths lead on into the body.
             std::string body = Wire().Words(round % 2 ? kRealRoom : 0).Str();
-            for (size_t left = random() % 150; left > 0; --left) body += static_cast<char>(random() % 3 ? 0 : random() % 20);
+            for (size_t left = random() % 150; left > 0; --left)
+                body += static_cast<char>(random() % 3 ? 0 : random() % 20);
             link->Notify(command, body);
         }
     }

@@ -31,8 +31,8 @@ TEST_F(MainSvrManagerTest, SendsTheOpeningBurstWithoutWaiting) {
     login.SetLumoBaseInfo({.gender = 1, .age = 25, .faceId = 6, .nick = "Ann"});
     Connect();
 
-    const std::string selfInfo = "6\03625\036M\036Ann\036NOINCOG\036\036\036\036" +
-                                 std::to_string(GetNoxHallInstance()->GetClientType());
+    const std::string selfInfo =
+        "6\03625\036M\036Ann\036NOINCOG\036\036\036\036" + std::to_string(GetNoxHallInstance()->GetClientType());
     const test::SentRequest expected[] = {
         {7601, 2, 47, -1, -1, OwnRequest().Words(1, 4, 0, kServer).Str(), -1, true},
         {100, 0, 1, -1, kServer, OwnRequest().Bytes(1).Words(8).Longs(1, 128).Str(), -1, true},
@@ -81,7 +81,8 @@ TEST_F(MainSvrManagerTest, ReportsWhyARoomCouldNotBeEntered) {
         {100, Wire().Words(17, 3).Str(), "LoginFailed 17", Failure(48, 17)},
         {104, Wire().Words(0).Longs(0).Text("5:1").Str(), "EnterFailed -2", Failure(45, -2)},
         {104, Wire().Words(30).Longs(0).Text("").Text("").Text("\xC2\xFA").Str(), "EnterFailed 30", Shown("满")},
-        {104, Wire().Words(102).Str(), "EnterFailed 102", Shown(GetNoxHallStringByFormat(102, 112), eumCALLGAMEUICMD::ErrorText)},
+        {104, Wire().Words(102).Str(), "EnterFailed 102",
+         Shown(GetNoxHallStringByFormat(102, 112), eumCALLGAMEUICMD::ErrorText)},
         {156, RoomInfo({}), "SyncFailed -3", Failure(46, -3)},
         {156, RoomInfo({Self(), Other(1)}), "SyncFailed -3", Failure(46, -3)},
         {156, RoomInfo({Other(1)}), "SyncFailed -4", Failure(47, -4)},
@@ -162,8 +163,8 @@ TEST_F(MainSvrManagerTest, AnUnansweredSitDownReconnectsEarlyAndFailsLate) {
 TEST_F(MainSvrManagerTest, ASitDownAnswerWithoutASeatIsAFailure) {
     EnterRoom();
     manager.AutoSitDown();
-    for (const std::string& answer : {std::string(), Wire().Words(0).Str(), Wire().Words(0, 3).Str(),
-                                      Wire().Words(40).Str(), SeatAnswer(-1)}) {
+    for (const std::string& answer :
+         {std::string(), Wire().Words(0).Str(), Wire().Words(0, 3).Str(), Wire().Words(40).Str(), SeatAnswer(-1)}) {
         link->Answer(111, answer);
     }
     EXPECT_EQ(owner.Take(), (Lines{"SitDownFailed -1", "SitDownFailed -1", "SitDownFailed -1", "SitDownFailed 40",

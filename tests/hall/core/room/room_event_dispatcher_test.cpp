@@ -14,7 +14,9 @@ constexpr uint32_t Vip(uint32_t level) {
 class RoomEventsTest : public test::RoomModulesTest {
 protected:
     enmUserStatus StatusOf(int playerId) { return players.GetPlayer(playerId)->GetStatus(); }
-    void Kick(int victimId, int kickerId, int result = 0) { RoomEvent(13, victimId, kTable, Wire().Words(kickerId, result)); }
+    void Kick(int victimId, int kickerId, int result = 0) {
+        RoomEvent(13, victimId, kTable, Wire().Words(kickerId, result));
+    }
 
     void SitAgain() {
         manager.AutoSitDown();
@@ -81,7 +83,8 @@ TEST_F(RoomEventsTest, IgnoresOldEventsAndOtherRooms) {
 
 TEST_F(RoomEventsTest, AScoreChangeReachesTheGameWithBeansAndDan) {
     TakeSeat(Self(), "49:1;56:1");
-    const std::string reserve = Wire().Longs(0).Bytes(0, 0, 1).Quads(900).Bytes(2).Words(4).Longs(1, 2, 3, 4, 5, 6).Bytes(1).Str();
+    const std::string reserve =
+        Wire().Longs(0).Bytes(0, 0, 1).Quads(900).Bytes(2).Words(4).Longs(1, 2, 3, 4, 5, 6).Bytes(1).Str();
     const auto change = [](int points, const std::string& bytes) {
         return Wire().Longs(points, 0, 0, 0, 0).Bytes(0, 0, 1, bytes.size()).Raw(bytes).Str();
     };
@@ -93,7 +96,11 @@ TEST_F(RoomEventsTest, AScoreChangeReachesTheGameWithBeansAndDan) {
 
     // In a scene room's message too. An overlong reserve is not read, but the score is.
     const Wire newcomer = test::RoomEventHead(0, 54, 31, -1).Raw(Other(1).Str());
-    link->Notify(2063, Wire().Words(1, 2).Raw(newcomer).Raw(test::RoomEventHead(0, 11, kOwnId, 0)).Raw(change(60, std::string(70, '\1'))));
+    link->Notify(2063, Wire()
+                           .Words(1, 2)
+                           .Raw(newcomer)
+                           .Raw(test::RoomEventHead(0, 11, kOwnId, 0))
+                           .Raw(change(60, std::string(70, '\1'))));
     EXPECT_EQ(GetSelfVistroInfo()->GetPlayerDetail().score.points, 60);
     EXPECT_EQ(GetSelfVistroInfo()->GetPlayerDetail().reserve.beans, 900);
     EXPECT_NE(players.GetPlayer(31), nullptr);
@@ -151,7 +158,8 @@ TEST_F(RoomEventsTest, TheKickMessageNamesTheKickerAsFarAsHeAllows) {
         GetSelfVistroInfo()->SetIdentity(kick.victim);
         if (kick.lookingOn) GetSelfVistroInfo()->SetStatus(enmUserStatus::LookingOn);
         Kick(kOwnId, 31);
-        const auto command = kick.kicker == kIdentityAdministrator ? eumCALLGAMEUICMD::Message : eumCALLGAMEUICMD::Kicked;
+        const auto command =
+            kick.kicker == kIdentityAdministrator ? eumCALLGAMEUICMD::Message : eumCALLGAMEUICMD::Kicked;
         EXPECT_EQ(sink.Take(), Lines{Shown(kick.text, command)});
         SitAgain();
     }

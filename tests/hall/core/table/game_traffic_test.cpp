@@ -13,7 +13,9 @@ class GameTrafficTest : public test::RoomModulesTest {
 protected:
     void SendGame(const std::string& bytes) { proxy.SendGameMsg(bytes.size(), common::AsBytes(bytes).data()); }
     void SendChat(const std::string& bytes) { proxy.SendChatMsg(bytes.size(), common::AsBytes(bytes).data()); }
-    void Request(long code, const std::string& data) { proxy.SendOtherMsg(code, data.size(), common::AsBytes(data).data()); }
+    void Request(long code, const std::string& data) {
+        proxy.SendOtherMsg(code, data.size(), common::AsBytes(data).data());
+    }
     static Wire OwnRequest() { return Wire().Longs(kOwnUin, common::TickMs()); }
 
     static std::string TableEvent(int kind, const std::string& payload) {
@@ -41,13 +43,25 @@ TEST_F(GameTrafficTest, TableEventsOfTheOwnRoomReachTheGame) {
     TakeSeat();
     link->Notify(127, Wire().Words(kRealRoom + 1, 1).Raw(TableEvent(0, "elsewhere")));
     link->Answer(127, Wire().Words(kRealRoom, 1).Raw(TableEvent(0, "no notice")));
-    link->Notify(127, Wire().Words(kRealRoom, 4).Longs(0).Text("ab").Raw(TableEvent(0, "")).Raw(TableEvent(1, "ignored")).Longs(0).Words(90).Raw("cut short"));
+    link->Notify(127, Wire()
+                          .Words(kRealRoom, 4)
+                          .Longs(0)
+                          .Text("ab")
+                          .Raw(TableEvent(0, ""))
+                          .Raw(TableEvent(1, "ignored"))
+                          .Longs(0)
+                          .Words(90)
+                          .Raw("cut short"));
     EXPECT_EQ(game.messages, Lines{});
 
-    link->Notify(127, Wire().Words(kRealRoom, 6).Raw(TableEvent(0, std::string(11000, 'x'))).Repeat(5, TableEvent(0, "m")));
+    link->Notify(127,
+                 Wire().Words(kRealRoom, 6).Raw(TableEvent(0, std::string(11000, 'x'))).Repeat(5, TableEvent(0, "m")));
     EXPECT_EQ(game.messages, (Lines{std::string(10236, 'x'), "m", "m", "m"}));
 
-    link->Notify(127, Wire().Words(kRealRoom, 2).Raw(TableEvent(2, std::string(1201, 'p'))).Raw(TableEvent(2, std::string(1200, 'p'))));
+    link->Notify(127, Wire()
+                          .Words(kRealRoom, 2)
+                          .Raw(TableEvent(2, std::string(1201, 'p')))
+                          .Raw(TableEvent(2, std::string(1200, 'p'))));
     EXPECT_EQ(game.blocks.at(0).dataLength, 1200);
     EXPECT_EQ(game.TakeCommands(), Numbers{49});
 }
@@ -127,7 +141,8 @@ TEST_F(GameTrafficTest, FiltersRunInOrderAndMayStopALine) {
     second.suffix.clear();
     SendChat(kChatHead + "hi");
     EXPECT_EQ(link->TakeCommands(), Numbers{124});
-    EXPECT_EQ(game.chat, Lines{Wire().Bytes(0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 255).Raw("no").Raw(std::string(10, '\0')).Str()});
+    EXPECT_EQ(game.chat,
+              Lines{Wire().Bytes(0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 255).Raw("no").Raw(std::string(10, '\0')).Str()});
     filters.Unitialize();
 }
 
@@ -148,7 +163,8 @@ TEST_F(GameTrafficTest, TheStartUpRecordsDescribeTheOwnPlayerAndTheDans) {
 }
 
 TEST_F(GameTrafficTest, TheProxyBuildsOnlyTheCommandsItKnowsAndCutsTheirData) {
-    for (int command = 0; command < 30; ++command) proxy.SendCmdMessageToGameHelper(GameCommand(command), 0, nullptr, 0);
+    for (int command = 0; command < 30; ++command)
+        proxy.SendCmdMessageToGameHelper(GameCommand(command), 0, nullptr, 0);
     EXPECT_EQ(game.TakeCommands(), (Numbers{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20}));
 
     const std::string text(1300, 'x');

@@ -32,10 +32,14 @@ TEST_F(KickAdapterTest, SendsOnlyTheKicksThatTheRulesAllow) {
         int targetTable;
         int outcome;  // or the hall string shown
     } cases[] = {
-        {kAdmin, Seated, kAdmin, Seated, kTable, 0},    {kVip2, LookingOn, 0, Seated, kTable, 4},
-        {kVip2, Seated, 0, Seated, kTable + 1, kSilent}, {kAdmin, LookingOn, kVip3, Seated, kTable + 1, kSent},
-        {0, Seated, 0, Seated, kTable, 1},              {0, Seated, kVip3, LookingOn, kTable, kSent},
-        {kVip2, Seated, kVip3, Seated, kTable, 6},      {kVip2, Seated, kVip2, Ready, kTable, kSent},
+        {kAdmin, Seated, kAdmin, Seated, kTable, 0},
+        {kVip2, LookingOn, 0, Seated, kTable, 4},
+        {kVip2, Seated, 0, Seated, kTable + 1, kSilent},
+        {kAdmin, LookingOn, kVip3, Seated, kTable + 1, kSent},
+        {0, Seated, 0, Seated, kTable, 1},
+        {0, Seated, kVip3, LookingOn, kTable, kSent},
+        {kVip2, Seated, kVip3, Seated, kTable, 6},
+        {kVip2, Seated, kVip2, Ready, kTable, kSent},
         {kAdmin, Seated, 0, Playing, kTable, 2},
     };
     for (const auto& kick : cases) {

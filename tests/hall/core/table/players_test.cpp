@@ -12,7 +12,8 @@ tagPlayerDetail Decode(const std::string& wire) {
 }
 
 PlayerDetailReserve ReserveOf(int version, const Wire& bytes, uint32_t identity = 0) {
-    return Decode(test::WirePlayer{.identity = identity, .reserveVersion = version, .reserve = bytes.Str()}.Str()).reserve;
+    return Decode(test::WirePlayer{.identity = identity, .reserveVersion = version, .reserve = bytes.Str()}.Str())
+        .reserve;
 }
 
 TEST(PlayerDetail, TheReserveIsFilledAsFarAsItsBytesReach) {
@@ -58,7 +59,8 @@ TEST(PlayerDetail, TheGameFormHasEachFieldAtItsOffset) {
 
 TEST(PlayerDetail, FacesOutsideTheGamesRangeBecomeZero) {
     CVistroPlayerInfoImp player;
-    for (const auto& [face, amended, inGame] : {std::array{0, 0, 0}, {5, 87, 87}, {4, 172, 0}, {44, 100, 100}, {47, 101, 0}}) {
+    for (const auto& [face, amended, inGame] :
+         {std::array{0, 0, 0}, {5, 87, 87}, {4, 172, 0}, {44, 100, 100}, {47, 101, 0}}) {
         player.SetFaceID(face);
         EXPECT_EQ(player.GetAmendedFaceID(), amended);
         EXPECT_EQ(player.GetGameAmendedFaceID(), inGame);
