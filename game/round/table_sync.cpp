@@ -179,7 +179,7 @@ void CTableSync::ShuffleTurnedCard() {
 }
 
 void CTableSync::RedrawCards() {
-    for (ViewChair view : kAllSeats) UI().RefreshHandCard(view, m_seats->SeatsByView()[view].handCards);
+    for (ViewChair view : kAllSeats) UI().ShowHandCard(view, m_seats->SeatsByView()[view].handCards);
     STRUCT_CARD_SET bottom = m_status->bottomCards;
     if (!IsSeat(m_status->landlordChair)) TurnFaceDown(bottom);
     UI().RefreshBeneathCard(bottom);

@@ -23,6 +23,10 @@ inline constexpr int kCardBackBlueFragrant = 5;
 inline constexpr int kCardBackCount = 6;
 inline constexpr int kCardBackItemBase = 242000;  // Plus the index gives the shop item id.
 
+// Why the table sent the player back to the room selection.
+inline constexpr int kLeftWithTooFewBeans = 1;
+inline constexpr int kLeftWithTooManyBeans = 2;
+
 inline constexpr std::int32_t kNoUpperLimit = 2100000000;
 
 struct RoomInfo {

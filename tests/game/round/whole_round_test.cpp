@@ -100,8 +100,8 @@ protected:
         snapshot.Bytes({0, 1, 3, 0, 1, 0, 0, 25, 0}).Bytes({2, 0, 4, 0, 2, 3, 2, 3, 0});
         snapshot.Bytes({1, 1, 2, 1, 0, 0, 0, 2, 2}).Bytes({0, 1, 2, 0, 1, 0, 0, 21, 0});
         Receive(54, 0, snapshot.Cards("KK").Cards("22"));
-        EXPECT_THAT(ui.Take(), ElementsAre("RefreshHandCard 0 22", "RefreshHandCard 1 " + std::string(21, '?'),
-                                           "RefreshHandCard 2 " + std::string(25, '?'), "RefreshHandCard 3 ???",
+        EXPECT_THAT(ui.Take(), ElementsAre("ShowHandCard 0 22", "ShowHandCard 1 " + std::string(21, '?'),
+                                           "ShowHandCard 2 " + std::string(25, '?'), "ShowHandCard 3 ???",
                                            "RefreshBeneathCard WwAQ6666", "RefreshGiveCard 3 KK", "ShowGiveCardBtns 1",
                                            "RefreshFirstGiveCardBtns 0", "SetButtonDisable 2059 0",
                                            "SetButtonDisable 2057 0", "ShowRiseBtns 0", "DispatcherSynchroGameMsg 6"));
