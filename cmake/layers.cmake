@@ -1,8 +1,12 @@
-# kestr_layer(<folder> [USES <library>...]): the object library kestr_<folder> of every source under the folder.
+# kestr_layer(<folder> [WITHOUT <sub-folder>] [USES <library>...]): the object library kestr_<folder> of every source
+# under the folder.
 function(kestr_layer folder)
-    cmake_parse_arguments(arg "" "" "USES" ${ARGN})
+    cmake_parse_arguments(arg "" "WITHOUT" "USES" ${ARGN})
     string(REPLACE "/" "_" name "kestr_${folder}")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    if(arg_WITHOUT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${arg_WITHOUT}/")
+    endif()
     if(NOT sources)
         return()
     endif()

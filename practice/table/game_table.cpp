@@ -1,12 +1,15 @@
 #include "practice/table/game_table.h"
 
 #include "common/clock.h"
+#include "common/gbk.h"
+#include "common/strings.h"
 #include "practice/table/robot.h"
 
 namespace practice {
 namespace {
 
 using namespace std::chrono_literals;
+using common::Format;
 using message::RequestKind;
 
 // The client acts for its player when his clock runs out; the table steps in only when that act stays away too.
@@ -14,12 +17,17 @@ constexpr auto kHumanDeadline = kTurnTime + 5s;
 constexpr auto kDealDeadline = 6s;
 constexpr int kDealsBeforeForcedCall = 3;
 
+std::string YesOrNo(bool yes) {
+    return yes ? "yes" : "no";
+}
+
 }  // namespace
 
 GameTable::GameTable(const TableSetup& setup, TableListener& listener)
     : m_setup(setup), m_listener(listener), m_random(setup.seed) {}
 
 void GameTable::Welcome() {
+    m_humanAway = false;
     m_trustee = false;
     m_clientConfigured = IsHandRunning();
     Send(message::RoomInfo(m_setup, m_handsPlayed));
@@ -56,8 +64,7 @@ void GameTable::OnHumanMessage(common::ByteView bytes) {
         case RequestKind::Play: return OnHumanPlay(*request);
         case RequestKind::HallTrustee:
         case RequestKind::Trustee: return SetTrustee(request->act != 0);
-        case RequestKind::Chat:
-            return Send(message::Chat(m_setup.players[chair].playerId, request->soundId, request->text));
+        case RequestKind::Chat: return OnHumanChat(*request);
     }
 }
 
@@ -80,17 +87,23 @@ void GameTable::Update() {
     }
 }
 
+void GameTable::Note(const char* event, Chair chair, const std::string& detail) {
+    const char* who = chair == m_setup.humanChair ? "person" : "robot";
+    m_listener.OnNote(Format("%s %s chair=%d %s", event, who, chair, detail.c_str()));
+}
+
 void GameTable::WaitFor(Time delay) {
     m_deadline = common::MonotonicTime() + delay;
 }
 
 void GameTable::WaitForTurn(Chair chair) {
-    WaitFor(chair == m_setup.humanChair ? Time(kHumanDeadline) : Time(m_setup.robotDelay));
+    WaitFor(chair == m_setup.humanChair && !m_humanAway ? Time(kHumanDeadline) : Time(m_setup.robotDelay));
 }
 
 // The client plays for its own trustee; the table only confirms the mode.
 void GameTable::SetTrustee(bool on) {
     m_trustee = on;
+    Note("trustee", m_setup.humanChair, YesOrNo(on));
     Send(message::Trustee(m_setup.humanChair, on));
 }
 
@@ -103,10 +116,17 @@ void GameTable::OnBaseInfoSeen() {
     StartWhenAllAreReady();
 }
 
+void GameTable::OnHumanChat(const message::Request& request) {
+    const Chair chair = m_setup.humanChair;
+    Note("chat", chair, Format("sound=%d text=", request.soundId) + common::gbk::ToUtf8(request.text));
+    Send(message::Chat(m_setup.players[chair].playerId, request.soundId, request.text));
+}
+
 // The client has already taken the cards from its hand, so a refusal must put its table right again.
 void GameTable::OnHumanPlay(const message::Request& request) {
     if (!IsHandRunning() || PlayCards(m_setup.humanChair, PlayAct{request.act}, request.cards)) return;
     ++m_refusedPlays;
+    Note("refused", m_setup.humanChair, Format("cards=%d", request.cards.count));
     Send(message::Snapshot(Hand(), m_setup.humanChair));
 }
 
@@ -129,6 +149,7 @@ void GameTable::StartHand() {
 void GameTable::Deal() {
     ++m_deals;
     m_referee.Deal(m_random);
+    m_listener.OnNote(Format("deal hand=%d", m_handsPlayed + 1));
     Send(message::Deal(Hand(), m_setup.humanChair));
     WaitFor(kDealDeadline);
 }
@@ -181,23 +202,28 @@ void GameTable::ResolveNoCall() {
 void GameTable::ShowCards(Chair chair) {
     // In the deal the client adds the bottom cards itself, so it is shown the cards as they were dealt.
     const CardSet cards = Hand().seats[chair].cards;
-    if (m_referee.ShowCards(chair)) Send(message::CardsShown(chair, cards));
+    if (!m_referee.ShowCards(chair)) return;
+    Note("show", chair, Format("cards=%d", cards.count));
+    Send(message::CardsShown(chair, cards));
 }
 
 void GameTable::Call(Chair chair, BidAct act) {
     if (!m_referee.Call(chair, act)) return;
+    Note("call", chair, YesOrNo(act == BidAct::Yes));
     Send(message::Called(chair, act));
     Hand().turn == kNoChair ? WaitFor(m_setup.robotDelay) : AnnounceTurn();
 }
 
 void GameTable::Rob(Chair chair, BidAct act) {
     if (!m_referee.Rob(chair, act)) return;
+    Note("rob", chair, YesOrNo(act == BidAct::Yes));
     Send(message::Robbed(chair, act));
     Hand().phase == Phase::Doubling ? AnnounceLandlord() : AnnounceTurn();
 }
 
 void GameTable::Double(Chair chair, DoubleAct act) {
     if (!m_referee.Double(chair, act)) return;
+    Note("double", chair, YesOrNo(act == DoubleAct::Yes));
     Send(message::Doubled(chair, act));
     if (Hand().phase != Phase::Playing) return;
     Send(message::Task(Hand()));
@@ -206,6 +232,7 @@ void GameTable::Double(Chair chair, DoubleAct act) {
 
 bool GameTable::PlayCards(Chair chair, PlayAct act, const CardSet& cards) {
     if (!m_referee.PlayCards(chair, act, cards)) return false;
+    Note(PutsCardsDown(act) ? "play" : "pass", chair, Format("left=%d", Hand().seats[chair].cards.count));
     Send(message::Played(chair, act, Hand().seats[chair].lastPlay));
     Hand().phase == Phase::Balance ? FinishHand() : AnnounceTurn();
     return true;
@@ -217,16 +244,21 @@ void GameTable::AnnounceLandlord() {
 }
 
 void GameTable::StartDoubling() {
+    Note("landlord", Hand().landlord, Format("cards=%d", Hand().seats[Hand().landlord].cards.count));
+    Note("turn", m_setup.humanChair, "double");
     Send(message::DoublingStart());
     WaitFor(m_setup.robotDelay);
 }
 
 void GameTable::AnnounceTurn() {
-    const auto notice = Hand().phase == Phase::Calling   ? message::CallTurn
-                        : Hand().phase == Phase::Robbing ? message::RobTurn
-                                                         : message::PlayTurn;
-    Send(notice(Hand().turn));
-    WaitForTurn(Hand().turn);
+    const auto announce = [this](const char* act, auto notice) {
+        Note("turn", Hand().turn, act);
+        Send(notice(Hand().turn));
+        WaitForTurn(Hand().turn);
+    };
+    if (Hand().phase == Phase::Calling) return announce("call", message::CallTurn);
+    if (Hand().phase == Phase::Robbing) return announce("rob", message::RobTurn);
+    announce(Hand().toBeat == kNoChair ? "lead" : "follow", message::PlayTurn);
 }
 
 void GameTable::FinishHand() {

@@ -17,6 +17,8 @@ public:
     // Before the hand's first message, and after its last.
     virtual void OnHandStarted() = 0;
     virtual void OnHandEnded(const HandState& hand, const Score& score) = 0;
+    // A plain line about a deal, a turn, an act or a chat.
+    virtual void OnNote(const std::string& /*line*/) {}
 };
 
 class GameTable {
@@ -27,11 +29,15 @@ public:
     void Welcome();
     void OnHumanReady();
     void OnHumanMessage(common::ByteView bytes);
+    // Until the next welcome the table plays for the person, after his current turn at the robots' pace.
+    void OnHumanAway() { m_humanAway = true; }
     // Ends a running hand at that seat's cost.
     void Leave(Chair chair);
 
     // Lets robots act and deadlines pass, by common/clock.h.
     void Update();
+    // When Update next has something to do.
+    std::optional<std::chrono::microseconds> Deadline() const { return m_deadline; }
 
     const TableSetup& Setup() const { return m_setup; }
     const HandState& Hand() const { return m_referee.State(); }
@@ -42,10 +48,12 @@ private:
     using Time = std::chrono::microseconds;
 
     void Send(const common::Bytes& message) { m_listener.OnGameMessage(message); }
+    void Note(const char* event, Chair chair, const std::string& detail);
     void WaitFor(Time delay);
     void WaitForTurn(Chair chair);
     void SetTrustee(bool on);
     void OnBaseInfoSeen();
+    void OnHumanChat(const message::Request& request);
     void OnHumanPlay(const message::Request& request);
 
     void StartWhenAllAreReady();
@@ -75,6 +83,7 @@ private:
     std::optional<Time> m_deadline;  // When the table next moves by itself.
     bool m_clientConfigured = false;
     bool m_humanReady = false;
+    bool m_humanAway = false;
     bool m_trustee = false;
     int m_deals = 0;  // In this hand: there is another when nobody calls.
     int m_handsPlayed = 0;

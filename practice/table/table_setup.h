@@ -9,6 +9,7 @@ namespace practice {
 
 // The seconds that the client's clock gives a player for any act.
 inline constexpr std::chrono::seconds kTurnTime{15};
+inline constexpr std::chrono::milliseconds kRobotDelay{1100};
 
 struct TablePlayer {
     uint32_t uin = 0;
@@ -26,7 +27,7 @@ struct TableSetup {
     int32_t ticket = 0;
 
     uint32_t seed = 0;
-    std::chrono::milliseconds robotDelay{1100};
+    std::chrono::milliseconds robotDelay = kRobotDelay;
 };
 
 }  // namespace practice

@@ -16,11 +16,18 @@
 #include "hall/core/config/xml_reading.h"
 #include "hall/core/hall_string_ids.h"
 #include "hall/core/room/events/room_event_dispatcher.h"
+#include "hall/transport/net/address.h"
 
 namespace LxGame {
 namespace {
 
 constexpr int kAnyNetwork = 0;
+
+// Holds unless a file has an address book of its own.
+ProxyAddressBook BookFromSettings() {
+    const common::Settings& settings = common::GetSettings();
+    return {{kAnyNetwork, {{settings.proxyHost, std::to_string(settings.proxyPort)}}}};
+}
 
 // Versions are compared as texts, so "1.10" is below "1.9".
 bool IsBelow(const std::string& version, const std::string& other) {
@@ -38,7 +45,10 @@ bool CMixDataManagerImp::Initialize() {
     proxy->AddListener<IGameHallProtocolManagerEvent>(this);
 
     ReadMainServers();
-    if (!ReadProxyAddresses(SaveFilePath(GameXmlFileName(m_gameId)))) ReadProxyAddresses(kHallConfigAsset);
+    if (!ReadProxyAddresses(SaveFilePath(GameXmlFileName(m_gameId)))) {
+        m_proxies = BookFromSettings();
+        ReadProxyAddresses(kHallConfigAsset);
+    }
     m_state.Load();
     return true;
 }
@@ -77,8 +87,10 @@ std::optional<ServerAddress> CMixDataManagerImp::QueryVarroInfo(std::size_t maxP
 
     const std::vector<_tagIPPortInfo>& entries = group->second;
     std::minstd_rand random(SystemAPI().GetCurrentTime());
+    const std::optional<uint32_t> ip = ResolveHost(entries[random() % entries.size()].ip);
+    if (!ip) return std::nullopt;
     ServerAddress address;
-    address.ip = inet_addr(entries[random() % entries.size()].ip.c_str());
+    address.ip = *ip;
     for (std::size_t i = 0; i < std::min(maxPorts, entries.size()); ++i) {
         address.ports.push_back(static_cast<uint16_t>(LeadingInt(entries[i].port)));
     }

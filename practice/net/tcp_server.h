@@ -1,0 +1,69 @@
+// A listener on a free loopback port and its links. It never blocks: everything happens inside Poll.
+#pragma once
+
+#include <poll.h>
+
+#include <map>
+
+#include "common/bytes.h"
+#include "common/unique_fd.h"
+
+namespace practice {
+
+// Never used twice by one server.
+using LinkId = uint64_t;
+
+// On its own it accepts links and discards what they send.
+class TcpServer {
+public:
+    TcpServer();
+    virtual ~TcpServer() = default;
+
+    // 0 when no port could be had.
+    uint16_t Port() const { return m_port; }
+    size_t LinkCount() const { return m_links.size(); }
+
+    // Accepts, reads and writes whatever is ready. True when anything arrived.
+    bool Poll();
+    void AddWaits(std::vector<pollfd>& waits) const;
+
+    // Faults for tests. While refusing, the port stays ours and the open links go on.
+    void Refuse(bool on);
+    // While stalled, links are accepted, but what they send waits.
+    void Stall(bool on) { m_stalled = on; }
+    void CutLinks();
+
+protected:
+    // Answers how many bytes from the front it has used; 0 to wait for more.
+    virtual size_t OnBytes(LinkId, common::ByteView bytes) { return bytes.size(); }
+    virtual void OnClosed(LinkId) {}
+
+    // Both ignore a link that is gone.
+    void Send(LinkId link, common::ByteView bytes);
+    void CloseWhenSent(LinkId link);
+
+private:
+    struct Link {
+        common::UniqueFd socket;
+        common::Bytes inbox;
+        common::Bytes outbox;
+        bool closing = false;  // By us, once the outbox is empty.
+        bool lost = false;
+    };
+
+    void Bind();
+    bool Accept();
+    static bool Receive(Link& link);
+    static void Flush(Link& link);
+    void Deliver(LinkId id, Link& link);
+    void RemoveEndedLinks();
+
+    common::UniqueFd m_listener;
+    uint16_t m_port = 0;
+    std::map<LinkId, Link> m_links;
+    LinkId m_lastLink = 0;
+    bool m_refusing = false;
+    bool m_stalled = false;
+};
+
+}  // namespace practice

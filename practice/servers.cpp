@@ -1,0 +1,60 @@
+#include "practice/servers.h"
+
+#include "common/clock.h"
+#include "common/settings.h"
+#include "common/strings.h"
+
+namespace practice {
+
+Servers::Servers(const ServerOptions& options)
+    : m_journal(options.journal),
+      m_accounts(options.saveDir + "/practice"),
+      m_proxy(options.secret, m_accounts, m_journal),
+      m_rooms(options.secret, options.tables, m_accounts, m_journal,
+              std::bind_front(&AccessProxy::AnnounceMission, &m_proxy)),
+      m_web(m_proxy, m_accounts, m_journal) {}
+
+bool Servers::AreListening() const {
+    return std::ranges::all_of(m_all, &TcpServer::Port);
+}
+
+std::string Servers::SettingsText() const {
+    const std::string web = common::Format("%s:%d", common::kLoopbackHost, m_web.Port());
+    const std::pair<std::string, std::string> settings[] = {
+        {"proxy.host", common::kLoopbackHost},
+        {"proxy.port", std::to_string(m_proxy.Port())},
+        {"room.ports", std::to_string(m_rooms.Port())},
+        {"statistics.host", common::kLoopbackHost},
+        {"statistics.port", std::to_string(m_statistics.Port())},
+        {"support.host", web},
+    };
+    std::string text;
+    for (const auto& [name, value] : settings) text += name + " = " + value + "\n";
+    return text;
+}
+
+bool Servers::Poll() {
+    bool busy = false;
+    for (TcpServer* server : m_all) busy |= server->Poll();
+    m_rooms.Update();
+    return busy;
+}
+
+void Servers::RunUntilReadable(int stopFd) {
+    for (bool stop = false; !stop;) {
+        std::vector<pollfd> waits = {{stopFd, POLLIN, 0}};
+        for (const TcpServer* server : m_all) server->AddWaits(waits);
+        stop = poll(waits.data(), waits.size(), MillisecondsToNextDeadline()) > 0 && waits[0].revents != 0;
+        Poll();
+    }
+}
+
+int Servers::MillisecondsToNextDeadline() const {
+    constexpr int kForever = -1;
+    const std::optional<std::chrono::microseconds> deadline = m_rooms.NextDeadline();
+    if (!deadline) return kForever;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - common::MonotonicTime());
+    return static_cast<int>(std::max<int64_t>(left.count(), 0));
+}
+
+}  // namespace practice

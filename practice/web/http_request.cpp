@@ -1,0 +1,67 @@
+#include "practice/web/http_request.h"
+
+#include <strings.h>
+
+#include <charconv>
+
+#include "common/strings.h"
+
+namespace practice {
+namespace {
+
+size_t ContentLength(std::string_view head) {
+    constexpr std::string_view kName = "Content-Length:";
+    for (const std::string_view line : common::Split(head, '\n')) {
+        if (line.size() < kName.size() || strncasecmp(line.data(), kName.data(), kName.size()) != 0) continue;
+        return ReadNumber(common::Trim(line.substr(kName.size())));
+    }
+    return 0;
+}
+
+std::string Decode(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            decoded += static_cast<char>(ReadNumber(text.substr(i + 1, 2), 16));
+            i += 2;
+        } else {
+            decoded += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
+
+}  // namespace
+
+std::optional<HttpRequest> ReadHttpRequest(std::string_view stream) {
+    constexpr std::string_view kEndOfHead = "\r\n\r\n";
+    const size_t headSize = stream.find(kEndOfHead);
+    if (headSize == std::string_view::npos) return std::nullopt;
+    const std::string_view head = stream.substr(0, headSize);
+    const std::string_view body = stream.substr(headSize + kEndOfHead.size());
+    const size_t length = ContentLength(head);
+    if (body.size() < length) return std::nullopt;
+
+    const std::vector<std::string_view> words = common::Split(head.substr(0, head.find('\r')), ' ');
+    const std::string_view target = words.size() > 1 ? words[1] : "";
+    const size_t mark = target.find('?');
+    return HttpRequest{.method = std::string(words[0]),
+                       .path = std::string(target.substr(0, mark)),
+                       .query = std::string(mark == std::string_view::npos ? "" : target.substr(mark + 1)),
+                       .body = std::string(body.substr(0, length))};
+}
+
+std::string FormField(std::string_view form, std::string_view name) {
+    for (const std::string_view field : common::Split(form, '&')) {
+        if (field.starts_with(std::string(name) + "=")) return Decode(field.substr(name.size() + 1));
+    }
+    return {};
+}
+
+uint32_t ReadNumber(std::string_view text, int base) {
+    uint32_t number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number, base);
+    return error == std::errc() && end == text.end() ? number : 0;
+}
+
+}  // namespace practice

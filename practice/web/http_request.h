@@ -1,0 +1,25 @@
+// As much of HTTP as the game's two web requests use.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace practice {
+
+struct HttpRequest {
+    std::string method;
+    std::string path;
+    std::string query;
+    std::string body;
+};
+
+// Nothing while the request is incomplete.
+std::optional<HttpRequest> ReadHttpRequest(std::string_view stream);
+
+// The decoded value of a field in a query or a form; empty when there is none.
+std::string FormField(std::string_view form, std::string_view name);
+
+// 0 unless the whole text is a number in that base.
+uint32_t ReadNumber(std::string_view text, int base = 10);
+
+}  // namespace practice
