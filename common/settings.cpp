@@ -41,6 +41,9 @@ const Entry kEntries[] = {
     // The shop and the feedback form.
 
     // The service engine.
+    {"access.hosts", &Settings::accessHosts},
+    {"access.ports", &Settings::accessPorts},
+    {"access.body_key", &Settings::accessBodyKey},
 };
 
 Settings& Current() {

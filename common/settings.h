@@ -34,7 +34,10 @@ struct Settings {
 
     // The shop and the feedback form.
 
-    // The service engine.
+    // The service engine: its five default access servers, and the built-in body key as 32 hexadecimal digits.
+    std::vector<std::string> accessHosts = std::vector<std::string>(5, kLoopbackHost);
+    std::vector<uint16_t> accessPorts = {14000, 14000, 14000, 8080, 8080};
+    std::string accessBodyKey = "5e8b13c7a2f0964d7b1ce3a85f209d64";
 };
 
 // The settings in force. They are changed only at start-up, before any thread reads them.
