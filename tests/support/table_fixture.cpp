@@ -1,0 +1,251 @@
+#include "tests/support/table_fixture.h"
+
+#include <algorithm>
+
+#include "common/clock.h"
+#include "practice/table/game_table.h"
+#include "tests/support/card_text.h"
+#include "ui/base/message_box.h"
+#include "ui/table/cards/cards_sprite.h"
+#include "ui/table/table_ui_ctrl.h"
+
+namespace test {
+namespace {
+
+namespace message = practice::message;
+
+constexpr const char* kOthersCards = "w 222 AAA KK QQ JJJ TT 88 77 55 444";
+constexpr double kDealSeconds = 2.8;
+
+common::Bytes FromHex(const std::string& hex) {
+    common::Bytes bytes;
+    for (size_t at = 0; at + 1 < hex.size(); at += 2) {
+        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+std::string FacesOf(const std::vector<CardsSprite*>& cards) {
+    std::string faces;
+    for (const CardsSprite* card : cards) faces += kFaceLetters[static_cast<size_t>(card->Face())];
+    return faces;
+}
+
+}  // namespace
+
+// Carries the messages both ways once a frame, and keeps the practice table's clock in step with the stage.
+class TableFixture::Robots : private practice::TableListener {
+public:
+    explicit Robots(TableFixture& fixture) : table(fixture.setup, *this), m_fixture(fixture) {
+        engine::Scheduler::Shared().EveryFrame(this, "exchange", [this](float seconds) { Exchange(seconds); });
+        table.Welcome();
+    }
+    ~Robots() override { engine::Scheduler::Shared().CancelAll(this); }
+
+    practice::GameTable table;
+
+private:
+    void OnGameMessage(common::ByteView bytes) override { m_toClient.emplace_back(bytes.begin(), bytes.end()); }
+    void OnHandStarted() override {}
+    void OnHandEnded(const practice::HandState& /*hand*/, const practice::Score& /*score*/) override {}
+
+    void Exchange(float seconds) {
+        m_clock.Advance(std::chrono::microseconds(std::lround(seconds * 1e6)));
+        for (const std::string& line : m_fixture.Sent()) TakeRequest(line);
+        table.Update();
+        for (const common::Bytes& bytes : std::exchange(m_toClient, {})) m_fixture.Deliver(bytes);
+    }
+
+    void TakeRequest(const std::string& line) {
+        const auto asks = [&](long code) { return line == "other " + std::to_string(code) + " 1"; };
+        if (asks(LxGame::kGameRequestReady) || asks(LxGame::kGameRequestChangeTable)) {
+            m_fixture.Command(LxGame::GameCommand::PlayerReady, UinAt(kLocalChair));
+            table.OnHumanReady();
+        } else if (line.find_first_not_of("0123456789abcdef") == std::string::npos) {
+            table.OnHumanMessage(FromHex(line));
+        }
+    }
+
+    TableFixture& m_fixture;
+    common::SteppedClock m_clock;
+    std::vector<common::Bytes> m_toClient;
+};
+
+TableFixture::TableFixture() {
+    setup = {.players = {}, .humanChair = kLocalChair, .sceneId = kJuniorSceneId, .baseMultiple = kBaseMultiple};
+    for (Chair chair : kAllSeats) setup.players[chair] = {UinAt(chair), static_cast<int16_t>(10 + chair)};
+    settings->setCurGameSceneID(kJuniorSceneId);
+    settings->setPlayerOnlineUIN(kMe, UinAt(kLocalChair));
+    settings->setPlayerOnlineMoney(kMe, kBeans);
+    scene = Show(PlayGameScene::create());
+
+    SeatPlayers(kLocalChair);
+    for (ViewChair view : kAllSeats) settings->setPlayerOnlineMoney(view, kBeans);
+    Deliver(message::RoomInfo(setup, 0));
+    Deliver(message::Configuration(setup));
+    Deliver(message::Status(hand));
+    Deliver(message::Seats(setup));
+    Sent();
+}
+
+// The scene listens on the hub's bus, so it goes first.
+TableFixture::~TableFixture() {
+    m_robots.reset();
+    scene = nullptr;
+    engine::Director::Shared().ClearStage();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+void TableFixture::Deliver(common::ByteView bytes) {
+    Hall().game->OnGameMsg(std::ssize(bytes), bytes.data());
+}
+
+void TableFixture::StartDeal(std::string_view myCards, std::string_view bottom) {
+    hand = {};
+    hand.phase = practice::Phase::Dealing;
+    for (Chair chair : kAllSeats) hand.seats[chair].cards = Cards(chair == kLocalChair ? myCards : kOthersCards);
+    hand.bottom = Cards(bottom);
+    hand.turnedChair = ChairAt(kTop);
+    hand.turnedCard = MakeCard(kSuitHeart, 8);
+    Deliver(message::GameStart());
+    Deliver(message::Deal(hand, kLocalChair));
+}
+
+void TableFixture::Deal(std::string_view myCards, std::string_view bottom) {
+    StartDeal(myCards, bottom);
+    StepSeconds(kDealSeconds);
+    Deliver(message::DealEnd());
+    hand.phase = practice::Phase::Calling;
+}
+
+void TableFixture::StartDoubling(ViewChair landlord) {
+    if (hand.phase != practice::Phase::Calling) Deal();
+    hand.phase = practice::Phase::Doubling;
+    hand.landlord = hand.caller = ChairAt(landlord);
+    hand.seats[hand.landlord].cards.AddCards(hand.bottom);
+    Deliver(message::Landlord(hand.landlord));
+    Deliver(message::DoublingStart());
+}
+
+void TableFixture::StartPlay(ViewChair landlord) {
+    StartDoubling(landlord);
+    TapButton(table_tag::kNoRise);
+    for (Chair chair : kAllSeats) {
+        hand.seats[chair].doubling = practice::DoubleAct::No;
+        Deliver(message::Doubled(chair, practice::DoubleAct::No));
+    }
+    hand.phase = practice::Phase::Playing;
+    Turn(landlord);
+    Sent();
+}
+
+void TableFixture::Turn(ViewChair view) {
+    hand.turn = ChairAt(view);
+    if (hand.toBeat == hand.turn) hand.toBeat = kNoChair;
+    hand.seats[hand.turn].act = practice::PlayAct::None;
+    Deliver(message::PlayTurn(hand.turn));
+}
+
+// Whatever the seat is said to play, its hand only gets shorter by so many cards.
+void TableFixture::Plays(ViewChair view, std::string_view faces) {
+    Turn(view);
+    practice::SeatState& seat = hand.seats[hand.turn];
+    seat.act = faces.empty() ? practice::PlayAct::Pass : practice::PlayAct::Play;
+    seat.lastPlay = Hand(faces);
+    seat.cards.count -= std::min(seat.cards.count, seat.lastPlay.cards.count);
+    if (!faces.empty()) {
+        hand.toBeat = hand.turn;
+        ++seat.playCount;
+    }
+    Deliver(message::Played(hand.turn, seat.act, seat.lastPlay));
+}
+
+void TableFixture::FinishHand(ViewChair winner) {
+    hand.phase = practice::Phase::Balance;
+    hand.winner = ChairAt(winner);
+    hand.seats[hand.winner].cards.InitCardSet();
+    Deliver(message::Balance(practice::ScoreFinishedHand(hand, kBaseMultiple)));
+    Deliver(message::HandsRevealed(hand));
+    Deliver(message::GameEnd(message::EndReason::Normal));
+}
+
+void TableFixture::PlayerLeaves(ViewChair view) {
+    hand.phase = practice::Phase::Balance;
+    Deliver(message::PlayerLeft(ChairAt(view)));
+    Deliver(message::GameEnd(message::EndReason::PlayerLeft));
+}
+
+practice::GameTable& TableFixture::SitWithRobots(uint32_t seed) {
+    setup.seed = seed;
+    m_robots = std::make_unique<Robots>(*this);
+    return m_robots->table;
+}
+
+engine::Node* TableFixture::Button(int tag) const {
+    const engine::Node* menu = TableUICtrl::getMenuByTag(tag);
+    return menu ? menu->ChildByTag(tag) : nullptr;
+}
+
+std::vector<int> TableFixture::ShownButtons() const {
+    std::vector<int> tags;
+    for (const engine::Node* item : TableUICtrl::getMenuByTag(table_tag::kPlayButtonsLayer)->Children()) {
+        if (item->IsVisible()) tags.push_back(item->Tag());
+    }
+    std::ranges::stable_sort(tags, {}, [this](int tag) { return Button(tag)->X(); });
+    return tags;
+}
+
+void TableFixture::TapButton(int tag) {
+    const engine::Node* button = Button(tag);
+    EXPECT_TRUE(button && button->IsShown()) << "button " << tag << " is not shown";
+    Tap(button);
+}
+
+std::vector<CardsSprite*> TableFixture::CardsIn(int containerTag) const {
+    std::vector<CardsSprite*> cards;
+    for (engine::Node* child : TableUICtrl::getNodeByTag(containerTag)->Children()) {
+        if (auto* card = dynamic_cast<CardsSprite*>(child)) cards.push_back(card);
+    }
+    return cards;
+}
+
+std::string TableFixture::FacesIn(int containerTag) const {
+    return FacesOf(CardsIn(containerTag));
+}
+
+std::string TableFixture::RaisedFaces() const {
+    std::vector<CardsSprite*> cards = CardsIn(table_tag::kFirstHand);
+    std::erase_if(cards, [](const CardsSprite* card) { return !card->IsSelected(); });
+    return FacesOf(cards);
+}
+
+engine::Point TableFixture::OnHandCard(size_t index) const {
+    constexpr float kIntoTheStrip = 13;
+    const engine::Rect box = CardsIn(table_tag::kFirstHand).at(index)->WorldBox();
+    return {box.x + kIntoTheStrip, box.Center().y};
+}
+
+void TableFixture::TapCards(std::string_view faces) {
+    for (const CardByte code : Cards(faces).codes) {
+        if (code == 0) break;
+        const std::vector<CardsSprite*> cards = CardsIn(table_tag::kFirstHand);
+        const auto card = std::ranges::find_if(
+            cards, [&](const CardsSprite* each) { return each->Face() == FaceOf(code) && !each->IsSelected(); });
+        ASSERT_NE(card, cards.end()) << "the hand lacks one of " << faces;
+        Tap(OnHandCard(static_cast<size_t>(card - cards.begin())));
+    }
+}
+
+engine::Node* TableFixture::MessageBox(int boxId) const {
+    return RunningScene()->ChildByTag(kMessageBoxTagBase + boxId);
+}
+
+void TableFixture::AnswerBox(int boxId, BoxAnswer answer) {
+    engine::Node* box = MessageBox(boxId);
+    ASSERT_NE(box, nullptr) << "box " << boxId << " is not open";
+    StepUntil([&] { return !box->FindIf([](engine::Node& node) { return node.HasActions(); }); });
+    int buttonsToSkip = static_cast<int>(answer);
+    Tap(box->FindIf([&](engine::Node& node) { return node.TakesTaps() && buttonsToSkip-- == 0; }));
+}
+
+}  // namespace test
