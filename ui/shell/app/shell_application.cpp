@@ -7,7 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/resources/file_paths.h"
 #include "platform/java/host_calls.h"
-#include "ui/base/base_scene.h"
+#include "ui/shell/login/splash_scene.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr engine::Size kDesignSize{1024, 640};
 constexpr double kFrameInterval = 1.0 / 60;
 constexpr float kResumeDelay = 0.5F;
 
-IGameLogic& Hub() {
+KT4PDDZ_NAMESPACE::IGameLogic& Hub() {
     return *VADNetManager::sharedNetManager();
 }
 
@@ -58,7 +58,7 @@ bool ShellApplication::Launch() {
     director.SetFrameInterval(kFrameInterval);
     engine::FilePaths::Shared().SetSearchPaths({"Sounds", "fonts", "NSDKConfig"});
     Hub().Initialize();
-    director.RunScene(engine::Create<BaseScene>());
+    director.RunScene(SplashScene::create());
     return true;
 }
 

@@ -1,5 +1,6 @@
 package com.norvane.vistro.kestr;
 
+import com.vistro.LxLoginAdapter.JNIInterface;
 import com.vistro.LxLoginAdapter.LxLoginManager;
 import com.vistro.LxSDK.LxHelper;
 import com.vistro.nox.MonitorReport;
@@ -31,6 +32,7 @@ public final class kestr {
         LxHelper.setTerminateAction(renderer::stop);
         MonitorReport.init();
         LxLoginManager.start(saveDirectory);
+        JNIInterface.start();
     }
 
     /** A desktop has no intro video, so it is over at once. */

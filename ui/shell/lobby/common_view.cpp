@@ -1,0 +1,135 @@
+#include "ui/shell/lobby/common_view.h"
+
+#include "platform/engine/engine.h"
+#include "platform/java/host_calls.h"
+#include "ui/base/click_sound.h"
+#include "ui/base/message_box.h"
+#include "ui/shell/lobby/select_game_scene.h"
+#include "ui/shell/lobby/select_room_scene.h"
+#include "ui/shell/login/login_scene.h"
+#include "ui/shell/shell_screens.h"
+
+namespace {
+
+constexpr engine::Point kBeansPosition{162, 26};
+constexpr int kBeansZ = 5;
+constexpr int kBuyButtonGap = 8;
+constexpr int kBuyButtonY = 25;
+constexpr int kWoman = 0;
+constexpr int kMan = 1;
+
+void SlideBackTo(engine::Scene* scene) {
+    engine::Director::Shared().SlideToScene(scene, engine::SlideFrom::Left, shell::kSlideSeconds);
+}
+
+}  // namespace
+
+std::unique_ptr<CommonView> CommonView::Create(BaseScene& scene, int sceneTag) {
+    scene.getUILayer()->AddLayout(shell::kBackgroundLayout);
+    engine::Node* panel = scene.getUILayer()->AddLayout("CommonLayer_1.ExportJson");
+    return std::unique_ptr<CommonView>(panel ? new CommonView(scene, sceneTag, *panel) : nullptr);
+}
+
+CommonView::CommonView(BaseScene& scene, int sceneTag, engine::Node& panel)
+    : m_scene(scene), m_sceneTag(sceneTag), m_panel(panel) {
+    ButtonInit();
+    InitViewInfo();
+    engine::KeyDispatcher::Shared().Add(this);
+}
+
+CommonView::~CommonView() {
+    engine::Pictures::Shared().UnloadSheet("CommonLayer.plist");
+}
+
+void CommonView::ButtonInit() {
+    Widget("back").Taps().release = [this] { OnBackButtonRelease(); };
+    Widget("person").Taps().release = [this] { OnPersonButtonRelease(); };
+    Widget("buy_joyalbean").Taps().release = [this] { OnBuyJoyalBeanButtonRelease(); };
+    Widget("joyalbean").Taps().release = [this] { OnBuyJoyalBeanButtonRelease(); };
+    Widget("setting").Taps().release = [this] { OnSettingButtonRelease(); };
+    Widget("help").Taps().release = [this] { OnHelpButtonRelease(); };
+    Widget("hall_btn").Taps().press = OpenDaTing;
+}
+
+void CommonView::InitViewInfo() {
+    Widget("select_game_title").SetVisible(m_sceneTag == kSelectGameSceneTag);
+    Widget("select_scene_title").SetVisible(m_sceneTag == kSelectRoomSceneTag);
+
+    m_beans = m_panel.AddNew<engine::BitmapLabel>("", "fonts/BottomBarNumsFont.fnt");
+    m_beans->PlaceAt(kBeansPosition, engine::kMiddleLeft);
+    m_beans->SetZ(kBeansZ);
+    m_beans->Taps().release = [this] { OnBuyJoyalBeanButtonRelease(); };
+    UpdateJoyalBean();
+
+    Widget("hall_btn").SetVisible(!shell::Settings().getLanchFromHall());
+    const int gender = shell::Settings().getPlayerOnlineGender(shell::kOwnSeat);
+    Widget("default_man").SetVisible(gender == kMan);
+    Widget("default_woman").SetVisible(gender == kWoman);
+}
+
+void CommonView::UpdateJoyalBean() {
+    m_beans->SetText(std::to_string(shell::Settings().getPlayerOnlineMoney(shell::kOwnSeat)));
+    const int buyButtonX = static_cast<int>(m_beans->X() + m_beans->Width()) + kBuyButtonGap;
+    Widget("buy_joyalbean").SetPosition({buyButtonX, kBuyButtonY});
+    m_scene.setBuyButtonX(buyButtonX);
+}
+
+void CommonView::OnPersonButtonRelease() {
+    PlayClickSound();
+    m_scene.OnPlayerInfoEvent(shell::kOwnSeat);
+}
+
+void CommonView::OnBuyJoyalBeanButtonRelease() {
+    PlayClickSound();
+    m_scene.OnBuyPropsEvent();
+}
+
+void CommonView::OnSettingButtonRelease() {
+    PlayClickSound();
+    m_scene.OnSettingClickEvent();
+}
+
+void CommonView::OnHelpButtonRelease() {
+    PlayClickSound();
+    m_scene.OnHelpEvent();
+}
+
+void CommonView::OpenDaTing() {
+    PlayClickSound();
+    host::OpenGameHall();
+}
+
+void CommonView::OnBackButtonRelease() {
+    PlayClickSound();
+    switch (m_sceneTag) {
+        case kSelectGameSceneTag: return LeaveGameSelection();
+        case kSelectRoomSceneTag: return SlideBackTo(SelectGameScene::create());
+        case kLoginSceneTag: return shell::LogOutAndQuit();
+        case kPlayGameSceneTag: shell::Logic().RequestExitGame(); return SlideBackTo(SelectRoomScene::create());
+        default: return;
+    }
+}
+
+void CommonView::LeaveGameSelection() {
+    if (IsOpenFromHall()) return VADMessageBox::Show(MessageType::OkCancel, kBoxBackToHall, " 您确定要退回到大厅吗? ");
+    shell::Logic().LoginOut();
+    SlideBackTo(LoginScene::create());
+}
+
+bool CommonView::IsOpenFromHall() {
+    return host::IsStartedFromHall();
+}
+
+void CommonView::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
+    if (boxId == kBoxBackToHall && answer == BoxAnswer::First) shell::LogOutAndQuit();
+}
+
+bool CommonView::OnBackKey() {
+    OnBackButtonRelease();
+    return true;
+}
+
+bool CommonView::OnMenuKey() {
+    OnSettingButtonRelease();
+    return true;
+}

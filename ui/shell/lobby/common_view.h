@@ -1,0 +1,42 @@
+// The lobby's bars: title, back, settings and help at the top, the player and his beans at the bottom. It also answers
+// the back and menu keys. It is no node: its scene owns it, and it works the widgets of a layout.
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/text/bitmap_label.h"
+#include "ui/base/base_scene.h"
+
+class CommonView : public engine::KeyListener {
+public:
+    // Also adds the background. Null without the layout.
+    static std::unique_ptr<CommonView> Create(BaseScene& scene, int sceneTag);
+    ~CommonView() override;
+
+    void UpdateJoyalBean();
+    static void OnMessageBoxEvent(int boxId, BoxAnswer answer);
+    static bool IsOpenFromHall();
+
+    bool OnBackKey() override;
+    bool OnMenuKey() override;
+
+private:
+    CommonView(BaseScene& scene, int sceneTag, engine::Node& panel);
+
+    engine::Node& Widget(std::string_view name) { return *m_panel.FindByName(name); }
+    void ButtonInit();
+    void InitViewInfo();
+
+    void OnBackButtonRelease();
+    void OnPersonButtonRelease();
+    void OnBuyJoyalBeanButtonRelease();
+    void OnSettingButtonRelease();
+    void OnHelpButtonRelease();
+    static void OpenDaTing();
+    static void LeaveGameSelection();
+
+    BaseScene& m_scene;
+    int m_sceneTag;
+    engine::Node& m_panel;
+    engine::BitmapLabel* m_beans = nullptr;
+};

@@ -1,0 +1,81 @@
+#include "ui/shell/lobby/game_selection_layer.h"
+
+#include "platform/engine/engine.h"
+#include "ui/base/click_sound.h"
+#include "ui/shell/lobby/select_room_scene.h"
+
+namespace {
+
+constexpr const char* kFirstTile = "Game1";
+constexpr const char* kSecondTile = "Game2";
+constexpr engine::Rect kPageBox{0, 85, 1024, 470};
+constexpr engine::Point kAnimationPosition{314, 478};
+constexpr float kTopFadeSeconds = 0.5F;
+constexpr float kSlideSeconds = 0.5F;
+
+}  // namespace
+
+std::unique_ptr<GameSelectionLayer> GameSelectionLayer::Create(BaseScene& scene) {
+    engine::Node* page = engine::LoadLayout("SelectGame_1.ExportJson");
+    return std::unique_ptr<GameSelectionLayer>(page ? new GameSelectionLayer(scene, *page) : nullptr);
+}
+
+GameSelectionLayer::GameSelectionLayer(BaseScene& scene, engine::Node& page) : m_scene(scene), m_page(page) {
+    PageViewInit();
+    ButtonInit();
+    engine::ArmatureLibrary::Shared().LoadAsync("SelectGameAni0.ExportJson", [this] { AnimationLoaded(); });
+}
+
+GameSelectionLayer::~GameSelectionLayer() {
+    engine::ArmatureLibrary::Shared().Clear();
+    engine::Pictures::Shared().UnloadSheet("SelectGame.plist");
+}
+
+void GameSelectionLayer::PageViewInit() {
+    auto* pages = m_scene.getUILayer()->AddNew<engine::PageView>(kPageBox.GetSize());
+    pages->SetPosition(kPageBox.Origin());
+    pages->AddPage(&m_page);
+}
+
+void GameSelectionLayer::ButtonInit() {
+    for (const char* tile : {kFirstTile, kSecondTile}) {
+        engine::TapHandlers& taps = m_page.FindByName(tile)->Taps();
+        taps.press = [this, tile] {
+            PlayClickSound();
+            Highlight(tile, true);
+        };
+        taps.release = taps.cancel = [this, tile] { Highlight(tile, false); };
+    }
+    m_page.FindByName(kFirstTile)->Taps().release = [this] { OnGame1ButtonRelease(); };
+}
+
+void GameSelectionLayer::DownloadNumberInit(int64_t players) {
+    m_page.FindByName<engine::Label>("gamer")->SetText(std::to_string(players) + "人已添加");
+}
+
+void GameSelectionLayer::Highlight(const std::string& tile, bool on) {
+    for (const char* part : {"TopShadow", "BottomShadow", "BottomHighlight"}) {
+        m_page.FindByName(tile + part)->SetVisible(on);
+    }
+}
+
+void GameSelectionLayer::OnGame1ButtonRelease() {
+    const bool ready = m_animationLoaded && m_updateChecked && !m_opening;
+    engine::Armature* animation = ready ? engine::Armature::FromLibrary("SelectGameAni0") : nullptr;
+    if (!animation) return Highlight(kFirstTile, false);
+
+    m_opening = true;
+    animation->Play(0);
+    animation->SetPosition(kAnimationPosition);
+    animation->SetMovementHandler([this](engine::MovementEvent event, const std::string&) { OnAnimationEvent(event); });
+    m_scene.AddChild(animation);
+}
+
+void GameSelectionLayer::OnAnimationEvent(engine::MovementEvent event) {
+    if (event == engine::MovementEvent::Start) {
+        m_page.FindByName("Game1Top")->Run(engine::FadeOut(kTopFadeSeconds));
+        m_page.FindByName("Game1TopShadow")->SetVisible(false);
+    } else if (BaseScene::m_pCurrentScene == &m_scene) {  // The player may have gone back meanwhile.
+        engine::Director::Shared().SlideToScene(SelectRoomScene::create(), engine::SlideFrom::Right, kSlideSeconds);
+    }
+}

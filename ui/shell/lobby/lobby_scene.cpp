@@ -1,0 +1,51 @@
+#include "ui/shell/lobby/lobby_scene.h"
+
+#include "ui/popups/common_info_pop_layer.h"
+#include "ui/popups/setting_pop_layer.h"
+#include "ui/shell/shell_screens.h"
+
+namespace {
+
+void ClearPendingPurchase() {
+    shell::Settings().setCurBuyItemInfo(0, 0, 0, 0);
+}
+
+}  // namespace
+
+void LobbyScene::OnEnter() {
+    BaseScene::OnEnter();
+    m_topBar = CommonView::Create(*this, Tag());
+}
+
+void LobbyScene::OnTransitionFinished() {
+    BaseScene::OnTransitionFinished();
+    AddChild(CommonInfoPopLayer::Create(this));
+    AddChild(SettingPopLayer::Create(this));
+}
+
+void LobbyScene::OnExit() {
+    BaseScene::OnExit();
+    RemoveAllChildren();
+    m_topBar.reset();
+}
+
+void LobbyScene::OnLayerEvent(LayerEvent event, unsigned parameter) {
+    if (event == LayerEvent::BeansRefreshed) return OnBeansRefreshed();
+    BaseScene::OnLayerEvent(event, parameter);
+}
+
+void LobbyScene::OnBeansRefreshed() {
+    if (m_topBar) m_topBar->UpdateJoyalBean();
+}
+
+void LobbyScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
+    if (boxId == kBoxConfirmBuyItem || boxId == kBoxConfirmBuyCardBack) BaseScene::OnMessageBoxEvent(boxId, answer);
+}
+
+void LobbyScene::onBuyPropsSuccessNotification(engine::Object*) {
+    ClearPendingPurchase();
+}
+
+void LobbyScene::onBuyPropsFailureNotification(engine::Object*) {
+    ClearPendingPurchase();
+}

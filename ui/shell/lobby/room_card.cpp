@@ -1,0 +1,55 @@
+#include "ui/shell/lobby/room_card.h"
+
+#include "common/strings.h"
+#include "platform/engine/engine.h"
+
+namespace {
+
+constexpr uint32_t kThousand = 1000;
+constexpr uint32_t kTenThousand = 10000;
+constexpr uint32_t kLargestLimitShown = 199999999;
+constexpr float kFocusScale = 1.1F;
+constexpr float kFocusSeconds = 0.05F;
+
+std::string RoundedBeans(uint32_t beans) {
+    return beans >= kTenThousand ? std::to_string(beans / kTenThousand) + "万"
+                                 : std::to_string(beans / kThousand) + "千";
+}
+
+}  // namespace
+
+std::string BeanRangeText(uint32_t lower, uint32_t upper) {
+    if (lower == 0 && upper == 0) return "畅朗豆:不限";
+    if (upper > kLargestLimitShown) return std::to_string(lower / kTenThousand) + "万以上豆";
+    return RoundedBeans(lower) + "-" + RoundedBeans(upper) + "豆";
+}
+
+RoomCard::RoomCard(engine::Node& panel, std::string buttonPrefix, std::string prefix)
+    : m_panel(panel), m_buttonPrefix(std::move(buttonPrefix)), m_prefix(std::move(prefix)) {}
+
+void RoomCard::SetLimit(uint32_t lower, uint32_t upper) {
+    Widget<engine::Label>("_limit").SetText(BeanRangeText(lower, upper));
+}
+
+void RoomCard::SetOnlinePlayer(int count) {
+    Widget<engine::Label>("_online_player").SetText(common::Format("正在游戏 %d 人", count));
+}
+
+void RoomCard::SetMult(int multiple) {
+    Widget<engine::BitmapLabel>("_mult_num").SetText(std::to_string(multiple));
+}
+
+void RoomCard::SetFocus(bool on) {
+    for (const char* suffix : {"_shadow", "_bottom_shadow"}) Button().FindByName(m_buttonPrefix + suffix)->SetVisible(on);
+    engine::Node* picture = Button().FindByName(m_buttonPrefix + "_main");
+    picture->StopAllActions();
+    picture->Run(engine::ScaleTo(kFocusSeconds, on ? kFocusScale : 1));
+}
+
+void RoomCard::ShowAdmission(Admission admission) {
+    const bool admitted = admission == Admission::Admitted;
+    for (const char* suffix : {"_label_bg", "_mult", "_ok", "_mult_num"}) Widget(suffix).SetVisible(admitted);
+    Widget("_ng").SetVisible(!admitted);
+    Widget("_joyalbean_less").SetVisible(admission == Admission::TooFewBeans);
+    Widget("_joyalbean_more").SetVisible(admission == Admission::TooManyBeans);
+}

@@ -1,0 +1,130 @@
+#include "ui/shell/lobby/select_room_layer.h"
+
+#include "platform/engine/engine.h"
+#include "ui/base/click_sound.h"
+#include "ui/base/loading_ani.h"
+#include "ui/base/message_box.h"
+#include "ui/shell/shell_screens.h"
+#include "ui/table/play_game_scene.h"
+
+namespace {
+
+constexpr const char* kEnterTimer = "EnterRoomTimeOut";
+constexpr float kEnterSeconds = 30;
+constexpr float kRefusalSeconds = 2;
+
+// The junior room lets in a player who is short of its lower limit.
+Admission Admit(const RoomInfo& room, int64_t beans) {
+    if (beans > room.upLimit) return Admission::TooManyBeans;
+    if (beans < room.lowLimit && room.sceneID != kJuniorSceneId) return Admission::TooFewBeans;
+    return Admission::Admitted;
+}
+
+}  // namespace
+
+std::unique_ptr<SelectRoomLayer> SelectRoomLayer::Create(BaseScene& scene) {
+    engine::Node* panel = scene.getUILayer()->AddLayout("SelectGameScene_1.ExportJson");
+    return std::unique_ptr<SelectRoomLayer>(panel ? new SelectRoomLayer(*panel) : nullptr);
+}
+
+SelectRoomLayer::SelectRoomLayer(engine::Node& panel)
+    : m_cards{{{panel, "junior", "junior"}, {panel, "addvance", "addvance"}, {panel, "classic", "senior"}}} {
+    for (RoomIndex room = 0; room < m_cards.size(); ++room) {
+        ButtonInit(room);
+        const RoomInfo& info = shell::Settings().getRoomTable()[room];
+        m_cards[room].SetLimit(static_cast<uint32_t>(info.lowLimit), static_cast<uint32_t>(info.upLimit));
+        m_cards[room].SetOnlinePlayer(info.onlineNum);
+        m_cards[room].SetMult(info.mult);
+    }
+    shell::Settings().setCurGameSceneID(0);
+}
+
+SelectRoomLayer::~SelectRoomLayer() {
+    engine::Scheduler::Shared().CancelAll(this);
+    engine::Pictures::Shared().UnloadSheet("SelectRoom.plist");
+}
+
+void SelectRoomLayer::ButtonInit(RoomIndex room) {
+    engine::TapHandlers& taps = m_cards[room].Button().Taps();
+    taps.press = [this, room] {
+        PlayClickSound();
+        Focus(room);
+    };
+    taps.cancel = [this] { Focus(std::nullopt); };
+    taps.release = [this, room] { OnButtonRelease(room); };
+}
+
+void SelectRoomLayer::Focus(std::optional<RoomIndex> room) {
+    for (RoomIndex index = 0; index < m_cards.size(); ++index) m_cards[index].SetFocus(index == room);
+}
+
+void SelectRoomLayer::OnButtonRelease(RoomIndex room) {
+    if (!shell::CheckNetwork()) return Focus(std::nullopt);
+    if (!m_beansKnown) {
+        m_pendingRoom = room;
+        StartWaiting();
+        shell::RequestOwnBeans();
+    } else if (const Admission admission = EnterRoom(room); admission != Admission::Admitted) {
+        ShowRefusal(room, admission);
+    }
+}
+
+void SelectRoomLayer::setUpdateFinish() {
+    if (m_beansKnown) return;
+    if (m_pendingRoom) {
+        const RoomIndex room = *m_pendingRoom;
+        const Admission admission = EnterRoom(room);
+        if (admission == Admission::Admitted) return;
+        StopWaiting();
+        ShowRefusal(room, admission);
+    }
+    m_beansKnown = true;
+}
+
+Admission SelectRoomLayer::EnterRoom(RoomIndex room) {
+    const RoomInfo& info = shell::Settings().getRoomTable()[room];
+    const Admission admission = Admit(info, shell::Settings().getPlayerOnlineMoney(shell::kOwnSeat));
+    if (admission != Admission::Admitted || room == m_enteringRoom) return admission;
+
+    m_enteringRoom = room;
+    StartWaiting();
+    shell::Settings().setCurGameSceneID(info.sceneID);
+    shell::Logic().RequsetEnterGame(info.sceneID);
+    return admission;
+}
+
+void SelectRoomLayer::ShowRefusal(RoomIndex room, Admission reason) {
+    m_cards[room].ShowAdmission(reason);
+    engine::Scheduler::Shared().Once(this, "refusal" + std::to_string(room), kRefusalSeconds, [this, room] {
+        Focus(std::nullopt);
+        m_cards[room].ShowAdmission(Admission::Admitted);
+    });
+}
+
+void SelectRoomLayer::StartWaiting() {
+    LoadingAni::Show(false);
+    engine::Scheduler::Shared().Once(this, kEnterTimer, kEnterSeconds, [this] { EnterRoomTimeOut(); });
+}
+
+// Also forgets the pending room, which a later refresh of the beans would otherwise enter unasked.
+void SelectRoomLayer::StopWaiting() {
+    engine::Scheduler::Shared().Cancel(this, kEnterTimer);
+    m_enteringRoom.reset();
+    m_pendingRoom.reset();
+    LoadingAni::Hiden();
+}
+
+void SelectRoomLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
+    StopWaiting();
+    if (event == ENM_ROOM_EVENT::Entered) {
+        engine::Director::Shared().SlideToScene(PlayGameScene::create(), engine::SlideFrom::Right,
+                                                shell::kSlideSeconds);
+    } else if (event == ENM_ROOM_EVENT::EnterFailed) {
+        Focus(std::nullopt);
+        VADMessageBox::Show(MessageType::Ok, kBoxEnterRoomFailed, " 连接超时,请重试。 ");
+    }
+}
+
+void SelectRoomLayer::EnterRoomTimeOut() {
+    OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
+}

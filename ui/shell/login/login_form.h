@@ -1,0 +1,41 @@
+// The login screen's input area: the account and password fields and the two check boxes.
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "ui/shell/login/saved_accounts.h"
+
+class LoginForm {
+public:
+    static constexpr int kInputMenuTag = 20003;
+
+    // All three are borrowed. `panel` is the root of the login layout.
+    LoginForm(engine::Node& scene, engine::Node& panel, const SavedAccounts& saved);
+
+    LoginEntry Entered() const;
+    void Fill(const LoginEntry& entry);
+    void SetAccount(const std::string& account);
+    void SetPassword(const std::string& password);
+
+    // The fields can be given the keyboard only through this menu, which lies over them.
+    void ShowUserKeyBoard(bool show);
+
+private:
+    void SetUpField(engine::TextField& field, const char* focusRing, engine::InputKind kind, int maxLength);
+    void OnAccountInserted();
+    void OnAccountDeleted();
+    void ShowAccount();
+    void ShowPassword();
+
+    void AutoLoginSelected() { m_remember.SetChecked(true); }
+    void AutoPassWordUnSelected() { m_autoLogin.SetChecked(false); }
+
+    engine::Node& m_scene;
+    engine::Node& m_panel;
+    const SavedAccounts& m_saved;
+    engine::TextField& m_account;
+    engine::BitmapLabel& m_accountDisplay;
+    engine::TextField& m_password;
+    engine::Node& m_stars;
+    engine::CheckBox& m_remember;
+    engine::CheckBox& m_autoLogin;
+};

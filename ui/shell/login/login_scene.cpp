@@ -1,0 +1,244 @@
+#include "ui/shell/login/login_scene.h"
+
+#include <cstdlib>
+
+#include "hall/api/login/login_strategy.h"
+#include "platform/engine/net/http_client.h"
+#include "platform/java/host_calls.h"
+#include "ui/base/click_sound.h"
+#include "ui/base/loading_ani.h"
+#include "ui/base/message_box.h"
+#include "ui/shell/lobby/select_game_scene.h"
+#include "ui/shell/login/account_list.h"
+#include "ui/shell/login/login_panels.h"
+#include "ui/shell/shell_screens.h"
+
+namespace {
+
+constexpr const char* kTimeOutTimer = "LoginTimeOut";
+constexpr float kTimeOutSeconds = 30;
+
+uint32_t ToAccountNumber(const std::string& text) {
+    return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+}
+
+void ShowNotice(const std::string& text) {
+    VADMessageBox::Show(MessageType::Ok, kBoxNotice, text);
+}
+
+}  // namespace
+
+struct LoginScene::View {
+    View(LoginScene& scene, engine::Node& layout)
+        : form(scene, layout, scene.m_saved),
+          list(layout, scene.m_saved, form),
+          progress(scene, layout),
+          verifyCode(layout, RefreshVerifyCode, [&scene] { scene.SendYanzheng(); }) {}
+
+    LoginForm form;
+    AccountList list;
+    ProgressPanel progress;
+    VerifyCodePanel verifyCode;
+};
+
+LoginScene::LoginScene() = default;
+LoginScene::~LoginScene() = default;
+
+bool LoginScene::init() {
+    BaseScene::init();
+    SetTag(kLoginSceneTag);
+    return true;
+}
+
+void LoginScene::OnEnter() {
+    BaseScene::OnEnter();
+    engine::KeyDispatcher::Shared().Add(this);
+    getUILayer()->AddLayout(shell::kBackgroundLayout);
+    engine::Node* layout = getUILayer()->AddLayout("Login_1.ExportJson");
+    if (!layout) return;
+
+    ReloadLumoData();
+    m_view = std::make_unique<View>(*this, *layout);
+    m_view->form.ShowUserKeyBoard(true);
+    layout->FindByName("login_btn")->Taps().release = [this] { IsBusy() ? CancelLogin() : Login(); };
+}
+
+void LoginScene::OnTransitionFinished() {
+    BaseScene::OnTransitionFinished();
+    if (!m_view) return;
+
+    const bool firstLogin = !shell::Settings().getIsAutoLogin();
+    const bool fromHall = firstLogin && IsOpenFromHall() && m_hallAccount != 0;
+    shell::Settings().setLanchFromHall(fromHall);
+    if (fromHall) {
+        LoginFromHall();
+    } else if (firstLogin && m_view->form.Entered().autoLogin) {
+        Login();
+    }
+}
+
+void LoginScene::OnExit() {
+    BaseScene::OnExit();
+    engine::KeyDispatcher::Shared().Remove(this);
+    engine::HttpClient::Shared().Cancel(this);
+    RemoveAllChildren();
+    m_view.reset();
+}
+
+void LoginScene::onRemoveSpriteFrames() {
+    engine::Pictures::Shared().UnloadSheet("Login.plist");
+}
+
+bool LoginScene::IsOpenFromHall() {
+    if (!host::IsStartedFromHall()) return false;
+    m_hallAccount = ToAccountNumber(host::GetHallAccount());
+    return true;
+}
+
+void LoginScene::LoginFromHall() {
+    if (!shell::CheckNetwork()) {
+        m_hallAccount = 0;
+        return;
+    }
+    const std::string account = std::to_string(m_hallAccount);
+    m_view->form.SetAccount(account);
+    m_view->form.SetPassword("");
+    SendLogin(account, "", LxGame::kLoginRemember);
+}
+
+void LoginScene::Login() {
+    PlayClickSound();
+    if (!shell::CheckNetwork()) return;
+
+    const LoginEntry entered = m_view->form.Entered();
+    if (entered.account.empty()) return ShowNotice("请输入正确的Lumo号码");
+    if (entered.password.empty()) return ShowNotice("请输入Lumo密码");
+    ReloadLumoData();
+    SendLogin(entered.account, entered.password, m_saved.LoginFlags(entered));
+}
+
+void LoginScene::SendLogin(const std::string& account, const std::string& password, unsigned flags) {
+    shell::Settings().resetAllPlayerOnlineInfo();
+    shell::Settings().setPlayerOnlineUIN(shell::kOwnSeat, ToAccountNumber(account));
+    AwaitAnswer();
+    shell::Logic().Login(account.c_str(), password.c_str(), flags);
+}
+
+// Comes before the request, which may be answered at once.
+void LoginScene::AwaitAnswer() {
+    m_state = State::LoggingIn;
+    m_view->verifyCode.Hide();
+    m_view->progress.Show(m_view->form.Entered().account);
+    m_view->form.ShowUserKeyBoard(false);
+    ScheduleOnce(kTimeOutTimer, kTimeOutSeconds, [this] { LoginTimeOut(); });
+}
+
+void LoginScene::ReturnToInput() {
+    Unschedule(kTimeOutTimer);
+    m_state = State::Idle;
+    m_hallAccount = 0;
+    m_view->verifyCode.Hide();
+    m_view->progress.Hide();
+    m_view->form.ShowUserKeyBoard(true);
+}
+
+void LoginScene::CancelLogin() {
+    PlayClickSound();
+    ReturnToInput();
+    shell::Logic().CancelLogin();
+}
+
+void LoginScene::LoginTimeOut() {
+    ReturnToInput();
+    shell::Logic().CancelLogin();
+    ShowNotice(" 连接失败，请检查您的网络。");
+}
+
+void LoginScene::OnConnectFailed() {
+    if (!IsBusy()) return;
+    ReturnToInput();
+    shell::Logic().CancelLogin();
+    VADMessageBox::Show(MessageType::Ok, kBoxLoginConnectFailed, "没有可用网络, 请稍后再试。");
+}
+
+void LoginScene::OnLogin(ENM_LOGIN_RESULT result, const LoginDetail& detail) {
+    if (!IsBusy()) return;
+    switch (result) {
+        case ENM_LOGIN_RESULT::Authenticated: SaveLumoData(); break;
+        case ENM_LOGIN_RESULT::Failed:
+            ReturnToInput();
+            ShowNotice(detail.text ? detail.text : "网络错误，请检查网络或稍后重试");
+            break;
+        case ENM_LOGIN_RESULT::VerifyCodeText:
+            AwaitCode();
+            if (detail.text) FetchVerifyCode(detail.text);
+            break;
+        case ENM_LOGIN_RESULT::VerifyCodePicture:
+            AwaitCode();
+            ShowLoginVerifyCode(detail.picture);
+            break;
+        case ENM_LOGIN_RESULT::Complete: EnterLobby(); break;
+    }
+    m_hallAccount = 0;
+}
+
+void LoginScene::EnterLobby() {
+    m_state = State::Complete;
+    LoadingAni::Hiden();
+    Unschedule(kTimeOutTimer);
+    engine::Director::Shared().SlideToScene(SelectGameScene::create(), engine::SlideFrom::Right, shell::kSlideSeconds);
+    shell::Settings().setIsAutoLogin(true);
+}
+
+void LoginScene::SaveLumoData() {
+    LoginEntry entry = m_view->form.Entered();
+    if (m_hallAccount != 0) entry.remember = entry.autoLogin = false;
+    ReloadLumoData();
+    m_saved.PutFirst(entry);
+}
+
+void LoginScene::AwaitCode() {
+    Unschedule(kTimeOutTimer);
+    m_state = State::AwaitingCode;
+}
+
+// The client speaks HTTP and HTTPS only, whatever the address names.
+void LoginScene::FetchVerifyCode(const std::string& address) {
+    const auto show = [this](const engine::HttpResponse& response) {
+        if (!response.succeeded || m_state != State::AwaitingCode) return;
+        ShowLoginVerifyCode(engine::Image::FromBytes(response.body));
+    };
+    engine::HttpClient::Shared().Send(this, {.url = address, .tag = "GET verifyPic"}, show);
+}
+
+void LoginScene::ShowLoginVerifyCode(engine::Image* picture) {
+    if (!picture) return;
+    m_view->progress.Hide();
+    m_view->verifyCode.Show(*picture);
+}
+
+void LoginScene::SendYanzheng() {
+    PlayClickSound();
+    AwaitAnswer();
+    shell::Logic().SendVerifyCode(m_view->verifyCode.Code().c_str());
+}
+
+void LoginScene::RefreshVerifyCode() {
+    PlayClickSound();
+    shell::Logic().RefreshVerifyCode();
+}
+
+bool LoginScene::OnBackKey() {
+    if (m_view && m_view->list.IsOpen()) {
+        m_view->list.ShowListView();
+    } else if (IsBusy()) {
+        CancelLogin();
+    } else {
+        VADMessageBox::Show(MessageType::ExitCancel, kBoxQuitGame, "确定立即退出游戏?");
+    }
+    return true;
+}
+
+void LoginScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
+    if (boxId == kBoxQuitGame && answer == BoxAnswer::First) engine::Director::Shared().End();
+}

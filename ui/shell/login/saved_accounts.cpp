@@ -1,0 +1,70 @@
+#include "ui/shell/login/saved_accounts.h"
+
+#include <algorithm>
+
+#include "game/settings/scrambled_file.h"
+#include "hall/api/login/login_strategy.h"
+
+namespace {
+
+constexpr const char* kFile = "LUMODATA";
+constexpr const char* kAccountKey = "lumo";
+constexpr const char* kPasswordKey = "password";
+constexpr const char* kRememberKey = "prword";
+constexpr const char* kAutoLoginKey = "autologin";
+constexpr char kPlaceholderCharacter = '1';
+
+LoginEntry FromDictionary(const engine::Dictionary& stored) {
+    const bool remember = stored.GetInt(kRememberKey) != 0;
+    return {.account = stored.GetString(kAccountKey),
+            .password = remember ? stored.GetString(kPasswordKey) : "",
+            .remember = remember,
+            .autoLogin = remember && stored.GetInt(kAutoLoginKey) != 0};
+}
+
+engine::Dictionary* ToDictionary(const LoginEntry& entry) {
+    auto* stored = engine::Make<engine::Dictionary>();
+    stored->SetString(kAccountKey, entry.account);
+    stored->SetString(kPasswordKey, entry.password);
+    stored->SetString(kRememberKey, entry.remember ? "1" : "0");
+    stored->SetString(kAutoLoginKey, entry.autoLogin ? "1" : "0");
+    return stored;
+}
+
+}  // namespace
+
+void SavedAccounts::Load() {
+    m_entries.clear();
+    const engine::Ref<engine::Array> stored = Utils::loadArrayFromEncFile(kFile);
+    for (size_t index = 0; stored && index < stored->Size() && m_entries.size() < kCapacity; ++index) {
+        if (const auto* entry = stored->At<engine::Dictionary>(index)) m_entries.push_back(FromDictionary(*entry));
+    }
+}
+
+void SavedAccounts::Save() const {
+    auto* stored = engine::Make<engine::Array>();
+    for (const LoginEntry& entry : m_entries) stored->Add(ToDictionary(entry));
+    Utils::saveArrayToEncFile(stored, kFile);
+}
+
+void SavedAccounts::PutFirst(LoginEntry entry) {
+    entry.password.assign(entry.remember ? entry.password.size() : 0, kPlaceholderCharacter);
+    std::erase_if(m_entries, [&](const LoginEntry& saved) { return saved.account == entry.account; });
+    m_entries.insert(m_entries.begin(), std::move(entry));
+    if (m_entries.size() > kCapacity) m_entries.resize(kCapacity);
+    Save();
+}
+
+void SavedAccounts::Remove(size_t index) {
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+    Save();
+}
+
+unsigned SavedAccounts::LoginFlags(const LoginEntry& entered) const {
+    const auto saved = std::ranges::find(m_entries, entered.account, &LoginEntry::account);
+    unsigned flags = 0;
+    if (saved == m_entries.end() || saved->password != entered.password) flags |= LxGame::kLoginPasswordTyped;
+    if (entered.remember) flags |= LxGame::kLoginRemember;
+    if (entered.autoLogin) flags |= LxGame::kLoginAuto;
+    return flags;
+}
