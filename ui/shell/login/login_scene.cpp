@@ -103,7 +103,7 @@ void LoginScene::LoginFromHall() {
     const std::string account = std::to_string(m_hallAccount);
     m_view->form.SetAccount(account);
     m_view->form.SetPassword("");
-    SendLogin(account, "", LxGame::kLoginRemember);
+    SendLogin(account, "", LxGame::kLoginRememberPassword);
 }
 
 void LoginScene::Login() {

@@ -64,7 +64,7 @@ unsigned SavedAccounts::LoginFlags(const LoginEntry& entered) const {
     const auto saved = std::ranges::find(m_entries, entered.account, &LoginEntry::account);
     unsigned flags = 0;
     if (saved == m_entries.end() || saved->password != entered.password) flags |= LxGame::kLoginPasswordTyped;
-    if (entered.remember) flags |= LxGame::kLoginRemember;
-    if (entered.autoLogin) flags |= LxGame::kLoginAuto;
+    if (entered.remember) flags |= LxGame::kLoginRememberPassword;
+    if (entered.autoLogin) flags |= LxGame::kLoginAutomatically;
     return flags;
 }
