@@ -25,7 +25,7 @@ void LoadingAni::Hiden() {
 
 LoadingAni::LoadingAniLayer::LoadingAniLayer(bool canTouch) : ColorLayer(engine::kBlack, canTouch ? 0 : kDimOpacity) {
     SetTag(kTag);
-    SetKeysEnabled(true);
+    SetKeysEnabled(!canTouch);
     if (!canTouch) TakeTouches(kModalTouchPriority, engine::Swallow::Yes);
 }
 

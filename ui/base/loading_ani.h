@@ -7,7 +7,7 @@ class LoadingAni {
 public:
     static constexpr int kTag = 11111;
 
-    // Unless touches may pass, it also dims the scene. A second call changes nothing.
+    // Unless touches may pass, it dims the scene and holds back the keys too. A second call changes nothing.
     static void Show(bool canTouch);
     static void Hiden();
 

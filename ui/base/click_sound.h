@@ -1,0 +1,4 @@
+// The click that a control plays before it acts.
+#pragma once
+
+void PlayClickSound();
