@@ -101,7 +101,7 @@ def farm_girl_head():
     bun = oval(48, -44, 20, 20, "#3a2718", INK) + shape("M28-50Q44-44 52-25", "none", look.RED.dark, 7)
     return (both_sides(bun) + _face()
             + shape("M-58 2Q-62-56 0-56T58 2Q48-8 44-22Q20-10 0-30Q-20-10-44-22Q-48-8-58 2Z", "#3a2718")
-            + both_sides(shape("M26-4L32-8", "none", width=2.5)))
+            + both_sides(shape("M26 0Q30 1 33-2", "none", width=2.5)))
 
 
 def _body(tone, girth, front):

@@ -40,7 +40,8 @@ void RoomCard::SetMult(int multiple) {
 }
 
 void RoomCard::SetFocus(bool on) {
-    for (const char* suffix : {"_shadow", "_bottom_shadow"}) Button().FindByName(m_buttonPrefix + suffix)->SetVisible(on);
+    for (const char* suffix : {"_shadow", "_bottom_shadow"})
+        Button().FindByName(m_buttonPrefix + suffix)->SetVisible(on);
     engine::Node* picture = Button().FindByName(m_buttonPrefix + "_main");
     picture->StopAllActions();
     picture->Run(engine::ScaleTo(kFocusSeconds, on ? kFocusScale : 1));

@@ -7,6 +7,7 @@
 #include "hall/api/login/account_info.h"
 #include "hall/api/login/remembered_accounts.h"
 #include "platform/java/main_thread_queue.h"
+#include "tests/support/account_sdk.h"
 #include "tests/support/hall_services.h"
 #include "tests/support/jvm.h"
 
@@ -42,30 +43,6 @@ protected:
     std::string Login(const char* number, const char* password, uint32_t flags = kLoginPasswordTyped) {
         EXPECT_TRUE(login->Login(number, password, flags));
         return Outcome();
-    }
-
-    static jni::Object Field(const jni::Object& object, const char* name, const char* type) {
-        JNIEnv* env = jni::Env();
-        const jni::LocalRef<jclass> owner(env->GetObjectClass(object.Get()));
-        const jni::LocalRef<> value(env->GetObjectField(object.Get(), env->GetFieldID(owner.get(), name, type)));
-        return jni::Object(value.get());
-    }
-    static jni::Object Manager() {
-        return *jni::Class::Find(kManagerClass)
-                    .Call<jni::Object>("GetInstance", "()Lcom/vistro/LxLoginAdapter/LxLoginManager;");
-    }
-    static std::string OfferedCode() {
-        const jni::Object service = Field(Manager(), "service", "Lcom/vistro/accounts/AccountService;");
-        return service.Call<std::string>("offeredCode", "()Ljava/lang/String;").value_or("");
-    }
-    // Returns once the SDK's thread has given every answer that it owes, without draining the queue.
-    static void AwaitSdk() {
-        const jni::Object nothing = jni::Class::Find("java/lang/Thread").New("()V");
-        const auto done =
-            Field(Manager(), "worker", "Ljava/util/concurrent/Executor;")
-                .Call<jni::Object>("submit", "(Ljava/lang/Runnable;)Ljava/util/concurrent/Future;", nothing);
-        ASSERT_TRUE(done);
-        done->Call<jni::Object>("get", "()Ljava/lang/Object;");
     }
 
     void ConnectRet(bool) override {}
@@ -146,7 +123,7 @@ TEST_F(AccountSdkLoginTest, AsksForAPictureCodeAfterThreeFailures) {
     login->RefreshVerifyCode();
     EXPECT_EQ(Outcome(), "picture");
     EXPECT_NE(picture, second);
-    login->SendVerifyCode(OfferedCode().c_str());
+    login->SendVerifyCode(test::OfferedCode().c_str());
     EXPECT_EQ(Outcome(), "success after a code");
     EXPECT_EQ(Login("10001", "right"), "success");
 }
@@ -154,15 +131,15 @@ TEST_F(AccountSdkLoginTest, AsksForAPictureCodeAfterThreeFailures) {
 TEST_F(AccountSdkLoginTest, NoAnswerOutlivesItsAttempt) {
     for (const bool alreadyAnswered : {false, true}) {
         login->Login("10001", "password", kLoginPasswordTyped);
-        if (alreadyAnswered) AwaitSdk();
+        if (alreadyAnswered) test::AwaitSdk();
         login->CancelLogin();
-        AwaitSdk();
+        test::AwaitSdk();
         platform::DrainMainThreadQueue();
         EXPECT_EQ(outcome, "");
     }
 
     login->Login("10001", "password", kLoginPasswordTyped);
-    AwaitSdk();
+    test::AwaitSdk();
     EXPECT_EQ(Login("10002", ""), kNoPassword);
     EXPECT_EQ(GetAuthRemeberUserInfoInstance()->GetRemeberUserNum(), 0);
 }
