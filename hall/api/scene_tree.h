@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/byte_writer.h"
+
 namespace LxGame {
 
 struct _tagSceneOnlineNode {
@@ -61,17 +63,14 @@ public:
     const std::vector<TTreeDataHelper>& GetChildren() const { return m_children; }
 
     std::vector<uint8_t> Serialize() const {
-        std::vector<uint8_t> node;
-        std::vector<uint8_t> children;
-        Append(node, m_record.value_or(Record{}));
-        Append(node, static_cast<uint32_t>(m_children.size()));
+        common::ByteWriter node(common::ByteOrder::Little);
+        common::ByteWriter children;
+        node.WriteRecord(m_record.value_or(Record{})).U32(m_children.size());
         for (const TTreeDataHelper& child : m_children) {
-            Append(node, static_cast<uint32_t>(children.size()));
-            const std::vector<uint8_t> stored = child.Serialize();
-            children.insert(children.end(), stored.begin(), stored.end());
+            node.U32(children.Size());
+            children.Put(child.Serialize());
         }
-        node.insert(node.end(), children.begin(), children.end());
-        return node;
+        return node.Put(children.View()).ToBytes();
     }
 
     // Nothing for bytes that are cut short or whose offsets lead outside.
@@ -84,12 +83,6 @@ private:
     static_assert(std::endian::native == std::endian::little);
     static constexpr std::size_t kFixedSize = sizeof(Record) + sizeof(uint32_t);
     static constexpr int kMaxDepth = 64;
-
-    template <class T>
-    static void Append(std::vector<uint8_t>& out, const T& value) {
-        const auto bytes = std::bit_cast<std::array<uint8_t, sizeof(T)>>(value);
-        out.insert(out.end(), bytes.begin(), bytes.end());
-    }
 
     template <class T>
     static T Load(std::span<const uint8_t> bytes) {

@@ -44,7 +44,7 @@ protected:
 
     std::string heard;
     test::LogCapture log;
-    test_support::Stage stage;
+    test::Stage stage;
     BaseScene* scene = stage.Show(engine::Create<BaseScene>());
 };
 
