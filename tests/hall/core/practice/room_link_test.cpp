@@ -55,7 +55,7 @@ protected:
 
 TEST_F(RoomLink, SitsDownAmongThreeOthersAndChangesTable) {
     SitDown();
-    EXPECT_EQ(rig.roomCommands, (Commands{7601, 100, 132, 104, 156, 111, 123}));
+    EXPECT_EQ(rig.roomCommands, (Commands{7601, 100, 132, 104, 156, 111, 123})) << "the last is the version report";
     ExpectTheServersTable();
     EXPECT_EQ(users->GetTicket(), practice::kRooms[0].ticket);
 
