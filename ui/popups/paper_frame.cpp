@@ -25,15 +25,25 @@ const char* PictureOf(const ColumnPictures& column, int row, int rows) {
     return row == rows - 2 ? column.aboveBottom : column.middle;
 }
 
+void AddColumn(engine::Node& parent, engine::Point topLeft, const ColumnPictures& pictures, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        auto* segment = parent.AddNew<engine::Sprite>(PictureOf(pictures, row, rows));
+        segment->SetFlippedY(row == 0);
+        segment->PlaceAt(topLeft - engine::Point(0, row * kRowStep), engine::kTopLeft);
+    }
+}
+
 }  // namespace
 
-void AddPaperFrame(engine::Node& parent, engine::Point topLeft, int columns, int rows) {
+void AddPaperFrame(engine::Node& parent, engine::Point topLeft, int columns, int rows,
+                   std::optional<PaperHalfColumn> half) {
     for (int column = 0; column < columns; ++column) {
-        const ColumnPictures& pictures = column == 0 ? kLeft : column == columns - 1 ? kRight : kInner;
-        for (int row = 0; row < rows; ++row) {
-            auto* segment = parent.AddNew<engine::Sprite>(PictureOf(pictures, row, rows));
-            segment->SetFlippedY(row == 0);
-            segment->PlaceAt(topLeft + engine::Point(column * kColumnStep, -row * kRowStep), engine::kTopLeft);
+        if (half && column == columns - 2) {
+            AddColumn(parent, topLeft, {half->end, half->middle, half->middle}, rows);
+            topLeft.x += kColumnStep / 2;
+        } else {
+            AddColumn(parent, topLeft, column == 0 ? kLeft : column == columns - 1 ? kRight : kInner, rows);
+            topLeft.x += kColumnStep;
         }
     }
 }

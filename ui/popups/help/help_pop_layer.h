@@ -2,8 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
 
 #include "ui/base/base_layer.h"
 
@@ -54,22 +52,25 @@ private:
     void constructGameRuleUI();
     void constructJoyalBeanUI();
     void constructAboutUI();
+    static void LoadSheets();
+    static void UnloadSheets();
+    float PaperLeft() const;
     void ShowPage(engine::Node* page);
 
     void constructFeedbackUI();
-    void AddInput(float top);
+    void AddInput(engine::Point center, engine::Size box);
     void ReleaseKeyboard();
     void OnKeyboardAttached();
     void OnKeyboardDetached();
+    void OnTextChanged();
     void RestartCursor(float seconds);
-    void updateCursor(float seconds);
+    void updateCursor();
     void sendCallBack(const engine::HttpResponse& response);
 
     engine::Node* m_content = nullptr;
     std::array<engine::Node*, 4> m_tabItems{};
     engine::Node* m_selectedShadow = nullptr;
     engine::Node* m_focusTip = nullptr;
-    engine::Node* m_paper = nullptr;
     engine::Node* m_page = nullptr;  // What the selected tab shows.
     Tab m_tab = Tab::Rules;
     Form m_form;

@@ -28,7 +28,8 @@ protected:
 
 private:
     void constructSelectCardUI();
-    void AddPaper(int column);
+    engine::Node* AddPaper(int column);
+    void AddCell(int back, const engine::Node& paper);
 
     engine::Node* m_content = nullptr;
     std::vector<PropsCellSprite*> m_cells;

@@ -3,6 +3,7 @@ package com.vistro.LxLoginAdapter;
 import com.vistro.accounts.AccountService;
 import com.vistro.accounts.Answer;
 import com.vistro.accounts.Ticket;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.util.concurrent.Executor;
 import java.util.concurrent.Executors;
@@ -20,6 +21,7 @@ public final class LxLoginManager {
     private final Executor worker = Executors.newSingleThreadExecutor(LxLoginManager::newWorkerThread);
     /** Counts the cancellations; a request made before the last one gets no answer. */
     private int cancellations;
+    private volatile String sessionText = "";
 
     private LxLoginManager(AccountService service) {
         this.service = service;
@@ -40,6 +42,11 @@ public final class LxLoginManager {
 
     public static synchronized LxLoginManager GetInstance() {
         return instance;
+    }
+
+    /** Names the last session that was opened; empty before the first. */
+    public String sessionText() {
+        return sessionText;
     }
 
     public void Login(long appId, int kind, String account, String password) {
@@ -83,6 +90,7 @@ public final class LxLoginManager {
             return;
         }
         if (answer instanceof Ticket ticket) {
+            sessionText = new String(ticket.sessionId(), StandardCharsets.US_ASCII);
             nativeAuthServiceSuccess(
                 ticket.passwordSignature(), ticket.sessionKey(), ticket.signature(), ticket.sessionId());
         } else if (answer instanceof Answer.Challenge challenge) {

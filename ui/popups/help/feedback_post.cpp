@@ -1,0 +1,58 @@
+#include "ui/popups/help/feedback_post.h"
+
+#include <cstdlib>
+
+#include "common/settings.h"
+#include "common/strings.h"
+#include "common/url_encoding.h"
+#include "common/utf8.h"
+#include "game/settings/game_constants.h"
+#include "game/settings/scrambled_file.h"
+#include "game/settings/utils.h"
+
+namespace help {
+namespace {
+
+using common::Format;
+
+constexpr const char* kForumId = "1003";
+constexpr size_t kMaxModelBytes = 99;
+
+std::optional<uint32_t> LastAccount() {
+    const engine::Ref<engine::Array> accounts = Utils::loadArrayFromEncFile("LUMODATA");
+    const auto* last = accounts ? accounts->At<engine::Dictionary>(0) : nullptr;
+    if (!last) return std::nullopt;
+    return std::strtoul(last->GetString("lumo").c_str(), nullptr, 10);
+}
+
+std::string EncodeForm(std::initializer_list<std::pair<std::string, std::string>> fields) {
+    std::string form;
+    for (const auto& [name, value] : fields) form += (form.empty() ? "" : "&") + name + "=" + common::URLEncode(value);
+    return form;
+}
+
+}  // namespace
+
+std::optional<engine::HttpRequest> MakeFeedbackPost(const std::string& typed) {
+    const std::optional<uint32_t> account = LastAccount();
+    if (!account) return std::nullopt;
+
+    const std::string model(common::CutUtf8ToBytes(Utils::getDiviceName(), kMaxModelBytes));
+    const std::string title = Format("%d_%s_%s", kGameId, model.c_str(), Utils::getGameVersion());
+    const std::string text =
+        Format("Lumo:%u\nContent:\n%s\nGameVersion:%s\nPlatform:%s\nGameID:%d\ngameChannel:%d\n", *account,
+               typed.c_str(), Utils::getGameVersion(), model.c_str(), kGameId, Utils::getGameChannel());
+    return engine::HttpRequest{.method = engine::HttpMethod::Post,
+                               .url = "http://" + common::GetSettings().supportHost + "/cgi-bin/addpost",
+                               .body = EncodeForm({{"json", "1"},
+                                                   {"fid", kForumId},
+                                                   {"moodtag", "0"},
+                                                   {"yk", "1"},
+                                                   {"title", title},
+                                                   {"text", text},
+                                                   {"info", model},
+                                                   {"lock", "0"}}),
+                               .tag = "FeedBack"};
+}
+
+}  // namespace help

@@ -1,0 +1,48 @@
+#include "ui/popups/shop/props_layer.h"
+
+#include "common/strings.h"
+#include "game/hub/game_logic.h"
+#include "game/settings/user_default.h"
+#include "platform/engine/resources/pictures.h"
+#include "platform/java/host_calls.h"
+#include "ui/base/message_box.h"
+#include "ui/popups/paper_frame.h"
+
+namespace {
+
+constexpr const char* kSheets[] = {kPaperSheet, "PokerBkgImages.plist", "cardProps.plist"};
+constexpr int kOwnSeat = 0;
+constexpr unsigned kRenewLogin = 2;
+
+}  // namespace
+
+void PropsLayer::OnEnter() {
+    SetKeysEnabled(true);
+    for (const char* sheet : kSheets) engine::Pictures::Shared().LoadSheet(sheet);
+    // An order needs a fresh session. Nothing here waits for it.
+    m_logic->Login(std::to_string(m_settings->getPlayerOnlineUIN(kOwnSeat)).c_str(), "", kRenewLogin);
+}
+
+void PropsLayer::OnExit() {
+    UnloadSheets();
+}
+
+void PropsLayer::UnloadSheets() {
+    for (const char* sheet : kSheets) engine::Pictures::Shared().UnloadSheet(sheet);
+}
+
+void PropsLayer::AskToBuy(const Item& item, int boxId, const std::string& preface) {
+    m_item = item;
+    VADMessageBox::Show(MessageType::PayCancel, boxId,
+                        preface + common::Format("你确认支付%u晶币购买此道具吗？", item.price));
+}
+
+void PropsLayer::SettleQuestion(BoxAnswer answer) {
+    const Item item = std::exchange(m_item, {});
+    if (answer != BoxAnswer::First) return;
+    if (!isNetWorkConnectJNI()) return VADMessageBox::Show(MessageType::Ok, kBoxNotice, " 连接失败，请检查您的网络。");
+
+    m_settings->setCurBuyItemInfo(1, item.id, 0, item.days);
+    m_logic->RequestBuy(item.id, item.price, false, m_settings->getCurGameSceneID(),
+                        m_settings->getPlayerOnlineUIN(kOwnSeat));
+}
