@@ -38,7 +38,8 @@ const Entry kEntries[] = {
     {"web.referer_host", &Settings::refererHost},
     {"support.host", &Settings::supportHost},
 
-    // The shop and the feedback form.
+    // The shop.
+    {"order.host", &Settings::orderHost},
 
     // The service engine.
     {"access.hosts", &Settings::accessHosts},

@@ -32,7 +32,8 @@ struct Settings {
     std::string refererHost = kLoopbackHost;
     std::string supportHost = kLoopbackHost;
 
-    // The shop and the feedback form.
+    // The shop's order service. Like the support host, it may end in ":port".
+    std::string orderHost = kLoopbackHost;
 
     // The service engine: its five default access servers, and the built-in body key as 32 hexadecimal digits.
     std::vector<std::string> accessHosts = std::vector<std::string>(5, kLoopbackHost);
