@@ -26,6 +26,7 @@ std::string Servers::SettingsText() const {
         {"room.ports", std::to_string(m_rooms.Port())},
         {"statistics.host", common::kLoopbackHost},
         {"statistics.port", std::to_string(m_statistics.Port())},
+        {"order.host", web},
         {"support.host", web},
     };
     std::string text;

@@ -6,7 +6,7 @@
 namespace practice {
 
 // What each feat multiplies the stake by. The client is told these, and works out the same multiple for itself.
-inline constexpr int32_t kShowInDealFactor = 4;
+inline constexpr int32_t kShowInDealFactor = 5;
 inline constexpr int32_t kShowLaterFactor = 2;
 inline constexpr int32_t kRobFactor = 2;
 inline constexpr int32_t kDoubleFactor = 2;

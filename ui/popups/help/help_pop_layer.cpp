@@ -25,11 +25,11 @@ constexpr float kPaperHeight = 606;
 constexpr PaperHalfColumn kHalfColumn{"help_content_bg_buttom_helf_seg.png", "help_content_mid_half_seg.png"};
 constexpr float kPageInset = 15;
 
-constexpr help::ListLayout kRulesList{.viewHeight = 573, .contentHeight = 573 * 8 + 220, .margins = 30,
-                                      .firstLineAt = 125};
+constexpr help::ListLayout kRulesList{
+    .viewHeight = 573, .contentHeight = 573 * 8 + 220, .margins = 30, .firstLineAt = 125};
 constexpr help::ListLayout kBeansList{.viewHeight = 576, .contentHeight = 576, .margins = 10, .firstLineAt = 20};
-constexpr help::ListLayout kAboutList{.viewHeight = 576, .contentHeight = 576 * 2 - 300, .margins = 10,
-                                      .firstLineAt = 20};
+constexpr help::ListLayout kAboutList{
+    .viewHeight = 576, .contentHeight = 576 * 2 - 300, .margins = 10, .firstLineAt = 20};
 constexpr float kTitleDrop = 35;
 constexpr float kSubtitleDrop = 82;
 
