@@ -1,0 +1,16 @@
+#include "service/transport/global_data.h"
+
+CGlobalData* CGlobalData::getInstance() {
+    static CGlobalData instance;
+    return &instance;
+}
+
+void CGlobalData::Set(std::string& text, const std::string& value) {
+    const std::lock_guard lock(m_textLock);
+    text = value;
+}
+
+std::string CGlobalData::Get(const std::string& text) const {
+    const std::lock_guard lock(m_textLock);
+    return text;
+}
