@@ -37,7 +37,6 @@ protected:
 
 private:
     void constructSettingUI();
-    void RemovePanel();
     void RestartIdleTimer();
     void StoreVibration(bool on);
 

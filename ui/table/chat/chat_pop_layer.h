@@ -29,7 +29,7 @@ public:
     void chatWordReceivedShowAction(ViewChair view, const std::string& text);
 
     void onChatButtonCliecked(ChatButtonType type) override;
-    void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* message) override;
+    void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT*) override { removeChatInGame(); }
 
     bool OnBackKey() override;
     void OnTouchMoved(const engine::Touch& touch) override;
@@ -54,6 +54,7 @@ private:
     void AddPage(ScrollPageLayer* page);
     static void RemovePage(ScrollPageLayer*& page);
 
+    void SendInputLine();
     void chatInputWordSendAction(const std::string& utf8);
     void sendMSGWithSoundPlay(ViewChair view, const std::string& text, bool isPhrase);
     void generatePopTipSprite(ViewChair view, const std::string& text, bool isPhrase, int index);
