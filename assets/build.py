@@ -8,8 +8,9 @@ import zipfile
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
+from tools.look import FONT_FILE
+
 SOURCES = Path(__file__).resolve().parent
-OUTLINE_FONT = Path("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
 
 
 def files_under(folder):
@@ -83,7 +84,7 @@ def main(output):
     gather([SOURCES / "static", *outputs.values()], resources)
     (resources / "fonts").mkdir(parents=True, exist_ok=True)
     write_package(resources, output / "kestr.zip")
-    os.symlink(OUTLINE_FONT, resources / "fonts/default.ttc")
+    os.symlink(FONT_FILE, resources / "fonts/default.ttc")
     stamp.write_text(state)
 
 

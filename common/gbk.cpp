@@ -137,6 +137,16 @@ std::string FromWide(std::wstring_view wide, const Table& table) {
     return Collect<char>(FromWide, wide, table);
 }
 
+std::string_view CutToBytes(std::string_view gbk, size_t maxBytes) {
+    size_t length = 0;
+    while (length < gbk.size() && gbk[length] != '\0') {
+        const size_t next = length + (IsLeadByte(static_cast<uint8_t>(gbk[length])) ? 2 : 1);
+        if (next > maxBytes) break;
+        length = next;
+    }
+    return gbk.substr(0, length);
+}
+
 std::wstring Utf8ToWide(std::string_view utf8) {
     std::wstring wide;
     while (!utf8.empty()) wide += static_cast<wchar_t>(TakeUtf8(utf8).value);

@@ -58,6 +58,9 @@ size_t FromUtf8(char* out, std::string_view utf8, const Table& table = StandardT
 size_t ToWide(wchar_t* out, std::string_view gbk, const Table& table = StandardTable());
 size_t FromWide(char* out, std::wstring_view wide, const Table& table = StandardTable());
 
+// The longest start of a GBK text, in whole characters, within the limit. The text ends at a zero byte.
+std::string_view CutToBytes(std::string_view gbk, size_t maxBytes);
+
 // UTF-8 as far as the table reaches. A character beyond U+FFFF reads as kReplacement.
 std::wstring Utf8ToWide(std::string_view utf8);
 // Writes one to three bytes and answers how many.

@@ -1,10 +1,12 @@
 """The one look of the game: its colours, its lettering, and the shapes that every screen shares."""
 from collections import namedtuple
 from html import escape
+from pathlib import Path
 
 from tools.picture import Picture
 
 FONT = "WenQuanYi Micro Hei"
+FONT_FILE = Path("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
 
 FELT_LIGHT, FELT_DARK = "#1f7a4d", "#0a3523"
 IVORY, CARD_EDGE, CARD_BLACK, CARD_RED = "#fffdf4", "#a9a08a", "#20222b", "#cf2630"

@@ -20,17 +20,6 @@ int32_t SoundIdOf(int phraseIndex, char gender) {
     return phraseIndex + (gender == 'M' ? kFirstMaleVoice : kFirstFemaleVoice);
 }
 
-// The longest start of a GBK text, in whole characters, that fits the request.
-std::string_view CutToField(std::string_view text) {
-    size_t length = 0;
-    while (length < text.size() && text[length] != '\0') {
-        const size_t next = length + (common::gbk::IsLeadByte(static_cast<uint8_t>(text[length])) ? 2 : 1);
-        if (next > kMaxChatTextBytes) break;
-        length = next;
-    }
-    return text.substr(0, length);
-}
-
 }  // namespace
 
 void VADNetManager::SendGameMsg(LxGame::MsgBytes message) {
@@ -127,7 +116,7 @@ void VADNetManager::SendSoundRequest(int phraseIndex, std::string_view text) {
     if (phraseIndex >= 0 && soundId <= kMaxChatSoundId) m_sound.PlayGameSound(std::to_string(soundId) + ".ogg", true);
 
     TCMD_SOUND_CS_REQUEST request{.soundId = soundId};
-    const size_t textLength = CutToField(text).copy(request.text, kMaxChatTextBytes);
+    const size_t textLength = common::gbk::CutToBytes(text, kMaxChatTextBytes).copy(request.text, kMaxChatTextBytes);
     SendGameMsg(Encode(request, sizeof request + textLength));
 }
 

@@ -2,12 +2,16 @@
 
 #include "game/hub/net_manager.h"
 #include "game/settings/user_default.h"
+#include "game/sound/chat_voice.h"
 #include "platform/engine/engine.h"
 #include "ui/base/message_box.h"
 #include "ui/base/scene_changes.h"
+#include "ui/popups/common_info_pop_layer.h"
+#include "ui/popups/setting_pop_layer.h"
 #include "ui/table/animations/game_animation_layer.h"
 #include "ui/table/buttons/play_buttons_layer.h"
 #include "ui/table/cards/cards_layer.h"
+#include "ui/table/chat/chat_pop_layer.h"
 #include "ui/table/table_tags.h"
 #include "ui/table/vibration.h"
 
@@ -61,12 +65,27 @@ void PlayGameScene::OnEnter() {
 void PlayGameScene::OnTransitionFinished() {
     BaseScene::OnTransitionFinished();
     AddChild(GameAnimationLayer::Create(this), kCardTypeAnimationZ);
+    AddPopUps();
 
     const uint32_t localUin = VADUserDefault::sharedUserDefault()->getPlayerOnlineUIN(kLocalView);
     VADNetManager::sharedNetManager()->RequestUserDetails(localUin);
 }
 
+void PlayGameScene::AddPopUps() {
+    AddChild(CommonInfoPopLayer::Create(this), kPlayerInfoZ);
+    if (SettingPopLayer* settings = SettingPopLayer::Create(this)) {
+        settings->SetInTable(true);
+        AddChild(settings, kSettingsZ);
+    }
+    m_chat = ChatPopLayer::Create(this);
+    AddChild(m_chat, kChatZ);
+    engine::NotificationCenter::Shared().Observe(this, kReceiveChatMSGNotification,
+        [this](engine::Object* payload) { receiveChatMSGNotification(payload); });
+}
+
 void PlayGameScene::OnExit() {
+    engine::NotificationCenter::Shared().Remove(this, kReceiveChatMSGNotification);
+    m_chat = nullptr;
     RemoveAllChildren();
     RemoveFromParent();
     BaseScene::OnExit();
@@ -93,6 +112,7 @@ void PlayGameScene::OnLayerEvent(LayerEvent event, unsigned parameter) {
     switch (event) {
         case LayerEvent::LeaveRequested: return OnLeaveRequested(parameter);
         case LayerEvent::SettingsPressed: OnSettingClickEvent(); break;
+        case LayerEvent::ChatPressed: chatItemClicked(); break;
         default: break;
     }
     BaseScene::OnLayerEvent(event, parameter);
@@ -103,6 +123,25 @@ void PlayGameScene::OnLeaveRequested(unsigned parameter) {
     if (playing) VADMessageBox::ShowMessage(MessageType::LeaveCancel, kBoxLeaveWhilePlaying, kLeaveWhilePlayingText);
     BaseScene::OnLayerEvent(LayerEvent::LeaveRequested, parameter);
     if (!playing) LeaveFor(CreateSelectRoomScene);
+}
+
+void PlayGameScene::chatItemClicked() {
+    if (m_chat && !m_chat->IsOpen()) m_chat->constructChatInGame();
+}
+
+void PlayGameScene::notifyChatCommonWordSelected(ScrollPageLayer* page, int index) {
+    if (m_chat) m_chat->chatCommonWordSelectedAction(page, index);
+}
+
+void PlayGameScene::notifyChatFaceSelected(ScrollPageLayer* /*page*/, int tag) {
+    if (m_chat) m_chat->emotionSelectedAction(nullptr, tag);
+}
+
+void PlayGameScene::receiveChatMSGNotification(engine::Object* payload) {
+    const auto* line = dynamic_cast<engine::Dictionary*>(payload);
+    if (!m_chat || !line) return;
+    const ViewChair sender = m_chat->convertSeatNumFromUserID(static_cast<int16_t>(line->GetInt(kChatUserIdKey)));
+    m_chat->chatWordReceivedShowAction(sender, line->GetString(kChatTextKey));
 }
 
 void PlayGameScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {

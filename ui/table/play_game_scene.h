@@ -5,6 +5,9 @@
 
 #include "ui/base/base_scene.h"
 
+class ChatPopLayer;
+class ScrollPageLayer;
+
 enum class TableState : uint8_t { Idle = 0, Matching = 3, Playing = 5 };
 
 class PlayGameScene : public BaseScene {
@@ -24,6 +27,11 @@ public:
     void OnBalanceNormalEnd(bool localWon, const TCMD_BALANCE_SC_NORMALEND* message) override;
     void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* message) override;
 
+    void chatItemClicked();
+    // From the chat's pages.
+    void notifyChatCommonWordSelected(ScrollPageLayer* page, int index);
+    void notifyChatFaceSelected(ScrollPageLayer* page, int tag);
+
     // The layers read and write this too.
     TableState m_byTableState = TableState::Idle;
 
@@ -41,6 +49,9 @@ protected:
 
 private:
     void OnLeaveRequested(unsigned parameter);
+    void AddPopUps();
+    void receiveChatMSGNotification(engine::Object* payload);
 
+    ChatPopLayer* m_chat = nullptr;
     int m_buyButtonX = 0;
 };
