@@ -118,7 +118,8 @@ void SettingPopLayer::AddCardBackRow(const Node& caption) {
 
     const ButtonPictures pictures{.normal = "setting_card_exchange_tip.png",
                                   .disabled = "setting_card_exchange_tip_disabled.png"};
-    auto* change = m_panel->AddNew<Menu>(kButtonPriority)->AddNew<Button>(pictures, [this] { onExchangeCardBGClicked(); });
+    auto* change =
+        m_panel->AddNew<Menu>(kButtonPriority)->AddNew<Button>(pictures, [this] { onExchangeCardBGClicked(); });
     change->SetPosition({kPanelSize.width - change->Width() + kButtonOverhang, caption.Y()});
     change->SetEnabled(!m_inTable);
 }

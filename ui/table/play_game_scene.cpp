@@ -79,8 +79,8 @@ void PlayGameScene::AddPopUps() {
     }
     m_chat = ChatPopLayer::Create(this);
     AddChild(m_chat, kChatZ);
-    engine::NotificationCenter::Shared().Observe(this, kReceiveChatMSGNotification,
-        [this](engine::Object* payload) { receiveChatMSGNotification(payload); });
+    engine::NotificationCenter::Shared().Observe(
+        this, kReceiveChatMSGNotification, [this](engine::Object* payload) { receiveChatMSGNotification(payload); });
 }
 
 void PlayGameScene::OnExit() {

@@ -49,7 +49,8 @@ void ChatFaceCellItemsSprite::AddFace(int face, int column) {
     m_backs.push_back(back);
 
     auto* picture = Make<Sprite>(chat::FacePicture(face));
-    picture->SetPosition(kFaceOffset + Point(back->X() + (back->Width() - picture->Width()) / 2, -picture->Height() / 2));
+    picture->SetPosition(kFaceOffset +
+                         Point(back->X() + (back->Width() - picture->Width()) / 2, -picture->Height() / 2));
     AddChild(picture, kFaceZ);
 }
 

@@ -37,7 +37,7 @@ ChatTextItemSprite::ChatTextItemSprite(Kind kind, std::string_view text, const c
 
     AddLines(kind == Kind::Common ? utf8 : preDealMixItemText(utf8));
     SetSize({area.width, YOf(0) + fontSize});
-    for (int line = 0; Label* label : m_lines) {
+    for (int line = 0; Label * label : m_lines) {
         label->PlaceAt({area.IndentOf(line), YOf(line)}, kBottomLeft);
         ++line;
     }

@@ -73,8 +73,8 @@ void ChatWordCellItemsSprite::AddRecord(int index) {
 
     const std::string fullNick = Utils::GB2312ToUTF_8(store.getChatRecordNick(index));
     const float fullWidth = WidthOf(fullNick);
-    auto* nick = AddNew<Label>(fullWidth > m_width ? Shorten(fullNick, m_width) : fullNick, chat::kLineFont,
-                               chat::kFontSize);
+    auto* nick =
+        AddNew<Label>(fullWidth > m_width ? Shorten(fullNick, m_width) : fullNick, chat::kLineFont, chat::kFontSize);
     nick->SetColor(kNickColor);
     nick->SetBox({0, kNickHeight});
     nick->SetAlignment(Align::Left, VerticalAlign::Bottom);
