@@ -74,7 +74,7 @@ def card_fan():
 
 # The mascots stand on the origin and are about 250 high; a head is centred on the origin.
 
-def _face():
+def face():
     eye = oval(21, 2, 6, 8, INK) + oval(23, -1, 2.2, 2.6, "#ffffff")
     return (both_sides(oval(56, 8, 10, 12, SKIN, INK)) + oval(0, 0, 57, 52, ("#ffe6c4", SKIN), INK)
             + both_sides(eye + oval(37, 19, 10, 6.5, BLUSH, opacity=0.7))
@@ -82,7 +82,7 @@ def _face():
 
 
 def landlord_head():
-    return (_face() + both_sides(shape("M1 17Q14 9 24 19Q33 26 41 16Q38 34 20 29Q8 26 1 21Z", "#2b2018", "none")
+    return (face() + both_sides(shape("M1 17Q14 9 24 19Q33 26 41 16Q38 34 20 29Q8 26 1 21Z", "#2b2018", "none")
                                  + shape("M11-12Q22-20 33-13", "none", width=4))
             + oval(0, -74, 9, 9, (look.RED.light, look.RED.dark), INK)
             + shape("M-55-24Q-52-70 0-70T55-24Z", ("#4b4657", "#25222e"))
@@ -92,14 +92,14 @@ def landlord_head():
 
 
 def farmer_head():
-    return (_face() + shape("M-55-12Q-40-14-34-28Q-14-16 2-28Q22-16 36-28Q42-14 55-12L50-36H-50Z", "#3a2718")
+    return (face() + shape("M-55-12Q-40-14-34-28Q-14-16 2-28Q22-16 36-28Q42-14 55-12L50-36H-50Z", "#3a2718")
             + shape("M-86-28Q-40-54 0-86Q40-54 86-28Q0-14-86-28Z", ("#fbe7a1", "#dcae4f"))
             + shape("M0-86L-46-24M0-86L-15-22M0-86L15-22M0-86L46-24M-48-51Q0-40 48-51", "none", "#b3832f", 1.8))
 
 
 def farm_girl_head():
     bun = oval(48, -44, 20, 20, "#3a2718", INK) + shape("M28-50Q44-44 52-25", "none", look.RED.dark, 7)
-    return (both_sides(bun) + _face()
+    return (both_sides(bun) + face()
             + shape("M-58 2Q-62-56 0-56T58 2Q48-8 44-22Q20-10 0-30Q-20-10-44-22Q-48-8-58 2Z", "#3a2718")
             + both_sides(shape("M26 0Q30 1 33-2", "none", width=2.5)))
 

@@ -5,13 +5,20 @@
 #include "game/sound/chat_voice.h"
 #include "platform/engine/engine.h"
 #include "ui/base/message_box.h"
-#include "ui/base/scene_changes.h"
 #include "ui/popups/common_info_pop_layer.h"
 #include "ui/popups/setting_pop_layer.h"
 #include "ui/table/animations/game_animation_layer.h"
+#include "ui/table/backdrop/background_layer.h"
+#include "ui/table/backdrop/fan_view.h"
+#include "ui/table/balance/balance_animation_layer.h"
+#include "ui/table/balance/balance_pop_layer.h"
+#include "ui/table/bar/bottom_bar.h"
 #include "ui/table/buttons/play_buttons_layer.h"
 #include "ui/table/cards/cards_layer.h"
 #include "ui/table/chat/chat_pop_layer.h"
+#include "ui/table/seats/player_portrait_layer.h"
+#include "ui/table/seats/tips_layer.h"
+#include "ui/table/table_exits.h"
 #include "ui/table/table_tags.h"
 #include "ui/table/vibration.h"
 
@@ -33,14 +40,12 @@ enum LayerZ {
     kBreakdownZ,
 };
 
-constexpr float kLeaveSlideSeconds = 0.2F;
 constexpr const char* kLeaveWhilePlayingText = " 现在离开会加倍扣分，你确定要离开吗？ ";
 constexpr const char* kNoNetworkText = " 没有可用网络, 请稍后再试。 ";
 
-// The next scene is made last, because the game logic addresses the scene that was made last.
-void LeaveFor(BaseScene* (*createScene)()) {
+void LeaveGameAnd(void (*goOn)()) {
     VADNetManager::sharedNetManager()->RequestExitGame();
-    engine::Director::Shared().SlideToScene(createScene(), engine::SlideFrom::Left, kLeaveSlideSeconds);
+    goOn();
 }
 
 void ForgetPendingPurchase() {
@@ -57,15 +62,24 @@ bool PlayGameScene::init() {
 
 void PlayGameScene::OnEnter() {
     BaseScene::OnEnter();
+    AddChild(BackgroundLayer::Create(this, kPlayGameSceneTag), kBackgroundZ);
+    AddChild(BottomBar::Create(this, kPlayGameSceneTag), kBottomBarZ);
     AddChild(CardsLayer::Create(this), kCardsZ);
     AddChild(PlayButtonsLayer::Create(this), kPlayButtonsZ);
+    AddChild(PlayerPortraitLayer::Create(this, kPlayGameSceneTag), kPortraitsZ);
+    AddChild(TipsLayer::Create(this), kTipsZ);
+    AddChild(FanView::Create(this), kCornerMenuZ);
 }
 
 // These layers come late so that the slide stays smooth. An event that arrives before them skips them.
 void PlayGameScene::OnTransitionFinished() {
     BaseScene::OnTransitionFinished();
     AddChild(GameAnimationLayer::Create(this), kCardTypeAnimationZ);
+    m_balanceAnimation = BalanceAnimationLayer::Create(this);
+    AddChild(m_balanceAnimation, kBalanceAnimationZ);
     AddPopUps();
+    m_breakdown = BalancePopLayer::Create(this);
+    AddChild(m_breakdown, kBreakdownZ);
 
     const uint32_t localUin = VADUserDefault::sharedUserDefault()->getPlayerOnlineUIN(kLocalView);
     VADNetManager::sharedNetManager()->RequestUserDetails(localUin);
@@ -86,6 +100,8 @@ void PlayGameScene::AddPopUps() {
 void PlayGameScene::OnExit() {
     engine::NotificationCenter::Shared().Remove(this, kReceiveChatMSGNotification);
     m_chat = nullptr;
+    m_balanceAnimation = nullptr;
+    m_breakdown = nullptr;
     RemoveAllChildren();
     RemoveFromParent();
     BaseScene::OnExit();
@@ -111,6 +127,12 @@ void PlayGameScene::onBuyPropsFailureNotification(engine::Object* /*payload*/) {
 void PlayGameScene::OnLayerEvent(LayerEvent event, unsigned parameter) {
     switch (event) {
         case LayerEvent::LeaveRequested: return OnLeaveRequested(parameter);
+        case LayerEvent::MultipleTapped:
+            if (m_breakdown) m_breakdown->constructBalanceView();
+            [[fallthrough]];
+        case LayerEvent::MultipleChanged:
+            parameter = m_breakdown ? static_cast<unsigned>(m_breakdown->getMultTimes()) : 0;
+            break;
         case LayerEvent::SettingsPressed: OnSettingClickEvent(); break;
         case LayerEvent::ChatPressed: chatItemClicked(); break;
         default: break;
@@ -122,7 +144,7 @@ void PlayGameScene::OnLeaveRequested(unsigned parameter) {
     const bool playing = m_byTableState == TableState::Playing;
     if (playing) VADMessageBox::ShowMessage(MessageType::LeaveCancel, kBoxLeaveWhilePlaying, kLeaveWhilePlayingText);
     BaseScene::OnLayerEvent(LayerEvent::LeaveRequested, parameter);
-    if (!playing) LeaveFor(CreateSelectRoomScene);
+    if (!playing) LeaveGameAnd(GoToRoomSelection);
 }
 
 void PlayGameScene::chatItemClicked() {
@@ -146,12 +168,12 @@ void PlayGameScene::receiveChatMSGNotification(engine::Object* payload) {
 
 void PlayGameScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
     if (boxId == kBoxNoNetwork) {
-        if (answer != BoxAnswer::Second) LeaveFor(CreateLoginScene);
+        if (answer != BoxAnswer::Second) LeaveGameAnd(GoToLogin);
     } else if (boxId != kBoxLeaveWhilePlaying) {
         BaseScene::OnMessageBoxEvent(boxId, answer);
     } else if (answer == BoxAnswer::First) {
         BaseScene::OnMessageBoxEvent(boxId, answer);
-        LeaveFor(CreateSelectRoomScene);
+        LeaveGameAnd(GoToRoomSelection);
     }
 }
 
@@ -178,9 +200,14 @@ void PlayGameScene::OnConnectFailed() {
 void PlayGameScene::OnBalanceNormalEnd(bool localWon, const TCMD_BALANCE_SC_NORMALEND* message) {
     BaseScene::OnBalanceNormalEnd(localWon, message);
     VibrateIfEnabled();
+    if (m_balanceAnimation) m_balanceAnimation->triggerAnimation(true, message, nullptr);
+    if (m_breakdown && message) m_breakdown->SetOutcome(true, message->landlordWon != 0);
 }
 
 void PlayGameScene::OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* message) {
     VibrateIfEnabled();
+    if (m_balanceAnimation) m_balanceAnimation->triggerAnimation(false, nullptr, message);
+    const Chair landlord = VADNetManager::sharedNetManager()->GetGameInfoMgr()->GetGameStatusClient()->landlordChair;
+    if (m_breakdown && message) m_breakdown->SetOutcome(false, message->chair != landlord);
     BaseScene::OnBalanceUserExit(message);
 }

@@ -5,6 +5,8 @@
 
 #include "ui/base/base_scene.h"
 
+class BalanceAnimationLayer;
+class BalancePopLayer;
 class ChatPopLayer;
 class ScrollPageLayer;
 
@@ -52,6 +54,9 @@ private:
     void AddPopUps();
     void receiveChatMSGNotification(engine::Object* payload);
 
-    ChatPopLayer* m_chat = nullptr;
     int m_buyButtonX = 0;
+    // Children; null until the entering slide has finished.
+    BalanceAnimationLayer* m_balanceAnimation = nullptr;
+    ChatPopLayer* m_chat = nullptr;
+    BalancePopLayer* m_breakdown = nullptr;
 };

@@ -1,4 +1,5 @@
 // The operations on the cards.
+#include "ui/table/backdrop/background_layer.h"
 #include "ui/table/cards/cards_layer.h"
 #include "ui/table/table_tags.h"
 #include "ui/table/table_ui_ctrl.h"
@@ -30,6 +31,8 @@ void TableUICtrl::ShowGiveCard(ViewChair view, bool show) {
 }
 
 void TableUICtrl::RefreshBeneathCard(const CardSet& cards) {
+    auto* background = LayerAs<BackgroundLayer>(kBackgroundLayer);
+    if (background) background->initBeneathBackground(BackgroundLayer::kBeneathPicture);
     if (auto* layer = LayerAs<CardsLayer>(kCardsLayer)) layer->notify_refresh_beneathcards(cards, false);
 }
 

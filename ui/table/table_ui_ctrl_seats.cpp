@@ -1,4 +1,6 @@
 // The operations on the seats' tips and clocks.
+#include "ui/table/seats/player_portrait_layer.h"
+#include "ui/table/seats/tips_layer.h"
 #include "ui/table/table_tags.h"
 #include "ui/table/table_ui_ctrl.h"
 
@@ -16,13 +18,21 @@ void HideForAllSeats(std::initializer_list<int> firstTags) {
 
 }  // namespace
 
-void TableUICtrl::ShowCallRet(ViewChair, bool, bool) {}
+void TableUICtrl::ShowCallRet(ViewChair view, bool call, bool show) {
+    if (auto* tips = LayerAs<TipsLayer>(kTipsLayer)) tips->ShowCallRet(view, call, show);
+}
 
-void TableUICtrl::ShowRobRet(ViewChair, bool, bool) {}
+void TableUICtrl::ShowRobRet(ViewChair view, bool rob, bool show) {
+    if (auto* tips = LayerAs<TipsLayer>(kTipsLayer)) tips->ShowRobRet(view, rob, show);
+}
 
-void TableUICtrl::ShowRiseRet(ViewChair, bool, bool) {}
+void TableUICtrl::ShowRiseRet(ViewChair view, bool rise, bool show) {
+    if (auto* tips = LayerAs<TipsLayer>(kTipsLayer)) tips->ShowRiseRet(view, rise, show);
+}
 
-void TableUICtrl::ShowGiveCardPass(ViewChair, bool) {}
+void TableUICtrl::ShowGiveCardPass(ViewChair view, bool show) {
+    if (auto* tips = LayerAs<TipsLayer>(kTipsLayer)) tips->ShowGiveCardPass(view, show);
+}
 
 void TableUICtrl::ShowTrusteeRet(ViewChair view, bool show) {
     if (view == kLocalView) {
@@ -48,10 +58,15 @@ void TableUICtrl::HideAllGiveCardPass() {
     HideForAllSeats({kFirstPassTip});
 }
 
-void TableUICtrl::StartClock(ViewChair, ENM_CLOCK_EVENTID, bool, int, int, ITTimeKeeperEvent*, bool) {}
+void TableUICtrl::StartClock(ViewChair view, ENM_CLOCK_EVENTID event, bool show, int seconds, int countdownStart,
+                             ITTimeKeeperEvent* listener, bool flag) {
+    auto* portraits = LayerAs<PlayerPortraitLayer>(kPortraitsLayer);
+    if (portraits) portraits->startTiming(view, event, show, seconds, countdownStart, listener, flag);
+}
 
-int TableUICtrl::GetClockTime(ViewChair) {
-    return 0;
+int TableUICtrl::GetClockTime(ViewChair view) {
+    const auto* portraits = LayerAs<PlayerPortraitLayer>(kPortraitsLayer);
+    return portraits ? portraits->GetClockTime(view) : 0;
 }
 
 void TableUICtrl::ShowClock(ViewChair view, bool show) {

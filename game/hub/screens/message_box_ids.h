@@ -34,6 +34,7 @@ enum MessageBoxId : int {
     kBoxTooPoorToStart = 19,
     kBoxTooRichToContinue = 20,
     kBoxTooPoorToContinue = 21,
+    kBoxRemovedFromTable = 22,
     kBoxMuted = 23,
     kBoxOptionalUpdate = 24,
     kBoxForcedUpdate = 25,

@@ -1,0 +1,175 @@
+// How the tips layer follows the game, and its guard over a reconnection.
+#include "game/settings/user_default.h"
+#include "hall/api/users/user_manager.h"
+#include "ui/base/message_box.h"
+#include "ui/base/toast.h"
+#include "ui/table/play_game_scene.h"
+#include "ui/table/seats/tips_layer.h"
+#include "ui/table/table_exits.h"
+#include "ui/table/table_tags.h"
+
+using namespace table_tag;
+
+namespace {
+
+constexpr const char* kReconnectGuard = "localReplayTimeOut";
+constexpr float kReconnectSeconds = 90;
+constexpr float kToastSeconds = 2;
+
+bool IsVisibleNode(const engine::Node* node) {
+    return node && node->IsVisible();
+}
+
+}  // namespace
+
+bool TipsLayer::IsTableIn(TableState state) const {
+    const auto* table = dynamic_cast<PlayGameScene*>(m_scene);
+    return table && table->m_byTableState == state;
+}
+
+void TipsLayer::SetTableState(TableState state) {
+    if (auto* table = dynamic_cast<PlayGameScene*>(m_scene)) table->m_byTableState = state;
+}
+
+void TipsLayer::ShowOnlyTicketLabel() {
+    HideAllTips();
+    ShowGateTicketLabel(true);
+}
+
+void TipsLayer::OnLayerEvent(LayerEvent event, unsigned parameter) {
+    switch (event) {
+        case LayerEvent::StartPressed:
+        case LayerEvent::MatchRestarted:
+            HideAllTips();
+            addQuickMatchTip();
+            break;
+        case LayerEvent::MatchFailed:
+            ShowOnlyTicketLabel();
+            addQuickMatchFaildTip();
+            break;
+        case LayerEvent::PlayerLeftBetweenHands:
+            HideAllTips();
+            ShowGateTicketLabel(parameter == 0);
+            break;
+        case LayerEvent::BalanceOver: ShowGateTicketLabel(parameter == 0); break;
+        case LayerEvent::WaitTimedOut: OnWaitTimedOut(); break;
+        default: break;
+    }
+}
+
+void TipsLayer::OnWaitTimedOut() {
+    const bool explained = IsVisibleNode(ChildByTag(kMatchingNotice)) ||
+                           IsVisibleNode(ChildByTag(kReconnectingNotice)) || IsVisibleNode(Tip(kPlayerLeftNotice));
+    if (!explained) {
+        HideAllTips();
+        ShowTips(Tip(kWaitTimeOutNotice), kTipSeconds, true);
+    }
+    ShowGateTicketLabel(true);
+}
+
+void TipsLayer::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
+    switch (boxId) {
+        case kBoxLoggedInElsewhere:
+            if (answer != BoxAnswer::First) break;
+            m_logic->RequestExitGame();
+            [[fallthrough]];
+        case kBoxConnectionLost:
+            SetTableState(TableState::Idle);
+            GoToLogin();
+            break;
+        case kBoxKicked:
+        case kBoxRemovedFromTable:
+            m_logic->RequestExitGame();
+            GoToRoomSelection();
+            break;
+        case kBoxTooRichToStart: ShowOnlyTicketLabel(); break;
+        case kBoxTooPoorToStart:
+            if (answer == BoxAnswer::First) HideAllTips();
+            if (answer == BoxAnswer::BackKey) ShowOnlyTicketLabel();
+            break;
+        case kBoxTooPoorToContinue:
+            if (answer == BoxAnswer::First) HideAllTips();
+            break;
+        default: break;
+    }
+}
+
+void TipsLayer::MarkLandlord(ViewChair landlord) {
+    for (const ViewChair view : kAllSeats) SetTipVisible(kFirstLandlordMark + view, view == landlord);
+    SetTipVisible(kPlayerLeftNotice, false);
+    SetTipVisible(kWaitTimeOutNotice, false);
+}
+
+void TipsLayer::OnDizhuDefined() {
+    if (IsSeat(m_status->landlordChair)) MarkLandlord(m_seats->ViewOf(m_status->landlordChair));
+}
+
+void TipsLayer::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) {
+    MarkLandlord(m_status->phase < GamePhase::Doubling ? kNoChair : m_seats->ViewOf(m_status->landlordChair));
+    ShowGateTicketLabel(false);
+}
+
+void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
+    if (event == ENM_ROOM_EVENT::Entered) ShowOnlyTicketLabel();
+}
+
+void TipsLayer::OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) {
+    if (notice && notice->reason != 0) ShowGateTicketLabel(false);
+}
+
+void TipsLayer::OnPlayerReady(Chair chair) {
+    if (!IsSeat(chair)) return;
+    int16_t view = kLocalView;
+    if (LxGame::IUserManager* users = m_logic->GetUserMgr()) users->GetViewSeat(chair, view);
+    if (view == kLocalView) {
+        for (const ViewChair marked : kAllSeats) SetTipVisible(kFirstLandlordMark + marked, false);
+    }
+    if (IsSeat(view)) SetTipVisible(kFirstReadyTip + view, true);
+}
+
+void TipsLayer::OnPlayerGiveCardFailed(ViewChair /*view*/, ENM_GIVECARD_FAILED_REASON reason,
+                                       const STRUCT_CARD_HAND* /*hand*/) {
+    using enum ENM_GIVECARD_FAILED_REASON;
+    if (reason == NotAHand || reason == NotComparable || reason == NotLarger) {
+        VADToast::Show(VADToast::Picture::SelectCardsInvalid, kToastSeconds);
+    }
+}
+
+void TipsLayer::OnUserExit(uint32_t /*uin*/) {
+    if (!IsTableIn(TableState::Idle) && !IsTableIn(TableState::Matching)) return;
+    removeQuickMatchTip();
+    RaiseLayerEvent(LayerEvent::PlayerLeftBetweenHands);
+    ShowTips(Tip(kPlayerLeftNotice), kTipSeconds, true);
+}
+
+void TipsLayer::OnConnDisconnect(LxGame::eumCONNTYPE link) {
+    if (link == LxGame::eumCONNTYPE::MainServer) {
+        GiveUpConnection();
+    } else if (!IsTableIn(TableState::Idle)) {
+        Reconnect();
+    }
+}
+
+void TipsLayer::Reconnect() {
+    HideAllTips();
+    addDisConnectTip();
+    ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
+    m_logic->RequestExitGame();
+    m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
+}
+
+void TipsLayer::EndReconnect() {
+    Unschedule(kReconnectGuard);
+    HideAllTips();
+}
+
+void TipsLayer::localReplayTimeOut() {
+    m_settings->setLeaveCurGameReaSon(0);
+    GiveUpConnection();
+}
+
+void TipsLayer::GiveUpConnection() {
+    m_logic->RequestExitGame();
+    m_logic->LoginOut();
+    VADMessageBox::Show(MessageType::Ok, kBoxConnectionLost, "连接失败，请检查您的网络或重新登录");
+}
