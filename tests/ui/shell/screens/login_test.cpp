@@ -1,0 +1,274 @@
+// The login screen, by taps, against the host's account SDK and the practice servers.
+#include <utility>
+
+#include "hall/runtime/bridges/hall_launch_bridge.h"
+#include "platform/engine/net/http_client.h"
+#include "tests/support/account_sdk.h"
+#include "tests/support/app_fixture.h"
+#include "ui/shell/login/account_list.h"
+#include "ui/shell/login/login_scene.h"
+
+namespace {
+
+class LoginTest : public test::AppTest {
+protected:
+    std::string FieldText(const char* name) { return stage.FindByName<engine::TextField>(name)->Text(); }
+    int StarCount() { return stage.FindByName("login_pass_container")->ChildCount(); }
+    bool IsChecked(const char* name) { return stage.FindByName<engine::CheckBox>(name)->IsChecked(); }
+    engine::Node* Row(int index) { return stage.FindByTag(AccountList::kFirstRowTag + index); }
+
+    void ExpectNotice(const std::string& text, int id = kBoxNotice, double within = 10) {
+        ASSERT_TRUE(AwaitBox(id, within));
+        EXPECT_TRUE(stage.FindText(text)) << text;
+        AnswerBox(id);
+    }
+    void ExpectInputIsBack() {
+        EXPECT_TRUE(IsShown("login_container"));
+        EXPECT_FALSE(IsShown("login_loging"));
+        EXPECT_FALSE(IsShown("login_verifycode"));
+        EXPECT_TRUE(stage.FindByTag(LoginForm::kInputMenuTag));
+    }
+
+    void GiveTheAccountItsPassword() {
+        ASSERT_TRUE(LogIn());
+        TapWidget("back");
+        ASSERT_TRUE(AwaitScene(kLoginSceneTag));
+    }
+    void ProvokePictureCode() {
+        GiveTheAccountItsPassword();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SubmitLogin(kAccount, "wrong");
+            ExpectNotice("帐号或密码错误");
+        }
+        SubmitLogin(kAccount, kPassword);
+        ASSERT_TRUE(stage.StepUntil([&] { return IsShown("login_verifycode"); }));
+    }
+    void TypeCode(const std::string& code) {
+        TapWidget("login_verifycode_input_bg");
+        stage.Type(code);
+    }
+
+    // As the hall application would: with the password signature of a login of its own.
+    void StartFromHall() {
+        const jni::Object directory =
+            jni::Class::Find("java/io/File").New("(Ljava/lang/String;)V", settings.Dir().Path());
+        const jni::Object service = jni::Class::Find("com/vistro/accounts/AccountService")
+                                        .New("(Ljava/nio/file/Path;Ljava/lang/String;)V",
+                                             *directory.Call<jni::Object>("toPath", "()Ljava/nio/file/Path;"), "hall");
+        const auto ticket = service.Call<jni::Object>(
+            "loginWithPassword", "(Ljava/lang/String;Ljava/lang/String;)Lcom/vistro/accounts/Answer;", kAccount,
+            kPassword);
+        const common::Bytes signature = ticket.value().Call<common::Bytes>("passwordSignature", "()[B").value();
+        ASSERT_TRUE(jni::Class::Find("com/vistro/LxLoginAdapter/JNIInterface")
+                        .Call("startFromHall", "(JLjava/lang/String;[B)V", int64_t{rig.kUin}, "hall", signature));
+    }
+};
+
+TEST_F(LoginTest, AGoodLoginShowsItsProgressAndReachesTheLobby) {
+    ASSERT_TRUE(ReachLogin());
+    Screenshot("login");
+    SubmitLogin(kAccount, kPassword);
+    EXPECT_FALSE(IsShown("login_container"));
+    EXPECT_TRUE(IsShown("login_cancel"));
+    EXPECT_TRUE(stage.FindText(kAccount));
+    stage.StepFrames(2);
+    Screenshot("login_progress");
+
+    ASSERT_TRUE(AwaitScene(kSelectGameSceneTag));
+    EXPECT_EQ(settings->getPlayerOnlineUIN(0), rig.kUin);
+    EXPECT_TRUE(stage.FindText(std::to_string(rig.Account().beans)));
+}
+
+TEST_F(LoginTest, EmptyFieldsAndAMissingNetworkOnlyGiveANotice) {
+    ASSERT_TRUE(ReachLogin());
+    SubmitLogin("", kPassword);
+    ExpectNotice("请输入正确的Lumo号码");
+    SubmitLogin(kAccount, "");
+    ExpectNotice("请输入Lumo密码");
+
+    JavaVM* const vm = std::exchange(gJavaVM, nullptr);  // A host that cannot be asked has no network.
+    const engine::Point button = stage.FindByName("login_btn")->WorldBox().Center();
+    stage.TouchDown(button);
+    stage.TouchUp(button);
+    gJavaVM = vm;
+    ExpectNotice("是不是网络不通啊？");
+    ExpectInputIsBack();
+}
+
+TEST_F(LoginTest, AWrongPasswordIsRefusedAndTheRightOneThenWorks) {
+    GiveTheAccountItsPassword();
+    SubmitLogin(kAccount, "wrong");
+    ExpectNotice("帐号或密码错误");
+    ExpectInputIsBack();
+    EXPECT_TRUE(LogIn());
+}
+
+TEST_F(LoginTest, APictureCodeCanBeRefreshedAndMustBeTypedRightly) {
+    ASSERT_NO_FATAL_FAILURE(ProvokePictureCode());
+    auto* display = stage.FindByName<engine::Sprite>("login_verifycode_display");
+    const engine::Ref<engine::Frame> firstPicture = display->GetFrame();
+    stage.Tap(display);
+    ASSERT_TRUE(stage.StepUntil([&] { return display->GetFrame() != firstPicture; }));
+
+    TypeCode("x");
+    TapWidget("login_verifycode_pop_ok");
+    EXPECT_TRUE(IsShown("login_loging"));
+    ASSERT_TRUE(stage.StepUntil([&] { return IsShown("login_verifycode"); }));
+    EXPECT_EQ(FieldText("login_verifycode_input"), "");
+
+    stage.StepSeconds(31);  // The player may take his time.
+    TypeCode(test::OfferedCode());
+    Screenshot("login_code");
+    TapWidget("login_verifycode_pop_ok");
+    EXPECT_TRUE(AwaitScene(kSelectGameSceneTag));
+}
+
+TEST_F(LoginTest, APictureAddressIsNeverReadFromAFile) {
+    ASSERT_TRUE(ReachLogin());
+    rig.Proxy().Stall(true);
+    SubmitLogin(kAccount, kPassword);
+    const std::string address = "file:///proc/self/cwd/" KESTR_ASSET_DIR "/Login_number.png";
+    BaseScene::Running()->OnLogin(ENM_LOGIN_RESULT::VerifyCodeText, {.text = address.c_str()});
+    ASSERT_TRUE(stage.WaitUntil([] { return !engine::HttpClient::Shared().HasPendingRequests(); }));
+    EXPECT_FALSE(IsShown("login_verifycode"));
+}
+
+TEST_F(LoginTest, ARememberedAccountLogsInAfterARestartWithoutTyping) {
+    ASSERT_TRUE(LogIn());
+    Quit();
+    ASSERT_TRUE(ReachLogin());
+    EXPECT_EQ(FieldText("login_input_uin"), kAccount);
+    EXPECT_EQ(StarCount(), 11);
+    TapWidget("login_checkBox_autologin");
+    Screenshot("login_remembered");
+    TapWidget("login_btn");
+    ASSERT_TRUE(AwaitScene(kSelectGameSceneTag));
+
+    Quit();
+    Launch();
+    ASSERT_TRUE(AwaitScene(kSelectGameSceneTag)) << "the login is automatic";
+    TapWidget("back");
+    ASSERT_TRUE(AwaitScene(kLoginSceneTag));
+    EXPECT_FALSE(AwaitScene(kSelectGameSceneTag, 2)) << "but only once in a run";
+}
+
+TEST_F(LoginTest, AutoLoginNeedsTheRememberedPassword) {
+    ASSERT_TRUE(ReachLogin());
+    TapWidget("login_checkBox_remember");
+    TapWidget("login_checkBox_autologin");
+    EXPECT_TRUE(IsChecked("login_checkBox_remember"));
+    TapWidget("login_checkBox_remember");
+    EXPECT_FALSE(IsChecked("login_checkBox_autologin"));
+}
+
+TEST_F(LoginTest, GivesUpAfterThirtySecondsWithoutAnAnswer) {
+    ASSERT_TRUE(ReachLogin());
+    rig.Proxy().Ignore(practice::Command::PlayerDetail);
+    SubmitLogin(kAccount, kPassword);
+    EXPECT_FALSE(AwaitBox(kBoxNotice, 29.5));
+    ExpectNotice(" 连接失败，请检查您的网络。", kBoxNotice, 1);
+    ExpectInputIsBack();
+
+    rig.Proxy().Serve(practice::Command::PlayerDetail);
+    EXPECT_TRUE(LogIn());
+}
+
+TEST_F(LoginTest, AConnectionFailureGivesTheInputBack) {
+    ASSERT_TRUE(ReachLogin());
+    rig.Proxy().Refuse(true);
+    SubmitLogin(kAccount, kPassword);
+    ExpectNotice("没有可用网络", kBoxLoginConnectFailed, 29);
+    ExpectInputIsBack();
+}
+
+TEST_F(LoginTest, TheButtonAndTheBackKeyCancelALoginAndThenTheKeyOffersToQuit) {
+    ASSERT_TRUE(ReachLogin());
+    rig.Proxy().Stall(true);
+    SubmitLogin(kAccount, kPassword);
+    TapWidget("login_btn");
+    ExpectInputIsBack();
+    TapWidget("login_btn");
+    stage.PressBack();
+    ExpectInputIsBack();
+    EXPECT_FALSE(AwaitBox(kBoxNotice, 31));
+
+    stage.PressBack();
+    AnswerBox(kBoxQuitGame, BoxAnswer::Second);
+    EXPECT_FALSE(engine::Director::Shared().IsEnding());
+    stage.PressBack();
+    AnswerBox(kBoxQuitGame);
+    EXPECT_TRUE(engine::Director::Shared().IsEnding());
+}
+
+TEST_F(LoginTest, OnlyTheFirstCompletionReplacesTheScene) {
+    ASSERT_TRUE(ReachLogin());
+    SubmitLogin(kAccount, kPassword);
+    BaseScene* login = BaseScene::Running();
+    login->OnLogin(ENM_LOGIN_RESULT::Complete, {});
+    const BaseScene* lobby = BaseScene::m_pCurrentScene;
+    login->OnLogin(ENM_LOGIN_RESULT::Complete, {});
+    EXPECT_EQ(BaseScene::m_pCurrentScene, lobby);
+}
+
+TEST_F(LoginTest, SavedAccountsAreChosenAndDeletedInTheList) {
+    SavedAccounts saved;
+    saved.PutFirst({"10003", "abc", true, true});
+    saved.PutFirst({"4294967295", "", false, false});
+    saved.PutFirst({"10001", "abcdef", true, false});
+    ASSERT_TRUE(ReachLogin());
+
+    TapWidget("login_pulldown");
+    stage.Tap(Row(2));
+    EXPECT_EQ(Row(0), nullptr);
+    EXPECT_EQ(FieldText("login_input_uin"), "10003");
+    EXPECT_EQ(StarCount(), 3);
+    EXPECT_TRUE(IsChecked("login_checkBox_autologin"));
+
+    TapWidget("login_pulldown");
+    for (const int row : {0, 2}) {
+        stage.Tap(Row(row)->FindIf([](engine::Node& node) { return node.Tag() < 0 && node.TakesTaps(); }));
+    }
+    Screenshot("login_accounts");
+    stage.Tap(stage.FindPicture("Login_del_btn.png"));
+    EXPECT_EQ(FieldText("login_input_uin"), "");
+    EXPECT_EQ(StarCount(), 0);
+    saved.Load();
+    ASSERT_EQ(saved.Entries().size(), 2U);
+    EXPECT_EQ(saved.Entries()[0].account, "10001");
+
+    ASSERT_NE(Row(1), nullptr);
+    stage.PressBack();
+    EXPECT_EQ(Row(1), nullptr);
+    EXPECT_FALSE(Box(kBoxQuitGame));
+}
+
+TEST_F(LoginTest, ChangingTheAccountClearsTheRememberedPassword) {
+    SavedAccounts().PutFirst({"10001", "abcdef", true, false});
+    ASSERT_TRUE(ReachLogin());
+    stage.Tap({480, 385});
+    stage.Type("7");
+    EXPECT_TRUE(stage.FindText("100017"));
+    EXPECT_EQ(StarCount(), 0);
+    EXPECT_EQ(FieldText("login_input_pass"), "");
+}
+
+TEST_F(LoginTest, AStartFromTheHallLogsInWithItsDataAndLeavesForTheHall) {
+    StartFromHall();
+    Launch();
+    ASSERT_TRUE(AwaitScene(kSelectGameSceneTag));
+    EXPECT_EQ(settings->getPlayerOnlineUIN(0), rig.kUin);
+    EXPECT_FALSE(IsShown("hall_btn"));
+    EXPECT_FALSE(JNIInterface::isUseHallDataLogin()) << "the data is used once";
+    SavedAccounts saved;
+    saved.Load();
+    EXPECT_FALSE(saved.Entries().at(0).remember);
+
+    TapWidget("back");
+    AnswerBox(kBoxBackToHall, BoxAnswer::Second);
+    EXPECT_FALSE(engine::Director::Shared().IsEnding());
+    stage.PressBack();
+    AnswerBox(kBoxBackToHall);
+    EXPECT_TRUE(engine::Director::Shared().IsEnding());
+}
+
+}  // namespace
