@@ -48,7 +48,7 @@ TEST_F(SavedAccountsTest, StoresOnlyTheLengthOfAPassword) {
 TEST_F(SavedAccountsTest, FlagsTellANewPasswordFromThePlaceholder) {
     saved.PutFirst({"10001", "secret", true, false});
     const std::pair<LoginEntry, unsigned> cases[] = {
-        {{"10001", "111111", true, false}, 2}, {{"10001", "111111", true, true}, 6},
+        {{"10001", "111111", true, false}, 2},  {{"10001", "111111", true, true}, 6},
         {{"10001", "111111", false, false}, 0}, {{"10001", "other", true, false}, 3},
         {{"10002", "111111", false, false}, 1}, {{"10002", "111111", true, true}, 7},
     };
