@@ -7,6 +7,10 @@ inline constexpr int kJuniorSceneId = 1242;
 inline constexpr int kAdvancedSceneId = 2242;
 inline constexpr int kSeniorSceneId = 3242;
 
+// The scrambled file of the accounts last used, newest first, and the key of an entry's account number.
+inline constexpr const char* kSavedAccountsFile = "LUMODATA";
+inline constexpr const char* kSavedAccountKey = "lumo";
+
 namespace Utils {
 
 constexpr int getGameChannel() {

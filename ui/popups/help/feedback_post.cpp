@@ -19,10 +19,10 @@ constexpr const char* kForumId = "1003";
 constexpr size_t kMaxModelBytes = 99;
 
 std::optional<uint32_t> LastAccount() {
-    const engine::Ref<engine::Array> accounts = Utils::loadArrayFromEncFile("LUMODATA");
+    const engine::Ref<engine::Array> accounts = Utils::loadArrayFromEncFile(kSavedAccountsFile);
     const auto* last = accounts ? accounts->At<engine::Dictionary>(0) : nullptr;
     if (!last) return std::nullopt;
-    return std::strtoul(last->GetString("lumo").c_str(), nullptr, 10);
+    return std::strtoul(last->GetString(kSavedAccountKey).c_str(), nullptr, 10);
 }
 
 std::string EncodeForm(std::initializer_list<std::pair<std::string, std::string>> fields) {

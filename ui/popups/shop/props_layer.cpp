@@ -3,6 +3,7 @@
 #include "common/strings.h"
 #include "game/hub/game_logic.h"
 #include "game/settings/user_default.h"
+#include "hall/api/login/login_strategy.h"
 #include "platform/engine/resources/pictures.h"
 #include "platform/java/host_calls.h"
 #include "ui/base/message_box.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr const char* kSheets[] = {kPaperSheet, "PokerBkgImages.plist", "cardProps.plist"};
 constexpr int kOwnSeat = 0;
-constexpr unsigned kRenewLogin = 2;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void PropsLayer::OnEnter() {
     SetKeysEnabled(true);
     for (const char* sheet : kSheets) engine::Pictures::Shared().LoadSheet(sheet);
     // An order needs a fresh session. Nothing here waits for it.
-    m_logic->Login(std::to_string(m_settings->getPlayerOnlineUIN(kOwnSeat)).c_str(), "", kRenewLogin);
+    m_logic->Login(std::to_string(m_settings->getPlayerOnlineUIN(kOwnSeat)).c_str(), "", LxGame::kLoginRememberPassword);
 }
 
 void PropsLayer::OnExit() {

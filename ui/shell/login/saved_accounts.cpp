@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "game/settings/game_constants.h"
 #include "game/settings/scrambled_file.h"
 #include "hall/api/login/login_strategy.h"
 
 namespace {
 
-constexpr const char* kFile = "LUMODATA";
-constexpr const char* kAccountKey = "lumo";
 constexpr const char* kPasswordKey = "password";
 constexpr const char* kRememberKey = "prword";
 constexpr const char* kAutoLoginKey = "autologin";
@@ -16,7 +15,7 @@ constexpr char kPlaceholderCharacter = '1';
 
 LoginEntry FromDictionary(const engine::Dictionary& stored) {
     const bool remember = stored.GetInt(kRememberKey) != 0;
-    return {.account = stored.GetString(kAccountKey),
+    return {.account = stored.GetString(kSavedAccountKey),
             .password = remember ? stored.GetString(kPasswordKey) : "",
             .remember = remember,
             .autoLogin = remember && stored.GetInt(kAutoLoginKey) != 0};
@@ -24,7 +23,7 @@ LoginEntry FromDictionary(const engine::Dictionary& stored) {
 
 engine::Dictionary* ToDictionary(const LoginEntry& entry) {
     auto* stored = engine::Make<engine::Dictionary>();
-    stored->SetString(kAccountKey, entry.account);
+    stored->SetString(kSavedAccountKey, entry.account);
     stored->SetString(kPasswordKey, entry.password);
     stored->SetString(kRememberKey, entry.remember ? "1" : "0");
     stored->SetString(kAutoLoginKey, entry.autoLogin ? "1" : "0");
@@ -35,7 +34,7 @@ engine::Dictionary* ToDictionary(const LoginEntry& entry) {
 
 void SavedAccounts::Load() {
     m_entries.clear();
-    const engine::Ref<engine::Array> stored = Utils::loadArrayFromEncFile(kFile);
+    const engine::Ref<engine::Array> stored = Utils::loadArrayFromEncFile(kSavedAccountsFile);
     for (size_t index = 0; stored && index < stored->Size() && m_entries.size() < kCapacity; ++index) {
         if (const auto* entry = stored->At<engine::Dictionary>(index)) m_entries.push_back(FromDictionary(*entry));
     }
@@ -44,7 +43,7 @@ void SavedAccounts::Load() {
 void SavedAccounts::Save() const {
     auto* stored = engine::Make<engine::Array>();
     for (const LoginEntry& entry : m_entries) stored->Add(ToDictionary(entry));
-    Utils::saveArrayToEncFile(stored, kFile);
+    Utils::saveArrayToEncFile(stored, kSavedAccountsFile);
 }
 
 void SavedAccounts::PutFirst(LoginEntry entry) {
