@@ -23,7 +23,8 @@ public:
             request += next;
         }
         const size_t length = request.find(kLength);
-        return length == request.npos ? request : request + Receive(std::stoul(request.substr(length + kLength.size())));
+        return length == request.npos ? request
+                                      : request + Receive(std::stoul(request.substr(length + kLength.size())));
     }
 
     void Answer(int status, const std::string& body = {}) {

@@ -20,7 +20,8 @@ void PropsLayer::OnEnter() {
     SetKeysEnabled(true);
     for (const char* sheet : kSheets) engine::Pictures::Shared().LoadSheet(sheet);
     // An order needs a fresh session. Nothing here waits for it.
-    m_logic->Login(std::to_string(m_settings->getPlayerOnlineUIN(kOwnSeat)).c_str(), "", LxGame::kLoginRememberPassword);
+    m_logic->Login(std::to_string(m_settings->getPlayerOnlineUIN(kOwnSeat)).c_str(), "",
+                   LxGame::kLoginRememberPassword);
 }
 
 void PropsLayer::OnExit() {

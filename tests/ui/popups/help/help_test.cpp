@@ -2,6 +2,7 @@
 
 #include "common/strings.h"
 #include "common/url_encoding.h"
+#include "platform/engine/net/http_client.h"
 #include "practice/table/score.h"
 #include "tests/support/jvm.h"
 #include "tests/support/log_capture.h"
@@ -55,7 +56,6 @@ TEST_F(Help, EveryLineOfEveryListFitsAndCanBeScrolledTo) {
     for (const auto& [tab, lineCount] : lists) {
         SCOPED_TRACE(tab);
         TapPicture(tab);
-        SaveScreenshot(std::string("/tmp/shop_") + tab);
         const Node* content = Find<ScrollView>()->Content();
         EXPECT_EQ(content->ChildByTag(lineCount + 1), nullptr);
         for (int number = 1; number <= lineCount; ++number) {
@@ -65,16 +65,15 @@ TEST_F(Help, EveryLineOfEveryListFitsAndCanBeScrolledTo) {
         for (int drag = 0; drag < 10; ++drag) Slide({600, 60}, {600, 580});
         const Node* last = content->ChildByTag(lineCount);
         EXPECT_TRUE(last->IsHitBy(last->WorldBox().Center()));
-        SaveScreenshot(std::string("/tmp/shop_end_") + tab);
     }
 }
 
 TEST_F(Help, TheRulesNameTheFactorsThatThePracticeTableScoresBy) {
     using namespace practice;
     const std::pair<const char*, int> factors[] = {
-        {"每抢一次地主", kRobFactor},      {"发牌时明牌", kShowInDealFactor},    {"发牌后明牌", kShowLaterFactor},
-        {"四至七张的炸弹", kBombFactor},   {"八张的炸弹", kEightCardBombFactor}, {"天王炸", kJokerBombFactor},
-        {"春天", kSpringFactor},           {"最后一手任务", kTaskFactor},        {"农民加倍", kDoubleFactor}};
+        {"每抢一次地主", kRobFactor},    {"发牌时明牌", kShowInDealFactor},    {"发牌后明牌", kShowLaterFactor},
+        {"四至七张的炸弹", kBombFactor}, {"八张的炸弹", kEightCardBombFactor}, {"天王炸", kJokerBombFactor},
+        {"春天", kSpringFactor},         {"最后一手任务", kTaskFactor},        {"农民加倍", kDoubleFactor}};
     const std::vector<std::string> rules = help::ReadLines("help/rules.txt");
     for (const auto& [feat, factor] : factors) {
         EXPECT_THAT(rules, testing::Contains(testing::HasSubstr(common::Format("%s ×%d", feat, factor))));
@@ -87,7 +86,6 @@ TEST_F(Help, TypingShowsABlinkingCursorAndStopsAt150Characters) {
     EXPECT_TRUE(StepUntil([&] { return !FindText("好玩|"); }, 0.6));
 
     for (int i = 0; i < 160; ++i) Type("字");
-    SaveScreenshot("/tmp/shop_typed.png");
     TapPicture("help_feedback_item.png");
     const auto* field = Find<TextField>();
     EXPECT_EQ(field->CharacterCount(), 150);
@@ -98,7 +96,6 @@ TEST_F(Help, TypingShowsABlinkingCursorAndStopsAt150Characters) {
     StepSeconds(1);
     TapPicture("help_feedback_item.png");
     EXPECT_EQ(Find<TextField>()->Text(), "");
-    SaveScreenshot("/tmp/shop_form.png");
 }
 
 TEST_F(Help, NothingIsSentWithoutAnAccountOrAText) {

@@ -61,7 +61,6 @@ protected:
 
 TEST_F(Props, TheShopRenewsTheLoginAndListsItsOffers) {
     OpenShop();
-    SaveScreenshot("/tmp/shop_shop.png");
     EXPECT_THAT(Hall().requests.Take(), ElementsAre("Login 4000000000 2"));
     EXPECT_EQ(Cell(0), nullptr);
     EXPECT_THAT((std::array{Shown(1), Shown(2), Shown(3), Shown(4), Shown(5)}),
@@ -123,7 +122,6 @@ TEST_F(Props, TheChooserMovesItsMarkToAValidBack) {
     settings->setLimitDayPinkBeauty(115);
     settings->setLimitDayBlueFragrant(-2);
     OpenChooser();
-    SaveScreenshot("/tmp/shop_chooser.png");
     EXPECT_THAT((std::array{Shown(0), Shown(2), Shown(4), Shown(5)}),
                 ElementsAre("used ", "3 3.1 dot 6 valid ", "10 11 115 valid ", "20 23 0 "));
 
@@ -139,7 +137,6 @@ TEST_F(Props, TheChooserMovesItsMarkToAValidBack) {
 TEST_F(Props, TheChooserOffersAnExpiredBackAndStaysOpenUntilItIsLeft) {
     OpenChooser();
     TapCell(3);
-    SaveScreenshot("/tmp/shop_ask.png");
     EXPECT_TRUE(FindText("此道具尚未购买或已过期。你确认支付5晶币购买此道具吗？"));
     TapPicture("Messagebox_ConfirmPay.png");
     ASSERT_EQ(appay->orders.size(), 1U);
