@@ -100,15 +100,9 @@ int CNetwork::SetSSO(const std::string& host, int port) {
 bool CNetwork::Close() {
     const std::lock_guard lock(m_connectionLock);
     m_connected = false;
-    ++m_connection;
     m_received.clear();
     if (ISocket* socket = m_socket) socket->Close();
     return true;
-}
-
-void CNetwork::CloseIfCurrent(unsigned connection) {
-    const std::lock_guard lock(m_connectionLock);
-    if (connection == m_connection) Close();
 }
 
 // Sending.
@@ -122,13 +116,12 @@ int CNetwork::Send(common::ByteView frame) {
 }
 
 int CNetwork::SendOnSocket(common::ByteView frame) {
-    const unsigned connection = m_connection;
     ISocket* socket = m_socket;
     if (!m_connected || !socket) return kNotConnected;
 
     const int sent = socket->Send(frame);
     // A retry behind part of a frame would be read as the rest of it.
-    if (std::cmp_not_equal(sent, frame.size())) CloseIfCurrent(connection);
+    if (std::cmp_not_equal(sent, frame.size())) Close();
     if (sent >= 0) {
         m_lastSend = MTime::CTime::GetCurTime();
         CTrafficCounters::Instance().onDataIncrement(true, std::ssize(frame));
@@ -157,18 +150,17 @@ bool CNetwork::CloseWhenIdle() {
     return MTime::CTime::GetCurTime() - lastTraffic > kIdleSeconds && Close();
 }
 
+// The lock is held over the socket's short wait, so that what is read belongs to the connection that is open.
 void CNetwork::RecvData() {
-    const unsigned connection = m_connection;
+    std::unique_lock lock(m_connectionLock);
     ISocket* socket = m_socket;
     if (!m_connected || !socket) return;
 
     std::array<uint8_t, kReceiveSize> buffer;
     const int count = socket->Recv(buffer);
-    if (count < 0) CloseIfCurrent(connection);
+    if (count < 0) Close();
     if (count <= 0) return;
 
-    std::unique_lock lock(m_connectionLock);
-    if (connection != m_connection) return;
     CTrafficCounters::Instance().onDataIncrement(false, count);
     m_lastReceive = MTime::CTime::GetCurTime();
     m_received.insert(m_received.end(), buffer.begin(), buffer.begin() + count);

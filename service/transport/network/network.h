@@ -38,7 +38,6 @@ private:
     bool DoConnect(const EndpointKey& endpoint);
     std::optional<EndpointKey> EndpointAt(size_t index);
     int SendOnSocket(common::ByteView frame);
-    void CloseIfCurrent(unsigned connection);
     bool PauseUnlessConnected();
     bool CloseWhenIdle();
     void RecvData();
@@ -46,8 +45,6 @@ private:
 
     std::atomic<ISocket*> m_socket;
     std::atomic<bool> m_connected = false;
-    // Grows at every close, so that a send or receive that outlasts its connection cannot harm the next one.
-    std::atomic<unsigned> m_connection = 0;
     std::atomic<int64_t> m_lastSend = 0;
     std::atomic<int64_t> m_lastReceive = 0;
 

@@ -1,4 +1,4 @@
-// The blocking socket that the host lends to the engine. One thread receives while others send, connect and close.
+// The blocking socket that the host lends to the engine. One thread may send while another receives or closes.
 #pragma once
 
 #include <string>

@@ -9,15 +9,6 @@ namespace test {
 
 using namespace LxGame;
 
-std::string Hex(std::string_view digits) {
-    std::string packed(digits);
-    std::erase(packed, ' ');
-    std::string bytes;
-    for (size_t at = 0; at < packed.size(); at += 2)
-        bytes += static_cast<char>(stoi(packed.substr(at, 2), nullptr, 16));
-    return bytes;
-}
-
 TransportTest::TransportTest() {
     GetNoxHallInstance()->SetGameID(kGameId);
     g_pTimerManager = &timers;

@@ -12,14 +12,12 @@
 #include "hall/transport/net/net_manager_imp.h"
 #include "tests/support/fake_timer_manager.h"
 #include "tests/support/hall_services.h"
+#include "tests/support/hex.h"
 #include "tests/support/loopback_peer.h"
 
 namespace test {
 
 using Events = std::vector<std::string>;
-
-// "12 34ab" gives three bytes.
-std::string Hex(std::string_view digits);
 
 class StoredLogin : public KOR::IEventProducerImpl<LxGame::ILumoLoginInfoEvent, LxGame::ILumoLoginInfo> {
 public:
