@@ -22,7 +22,7 @@ def ribbon(tone, trim):
 
 def win_case():
     beans = "".join(look.bean(x, y, size) for x, y, size in
-                    [(-78, 62, 40), (78, 62, 40), (-42, 72, 48), (42, 72, 48), (0, 78, 58)])
+                    [(-152, -52, 32), (152, -52, 32), (-122, -60, 44), (122, -60, 44)])
     emblem = rays(0, 0, 150, 0.75) + at(0, -72, card_fan(), 0.9) + beans + at(0, 4, ribbon(look.RED, look.GOLD.light))
     return Picture(CASE_WIDTH, CASE_HEIGHT, at(CASE_WIDTH / 2, CASE_HEIGHT / 2, emblem))
 
@@ -34,7 +34,7 @@ def lose_case():
     face = both_sides(shape("M12-14Q20-8 28-14", "none", SLATE.edge)) + shape("M-9 9Q0 0 9 9", "none", SLATE.edge)
     rain = "".join(at(x, y, shape("M0-9Q8 3 5 7T-5 7Q-8 3 0-9Z", "#9fd4ff", SLATE.edge, 1.5))
                    for x, y in [(-52, 44), (-26, 58), (0, 42), (26, 58), (52, 44)])
-    emblem = at(0, 32, cloud + face + rain) + at(0, -47, ribbon(SLATE, PALE[1]), 0.97)
+    emblem = at(0, -47, ribbon(SLATE, PALE[1]), 0.97) + at(0, 8, cloud + face + rain, 0.58)
     return Picture(CASE_WIDTH, CASE_HEIGHT, at(CASE_WIDTH / 2 - 10, CASE_HEIGHT / 2, emblem))
 
 

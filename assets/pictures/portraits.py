@@ -7,6 +7,7 @@ from tools import look
 from tools.picture import Picture, write_sheet
 
 FRAME, WINDOW_RADIUS, FIGURE_HEIGHT = 104, 44, 108
+SHRINK = 0.92  # Leaves the top seat's open cards uncovered.
 RING = 96  # The spark's formula puts it on the rim of a ring of just this size.
 PUFF, PUFF_FRAMES, THICKEST_PUFF = 150, 15, 8
 HAIR = "#3a2718"
@@ -20,7 +21,7 @@ def frame(rim, window, studs=0):
                      for index in range(studs))
     return Picture(FRAME, FRAME, at(middle, middle, (
         shape("M-51 0a51 51 0 1 0 102 0a51 51 0 1 0-102 0Z", (rim.light, rim.dark), rim.edge, 2)
-        + oval(0, 0, WINDOW_RADIUS, WINDOW_RADIUS, window, rim.edge) + jewels)))
+        + oval(0, 0, WINDOW_RADIUS, WINDOW_RADIUS, window, rim.edge) + jewels), SHRINK))
 
 
 def young_man_head():
@@ -64,7 +65,8 @@ def figure(head, tone, trim, reach, drop):
     left, right = reach
     window = f'<clipPath id="window"><circle r="{WINDOW_RADIUS - 1}"/></clipPath>'
     body = f'{window}<g clip-path="url(#window)">{shoulders(tone, trim)}</g>'
-    return Picture(left + right, FIGURE_HEIGHT, at(left, FIGURE_HEIGHT - drop, body + at(0, -4, head, 0.52, -4)))
+    bust = body + at(0, -4, head, 0.52, -4)
+    return Picture(left + right, FIGURE_HEIGHT, at(left, FIGURE_HEIGHT - drop, bust, SHRINK))
 
 
 def figures():

@@ -11,7 +11,7 @@ BAR_HEIGHT = 54
 DARK_WOOD = look.Tone("#7a4a1e", "#47270c", "#2a1504")
 
 # The fan turns about its pivot. Angles are anticlockwise from three o'clock.
-FAN_SIDE, FAN_PIVOT, FAN_RADIUS = 280, (0.71 * 280, 0.7 * 280), 186
+FAN_SIDE, FAN_PIVOT, FAN_RADIUS = 280, (0.71 * 280, 0.3 * 280), 186
 FAN_FROM, FAN_TO, FAN_PLEATS = 162, 286, 12
 
 
@@ -41,7 +41,7 @@ def backgrounds():
     return {"Bkg_Playing.png": cloth(),
             "Bkg_Bottom.png": Picture(HALF, BAR_HEIGHT, bar),
             "Bkg_Mission.png": Picture(200, 46, at(0, 2, well(200, 40))),
-            "Bkg_Beneath.png": Picture(186, 98, well(186, 98) + caption)}
+            "Bkg_Beneath.png": Picture(184, 102, well(184, 102) + caption)}
 
 
 def buy_button(tone):

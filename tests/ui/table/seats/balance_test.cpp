@@ -1,0 +1,138 @@
+#include <limits>
+
+#include "tests/support/table_fixture.h"
+#include "ui/base/base_layer.h"
+
+namespace {
+
+using namespace table_tag;
+
+class Balance : public test::TableFixture {
+protected:
+    class Listener : public BaseLayer {
+    public:
+        void OnLayerEvent(LayerEvent event, unsigned parameter) override {
+            if (event == LayerEvent::BalanceOver) endings.push_back(parameter);
+        }
+        std::vector<unsigned> endings;
+    };
+
+    // With cards gone from every hand, neither side has a spring.
+    void PlayWithoutSpring(ViewChair landlord) {
+        StartPlay(landlord);
+        for (const Chair chair : kAllSeats) Seat(chair).handCards.count = 10;
+    }
+    void Settle(const TCMD_BALANCE_SC_NORMALEND& end) { Deliver(Encode(end)); }
+    bool Appears(const char* picture) {
+        return StepUntil([&] { return FindPicture(picture) != nullptr; }, 5);
+    }
+
+    const std::vector<unsigned>& endings = scene->AddNew<Listener>()->endings;
+};
+
+TEST_F(Balance, TheTipNamesTheLocalRoleAndOutcome) {
+    const struct {
+        ViewChair landlord;
+        uint8_t landlordWon;
+        const char* tip;
+    } cases[] = {{kMe, 1, "game_animation_win_ower_tip.png"},
+                 {kMe, 0, "game_animation_lose_ower_tip.png"},
+                 {kTop, 1, "game_animation_lose_farmer_tip.png"},
+                 {kTop, 0, "game_animation_win_famer_tip.png"}};
+    for (const auto& [landlord, landlordWon, tip] : cases) {
+        PlayWithoutSpring(landlord);
+        Settle({.landlordWon = landlordWon});
+        EXPECT_FALSE(FindPicture("game_animation_spring_tip.png"));
+        EXPECT_TRUE(Appears(tip)) << tip;
+        Tap({500, 500});
+    }
+    EXPECT_EQ(endings, std::vector<unsigned>(4, 1));
+}
+
+TEST_F(Balance, ASpringComesFirstAndTheResultsFloatUpAtTheirSeatsInFull) {
+    StartPlay(kMe);
+    Settle({.landlordWon = 1, .results = {-1, -2, 6'000'000'000, -5'999'999'997}});
+    EXPECT_TRUE(FindPicture("game_animation_spring_tip.png"));
+    EXPECT_FALSE(FindPicture("game_animation_win_case.png"));
+    ASSERT_TRUE(Appears("game_animation_win_case.png"));
+    ASSERT_TRUE(Appears("balance_score_mark_plus.png"));
+
+    ASSERT_TRUE(FindText("6000000000") && FindText("-5999999997"));
+    EXPECT_EQ(FindText("6000000000")->WorldBox().Center().x, 512);
+    EXPECT_GT(FindText("-5999999997")->WorldBox().x, 600);
+    EXPECT_TRUE(endings.empty());
+    StepSeconds(3.1);
+    EXPECT_EQ(endings, std::vector<unsigned>{1});
+}
+
+TEST_F(Balance, ATapCutsItShort) {
+    StartPlay(kMe);
+    FinishHand(kMe);
+    Tap({500, 500});
+    EXPECT_EQ(endings, std::vector<unsigned>{1});
+    EXPECT_FALSE(Appears("game_animation_win_case.png"));
+    Tap({500, 500});
+    EXPECT_EQ(endings.size(), 1);
+}
+
+TEST_F(Balance, APlayersLeavingIsExplainedInABox) {
+    StartPlay(kMe);
+    const TCMD_BALANCE_SC_USEREXIT exit{ChairAt(kTop), "he left\\n early"};
+    scene->OnBalanceUserExit(&exit);
+    EXPECT_TRUE(FindText("he left early"));
+    AnswerBox(kBoxPlayerEscaped, BoxAnswer::First);
+    EXPECT_EQ(endings, std::vector<unsigned>{0});
+}
+
+class Breakdown : public test::TableFixture {
+protected:
+    void Double(int baseMultiple, std::initializer_list<ViewChair> views) {
+        Logic().GetGameInfoMgr()->GetGameCfgClient()->baseMultiple = baseMultiple;
+        for (const ViewChair view : views) Seat(ChairAt(view)).acts.rise = ENM_RISE_ACT::Double;
+    }
+    void TapMultiple() { Tap(FindByTag(kMultiplePanel)->ToWorld({})); }
+    bool IsOpen() const { return FindText("玩家倍数") != nullptr; }
+    std::string BarMultiple() const { return FindByTag(kMultiplePanel)->ChildByTag<engine::BitmapLabel>(1)->Text(); }
+};
+
+TEST_F(Breakdown, AFarmersMultipleFollowsThePlay) {
+    StartPlay(kRight);
+    Double(24, {kMe, kRight});
+    Plays(kRight, "3");
+    EXPECT_EQ(BarMultiple(), "96");
+    Plays(kTop, "4444");
+    EXPECT_EQ(BarMultiple(), "192");
+
+    Double(std::numeric_limits<int>::max(), {});
+    Plays(kLeft);
+    EXPECT_EQ(BarMultiple(), "2147483647");
+}
+
+TEST_F(Breakdown, TheLandlordAnswersForAllThreeFarmers) {
+    StartPlay(kMe);
+    Double(24, {kMe, kLeft});
+    TapMultiple();
+    EXPECT_EQ(BarMultiple(), "192");
+    for (const char* text : {"农民丙", "x (1+2+1)", "=    48", "=    96", "=    192"})
+        EXPECT_TRUE(FindText(text)) << text;
+}
+
+TEST_F(Breakdown, ItOpensOnlyDuringAHandAndKeepsItsTapsFromTheTable) {
+    TapMultiple();
+    EXPECT_FALSE(IsOpen());
+
+    StartPlay(kMe);
+    TapMultiple();
+    Tap({600, 150});
+    EXPECT_TRUE(IsOpen());
+    Tap(OnHandCard(2));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(RaisedFaces(), "");
+
+    TapMultiple();
+    PressBack();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(MessageBox(kBoxLeaveWhilePlaying));
+}
+
+}  // namespace

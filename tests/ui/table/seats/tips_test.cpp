@@ -1,0 +1,90 @@
+#include "tests/support/table_fixture.h"
+#include "ui/table/table_ui_ctrl.h"
+
+namespace {
+
+using namespace table_tag;
+
+class Tips : public test::TableFixture {
+protected:
+    static bool Shown(int tag) { return TableUICtrl::GetCtrlVisiable(tag); }
+    void LoseProxy() { scene->OnConnDisconnect(LxGame::eumCONNTYPE::Proxy); }
+};
+
+TEST_F(Tips, AnAnswerReplacesItsOppositeAndStaysForFourSeconds) {
+    UI().ShowCallRet(kLeft, true, true);
+    StepSeconds(2);
+    UI().ShowCallRet(kLeft, false, true);
+    EXPECT_FALSE(Shown(kFirstCallTip + kLeft));
+
+    UI().ShowCallRet(kLeft, true, true);
+    StepSeconds(3.9);
+    UI().ShowCallRet(kLeft, true, true);
+    EXPECT_TRUE(Shown(kFirstCallTip + kLeft));
+    StepSeconds(0.2);
+    EXPECT_FALSE(Shown(kFirstCallTip + kLeft));
+}
+
+TEST_F(Tips, OnlyARealLandlordIsMarked) {
+    scene->OnDizhuDefined();
+    EXPECT_FALSE(FindPicture("DizhuMark.png"));
+    StartDoubling(kLeft);
+    for (const ViewChair view : kAllSeats) EXPECT_EQ(Shown(kFirstLandlordMark + view), view == kLeft);
+    scene->OnPlayerReady(kLocalChair);
+    EXPECT_FALSE(FindPicture("DizhuMark.png"));
+    EXPECT_TRUE(Shown(kFirstReadyTip + kMe));
+}
+
+TEST_F(Tips, TheTicketLabelNamesThePriceOfTheRoom) {
+    settings->getSceneTickets() = {
+        {"n4pLowTickets", "1"}, {"n4pMidTickets", "2"}, {"n4pHightTickets", "1234567890123"}};
+    for (const auto& [room, price] : {std::pair(2242, "2"), std::pair(3242, "1234567890123"), std::pair(4242, "1")}) {
+        settings->setCurGameSceneID(room);
+        scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+        EXPECT_TRUE(FindText(std::string(" 每局收取门票") + price + "豆 ")) << room;
+    }
+}
+
+TEST_F(Tips, MatchingEndsInAFailureOrInAPlayersLeaving) {
+    TapButton(kStart);
+    scene->OnLayerEvent(LayerEvent::WaitTimedOut, 0);
+    EXPECT_TRUE(Shown(kMatchingNotice));
+    EXPECT_FALSE(Shown(kWaitTimeOutNotice));
+
+    scene->OnSitDownEvent(ENM_SITDOWN_EVENT::Failed, 501);
+    EXPECT_FALSE(Shown(kMatchingNotice));
+    EXPECT_TRUE(Shown(kMatchFailedNotice));
+
+    UI().UserExit(UinAt(ChairAt(kTop)));
+    EXPECT_FALSE(Shown(kMatchFailedNotice));
+    EXPECT_TRUE(Shown(kPlayerLeftNotice));
+}
+
+TEST_F(Tips, ALostProxyMattersOnlyAtABusyTableAndIsGivenUpAfterNinetySeconds) {
+    LoseProxy();
+    EXPECT_FALSE(Shown(kReconnectingNotice));
+    EXPECT_EQ(Sent(), test::Lines{});
+
+    TapButton(kStart);
+    Sent();
+    LoseProxy();
+    EXPECT_TRUE(Shown(kReconnectingNotice));
+    EXPECT_EQ(Sent(), test::Lines{"other 3 1"});
+    StepSeconds(89);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+    StepSeconds(2);
+    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+    StepSeconds(0.3);
+    EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+}
+
+TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
+    TapButton(kStart);
+    LoseProxy();
+    scene->OnReplaySuccess();
+    EXPECT_FALSE(Shown(kReconnectingNotice));
+    StepSeconds(91);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+}
+
+}  // namespace
