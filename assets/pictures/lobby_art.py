@@ -136,6 +136,7 @@ def logo():
     """The game's name over a fan of cards, about 500 by 190, centred on the origin."""
     ribbon = shape("M-150 52H150L136 68L150 84H-150L-136 68Z", (look.RED.light, look.RED.dark), look.RED.edge, 2)
     return (at(0, -42, card_fan(), 0.85) + ribbon + look.text("两副牌 · 四人同桌", 0, 68, 20)
+            + look.rect(-205, -22, 410, 66, 12, "#3d1d04")
             + look.text("四人斗地主", 0, 11, 88, "#3d1d04", "#3d1d04")
             + look.text("四人斗地主", 0, 5, 88, ("#fff6c0", "#f5a81f"), look.GOLD.edge)
             + sparkle(-238, -34, 30) + sparkle(236, 30, 24) + sparkle(205, -52, 16))

@@ -14,8 +14,8 @@ def tile(tone, scene, name):
     return Picture(WIDTH, HEIGHT,
                    f'<clipPath id="tile">{frame}</clipPath>{frame}<g clip-path="url(#tile)">'
                    + art.rays(WIDTH / 2, 190, 260, 0.5) + scene
-                   + look.rect(0, 282, WIDTH, 100, 0, (look.PARCHMENT_LIGHT, look.PARCHMENT_DARK), look.WOOD, 4) + "</g>"
-                   + look.rect(3, 3, WIDTH - 6, HEIGHT - 6, RADIUS, stroke=look.WOOD, stroke_width=6)
+                   + look.rect(0, 282, WIDTH, 100, 0, (look.PARCHMENT_LIGHT, look.PARCHMENT_DARK), look.WOOD, 4)
+                   + "</g>" + look.rect(3, 3, WIDTH - 6, HEIGHT - 6, RADIUS, stroke=look.WOOD, stroke_width=6)
                    + look.text(name, WIDTH / 2, 315, 38, look.BROWN))
 
 

@@ -22,8 +22,8 @@ def card(room):
     return Picture(WIDTH, HEIGHT,
                    f'<clipPath id="card">{frame}</clipPath>{frame}<g clip-path="url(#card)">'
                    + art.rays(WIDTH / 2, 170, 220, 0.55) + look.rect(0, 0, WIDTH, 66, 0, room.tone.edge, opacity=0.55)
-                   + look.rect(0, 270, WIDTH, 170, 0, (look.PARCHMENT_LIGHT, look.PARCHMENT_DARK), look.WOOD, 4) + "</g>"
-                   + look.rect(3, 3, WIDTH - 6, HEIGHT - 6, RADIUS, stroke=look.WOOD, stroke_width=6)
+                   + look.rect(0, 270, WIDTH, 170, 0, (look.PARCHMENT_LIGHT, look.PARCHMENT_DARK), look.WOOD, 4)
+                   + "</g>" + look.rect(3, 3, WIDTH - 6, HEIGHT - 6, RADIUS, stroke=look.WOOD, stroke_width=6)
                    + look.text(room.title, WIDTH / 2, 36, 38, look.IVORY, room.tone.edge))
 
 

@@ -5,6 +5,7 @@
 #include "platform/engine/net/http_client.h"
 #include "tests/support/account_sdk.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/loopback_peer.h"
 #include "ui/shell/login/account_list.h"
 #include "ui/shell/login/login_scene.h"
 
@@ -123,14 +124,29 @@ TEST_F(LoginTest, APictureCodeCanBeRefreshedAndMustBeTypedRightly) {
     EXPECT_TRUE(AwaitScene(kSelectGameSceneTag));
 }
 
-TEST_F(LoginTest, APictureAddressIsNeverReadFromAFile) {
+TEST_F(LoginTest, APictureAddressIsFetchedOverHttpButNeverFromAFile) {
     ASSERT_TRUE(ReachLogin());
     rig.Proxy().Stall(true);
     SubmitLogin(kAccount, kPassword);
-    const std::string address = "file:///proc/self/cwd/" KESTR_ASSET_DIR "/Login_number.png";
-    BaseScene::Running()->OnLogin(ENM_LOGIN_RESULT::VerifyCodeText, {.text = address.c_str()});
-    ASSERT_TRUE(stage.WaitUntil([] { return !engine::HttpClient::Shared().HasPendingRequests(); }));
+    const auto offer = [](const std::string& address) {
+        BaseScene::Running()->OnLogin(ENM_LOGIN_RESULT::VerifyCodeText, {.text = address.c_str()});
+    };
+    const auto isFetched = [] { return !engine::HttpClient::Shared().HasPendingRequests(); };
+    const std::string picture = engine::FilePaths::Shared().Read("Login_number.png").value();
+
+    offer("file://" + settings.Dir().Write("code.png", picture));
+    ASSERT_TRUE(stage.WaitUntil(isFetched));
     EXPECT_FALSE(IsShown("login_verifycode"));
+
+    test::LoopbackPeer server;
+    server.Listen();
+    offer("http://127.0.0.1:" + std::to_string(server.Port()) + "/code");
+    ASSERT_TRUE(server.Accept());
+    EXPECT_EQ(server.Receive(9), "GET /code");
+    server.Send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(picture.size()) + "\r\n\r\n" + picture);
+    ASSERT_TRUE(stage.WaitUntil(isFetched));
+    EXPECT_TRUE(IsShown("login_verifycode"));
+    EXPECT_NEAR(stage.FindByName("login_verifycode_display")->WorldBox().height, 93, 0.1);
 }
 
 TEST_F(LoginTest, ARememberedAccountLogsInAfterARestartWithoutTyping) {
@@ -240,6 +256,20 @@ TEST_F(LoginTest, SavedAccountsAreChosenAndDeletedInTheList) {
     stage.PressBack();
     EXPECT_EQ(Row(1), nullptr);
     EXPECT_FALSE(Box(kBoxQuitGame));
+}
+
+TEST_F(LoginTest, AFullListScrollsToItsLastAccount) {
+    SavedAccounts saved;
+    for (const char* account : {"10005", "10004", "10003", "10002", "10001"}) saved.PutFirst({account, "abc"});
+    ASSERT_TRUE(ReachLogin());
+    TapWidget("login_pulldown");
+    const float before = Row(4)->WorldBox().y;
+    stage.Slide({512, 100}, {512, 250});
+    ASSERT_NE(Row(4), nullptr) << "a drag chooses nothing";
+    EXPECT_GT(Row(4)->WorldBox().y, before);
+    Screenshot("login_full_list");
+    stage.Tap(Row(4));
+    EXPECT_EQ(FieldText("login_input_uin"), "10005");
 }
 
 TEST_F(LoginTest, ChangingTheAccountClearsTheRememberedPassword) {
