@@ -7,7 +7,7 @@ from pictures.card_backs import DESIGNS, back, blank, pip
 from tools import look
 from tools.picture import Picture
 
-HAND_CARD, PLAYED_CARD, SMALL_CARD = (118, 147), (74, 94), (40, 52)
+HAND_CARD, PLAYED_CARD, REVEALED_CARD, SMALL_BACK = (118, 147), (74, 94), (34, 52), (40, 52)
 INKS = {"black": look.CARD_BLACK, "red": look.CARD_RED}
 SUIT_INKS = {"spade": look.CARD_BLACK, "heart": look.CARD_RED, "club": look.CARD_BLACK, "diamond": look.CARD_RED}
 SMALL_JOKER, BIG_JOKER = 14, 15
@@ -50,8 +50,8 @@ def suit_frames():
     """The signs stand off centre, so that the game's placing puts the small one right under the rank."""
     frames = {}
     for suit, ink in SUIT_INKS.items():
-        frames[f"shape_{suit}.png"] = Picture(76, 52, pip(suit, 51, 26, 48, ink))
-        frames[f"out_shape_{suit}.png"] = Picture(36, 30, pip(suit, 8.5, 9, 11, ink) + pip(suit, 26, 19, 19, ink))
+        frames[f"shape_{suit}.png"] = Picture(72, 52, pip(suit, 47, 26, 47, ink))
+        frames[f"out_shape_{suit}.png"] = Picture(30, 30, pip(suit, 8.5, 9, 11, ink) + pip(suit, 22.5, 21, 15, ink))
     return frames
 
 
@@ -67,7 +67,8 @@ def jester(first, second, bells, skin):
     def bell(x, y):
         return f'<circle cx="{x}" cy="{y}" r="4.2" fill="{bells}"/>'
 
-    collar = (filled("M30 72L10 88L27 88L26 100L42 91V72Z", second) + filled("M54 72L74 88L57 88L58 100L42 91V72Z", first)
+    collar = (filled("M30 72L10 88L27 88L26 100L42 91V72Z", second)
+              + filled("M54 72L74 88L57 88L58 100L42 91V72Z", first)
               + bell(9, 89) + bell(75, 89) + bell(25, 101) + bell(59, 101))
     head = f'<ellipse cx="42" cy="61" rx="19" ry="20" fill="{skin}"/>'
     hat = (filled("M31 46C28 28 36 16 43 9C50 20 56 30 53 46Z", bells)
@@ -84,8 +85,8 @@ def jester(first, second, bells, skin):
 def small_joker(ink, figure):
     """A crown where the rank would be."""
     crown = f'<path d="M3 17L2.5 6L6 10.5L8.5 4L11 10.5L14.5 6L14 17Z" fill="{ink}"/>'
-    return Picture(*SMALL_CARD, crown + look.text("王", 8.5, 27, 12, ink)
-                   + f'<g transform="translate(14 16) scale(0.29)">{figure.svg}</g>')
+    return Picture(*REVEALED_CARD, crown + look.text("王", 8.5, 27, 12, ink)
+                   + f'<g transform="translate(15 25) scale(0.21)">{figure.svg}</g>')
 
 
 def joker_frames():
@@ -100,15 +101,16 @@ def joker_frames():
 
 
 def frames():
-    sizes = {"card_fg.png": HAND_CARD, "givecard_fg.png": PLAYED_CARD, "outcard_fg.png": SMALL_CARD}
+    sizes = {"card_fg.png": HAND_CARD, "givecard_fg.png": PLAYED_CARD, "outcard_fg.png": REVEALED_CARD}
     cards = {name: Picture(*size, blank(*size)) for name, size in sizes.items()}
     for index in range(len(DESIGNS)):
         cards[f"handcard_bg{index:02}.png"] = back(index, *HAND_CARD)
-        cards[f"outcard_bg{index:02}.png"] = back(index, *SMALL_CARD)
+        cards[f"outcard_bg{index:02}.png"] = back(index, *SMALL_BACK)
     return cards | rank_frames() | suit_frames() | joker_frames()
 
 
 def count_glyphs():
-    """The digits of the count on a pile of backs."""
-    return {digit: Picture(20, 30, f'<g stroke="#10141f" stroke-width="6" stroke-linejoin="round">'
-                                   f'{look.text(digit, 10, 15, 24)}</g>') for digit in "0123456789"}
+    """The digits of the count on a pile of backs, on a dark ground that hides the emblem."""
+    ground = look.rect(2.5, 5, 14, 20, 3, "#10141f")
+    return {digit: Picture(19, 30, f'{ground}<g stroke="#10141f" stroke-width="6" stroke-linejoin="round">'
+                                   f'{look.text(digit, 9.5, 15, 22)}</g>') for digit in "0123456789"}

@@ -120,6 +120,8 @@ void TableFixture::Deal(std::string_view myCards, std::string_view bottom) {
 
 void TableFixture::StartDoubling(ViewChair landlord) {
     if (hand.phase != practice::Phase::Calling) Deal();
+    // Without any bid the client would still believe that the cards are being dealt.
+    if (Status().phase == GamePhase::Dealing) Deliver(message::Status(hand));
     hand.phase = practice::Phase::Doubling;
     hand.landlord = hand.caller = ChairAt(landlord);
     hand.seats[hand.landlord].cards.AddCards(hand.bottom);

@@ -73,7 +73,8 @@ Node* CardsLayer::FreshDealContainer() {
 }
 
 Sprite* CardsLayer::AddBack(Node& container, Point position, int z, int tag) {
-    auto* back = Make<Sprite>(CardsSprite::HandBackPicture(m_back));
+    auto* back = Make<CardsSprite>();
+    back->initNormalHandCardWithData(kSuitJoker, kFaceBlank, m_back, kLocalView);
     back->SetPosition(position);
     container.AddChild(back, z, tag);
     return back;

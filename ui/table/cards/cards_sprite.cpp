@@ -4,6 +4,8 @@
 
 #include "game/cards/card.h"
 #include "game/settings/settings_records.h"
+#include "platform/engine/resources/pictures.h"
+#include "ui/table/table_tags.h"
 
 using namespace KT4PDDZ_NAMESPACE;
 using engine::Point;
@@ -33,33 +35,29 @@ float Share(float length, int divisor) {
 
 }  // namespace
 
-std::string CardsSprite::HandBackPicture(int back) {
-    return Numbered(kLargeBacks, back);
-}
-
 CardsSprite* CardsSprite::createGiveCardWithData(int suit, int face, ViewChair seat, int back) {
     auto* card = engine::Make<CardsSprite>();
-    card->Store(suit, face, kCardBackStandard, seat);
+    card->Prepare(suit, face, kCardBackStandard, seat);
     card->DrawPlayedCard(back);
     return card;
 }
 
 CardsSprite* CardsSprite::createBeneathCardWithData(int suit, int face, int back) {
     auto* card = engine::Make<CardsSprite>();
-    card->Store(suit, face, back, kLocalView);
+    card->Prepare(suit, face, back, kLocalView);
     card->DrawPlayedCard(back);
     card->SetScale(kBeneathScale);
     return card;
 }
 
 bool CardsSprite::initNormalHandCardWithData(int suit, int face, int back, ViewChair seat) {
-    Store(suit, face, back, seat);
+    Prepare(suit, face, back, seat);
     DrawHandCard(face != kFaceBlank);
     return true;
 }
 
 bool CardsSprite::initMingpaiHandCardWithData(int suit, int face, int back, ViewChair seat) {
-    Store(suit, face, back, seat);
+    Prepare(suit, face, back, seat);
     DrawHandCard(HasSuit() || face != kFaceBlank);
     return true;
 }
@@ -75,7 +73,9 @@ void CardsSprite::setDisabled(bool disabled) {
     for (Node* part : ChildrenInDrawOrder()) part->SetColor(tint);
 }
 
-void CardsSprite::Store(int suit, int face, int back, ViewChair seat) {
+// The next scene drops the sheet's idle frames as it slides in, and until it is in, the table may still draw cards.
+void CardsSprite::Prepare(int suit, int face, int back, ViewChair seat) {
+    engine::Pictures::Shared().LoadSheet(kTableSheet);
     m_suit = suit;
     m_face = face;
     m_back = back;

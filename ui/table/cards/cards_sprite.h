@@ -8,9 +8,6 @@ class CardsSprite : public engine::Sprite {
 public:
     using ViewChair = KT4PDDZ_NAMESPACE::ViewChair;
 
-    // The frame of a full-sized back.
-    static std::string HandBackPicture(int back);
-
     // A card of face 0 is hidden, and shows the back of that index.
     static CardsSprite* createGiveCardWithData(int suit, int face, ViewChair seat, int back);
     static CardsSprite* createBeneathCardWithData(int suit, int face, int back);
@@ -31,7 +28,7 @@ public:
     void setDisabled(bool disabled);
 
 private:
-    void Store(int suit, int face, int back, ViewChair seat);
+    void Prepare(int suit, int face, int back, ViewChair seat);
     bool HasSuit() const;
     bool IsJokerFace() const;
     std::string NumberPicture(const std::string& family) const;

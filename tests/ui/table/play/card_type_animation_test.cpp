@@ -1,0 +1,64 @@
+#include "tests/support/card_text.h"
+#include "tests/support/table_fixture.h"
+#include "ui/table/animations/game_animation_layer.h"
+
+namespace {
+
+constexpr const char* kPlane = "333444 5566";
+
+class CardTypeAnimation : public test::TableFixture {
+protected:
+    CardTypeAnimation() { StartPlay(kRight); }
+
+    bool IsRunning() const { return Find<GameAnimationLayer>()->ChildCount() > 0; }
+};
+
+TEST_F(CardTypeAnimation, EachRarePlayHasItsOwnAndCleansUp) {
+    struct Case {
+        const char* faces;
+        const char* picture;
+        const char* sheet;
+        double seconds;
+        int vibrations;
+    };
+    const Case cases[] = {
+        {"34567", "game_animation_junko_tip.png", "junkoCombAnimation.plist", 1.2, 0},
+        {"334455", "game_animation_comb_tip.png", "junkoCombAnimation.plist", 1.15, 0},
+        {kPlane, "game_animation_plane.png", "planeAnimation.plist", 2, 0},
+        {"9999", "game_animation_common_bomb.png", "bombAnimation.plist", 1.4, 1},
+        {"wwWW", "game_animation_king_bomb.png", "bombAnimationExt.plist", 1.6, 1},
+    };
+    settings->setVibrateEnable(true);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.faces);
+        ForgetSounds();
+        Plays(kRight, each.faces);
+        EXPECT_TRUE(FindPicture(each.picture));
+        EXPECT_EQ(VibrationCount(), each.vibrations);
+        StepSeconds(each.seconds - 0.1);
+        EXPECT_TRUE(IsRunning());
+        StepSeconds(0.2);
+        EXPECT_FALSE(IsRunning());
+        EXPECT_FALSE(engine::Pictures::Shared().IsSheetLoaded(each.sheet));
+    }
+}
+
+TEST_F(CardTypeAnimation, OnlyAnotherAnimationOrALeavingPlayerCutsOneShort) {
+    Plays(kRight, kPlane);
+    Plays(kTop, "777888");
+    Plays(kLeft);
+    STRUCT_CARD_HAND unknown = test::Hand("3");
+    unknown.type = static_cast<ENM_HAND_TYPE>(-7);
+    Find<GameAnimationLayer>()->OnPlayerGiveCard(kLeft, ENM_GIVECARD_ACT::Play, &unknown, nullptr);
+    TapCards("3");
+    EXPECT_EQ(RaisedFaces(), "3");
+    EXPECT_TRUE(FindPicture("game_animation_plane.png"));
+
+    Plays(kTop, "9999");
+    EXPECT_FALSE(FindPicture("game_animation_plane.png"));
+    EXPECT_TRUE(IsRunning());
+    PlayerLeaves(kLeft);
+    EXPECT_FALSE(IsRunning());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// From the deal to the landlord's 33 cards.
+#include <gmock/gmock.h>
+
+#include "tests/support/card_text.h"
+#include "tests/support/table_fixture.h"
+#include "ui/table/table_ui_ctrl.h"
+
+namespace {
+
+using namespace table_tag;
+using test::Wire;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace message = practice::message;
+
+constexpr const char* kMySortedCards = "22AAKKKQQJJTT999988775433";
+
+class Dealing : public test::TableFixture {
+protected:
+    static std::string CountOn(ViewChair view) {
+        const auto* label = dynamic_cast<engine::BitmapLabel*>(TableUICtrl::getNodeByTag(kFirstCardCount + view));
+        return label->IsVisible() ? label->Text() : "hidden";
+    }
+    static int BacksInTheMiddle() { return TableUICtrl::getNodeByTag(kDealContainer)->ChildCount(); }
+};
+
+TEST_F(Dealing, GivesEachSeat25CardsAndThenSortsTheLocalHand) {
+    StartDeal();
+    StepSeconds(1.05);
+    EXPECT_EQ(FacesIn(kFirstHand), "334577889");
+    EXPECT_EQ(CountOn(kLeft), "9");
+    EXPECT_THAT(ShownButtons(), ElementsAre(kShowCardsInDeal));
+    Tap(OnHandCard(0));
+    EXPECT_EQ(RaisedFaces(), "");
+
+    StepSeconds(1.55);
+    EXPECT_THAT(Sent(), IsEmpty());
+    StepSeconds(0.15);
+    EXPECT_THAT(Sent(), ElementsAre(Wire(100, 100)));
+    EXPECT_EQ(FacesIn(kFirstHand), kMySortedCards);
+    EXPECT_EQ(FacesIn(kFirstHand + kRight), std::string(25, '?'));
+    EXPECT_THAT(FacesIn(kFirstHand + kTop), testing::MatchesRegex("\\?*8\\?*"));
+    EXPECT_EQ(CountOn(kRight), "25");
+    EXPECT_EQ(BacksInTheMiddle(), kBottomCards);
+    EXPECT_THAT(ShownButtons(), IsEmpty());
+}
+
+TEST_F(Dealing, TheBottomCardsGoToTheCornerAndToTheLandlordOnce) {
+    StartDoubling(kMe);
+    Deliver(message::Landlord(kLocalChair));
+    StepSeconds(0.6);
+    EXPECT_EQ(FacesIn(kFirstHand), "Ww22AAAKKKQQQJJTT9999887766665433");
+    EXPECT_EQ(FacesIn(kBeneathCards), "WwAQ6666");
+    EXPECT_EQ(BacksInTheMiddle(), 0);
+}
+
+TEST_F(Dealing, AnotherLandlordsCardsStayHidden) {
+    StartDoubling(kTop);
+    EXPECT_EQ(FacesIn(kFirstHand + kTop), std::string(33, '?'));
+    EXPECT_EQ(CountOn(kTop), "33");
+}
+
+TEST_F(Dealing, ShownCardsCutTheDealShort) {
+    StartDeal();
+    StepSeconds(0.5);
+    Deliver(message::CardsShown(ChairAt(kRight), hand.seats[ChairAt(kRight)].cards));
+    StepSeconds(3);
+    EXPECT_EQ(FacesIn(kFirstHand), kMySortedCards);
+    EXPECT_EQ(FacesIn(kFirstHand + kRight), "Www222AAAAKKQQQJJJTT8877666655444");
+    EXPECT_EQ(CountOn(kRight), "hidden");
+    EXPECT_EQ(FacesIn(kBeneathCards), "WwAQ6666");
+    EXPECT_EQ(BacksInTheMiddle(), 0);
+    EXPECT_THAT(Sent(), ElementsAre(Wire(100, 100)));
+}
+
+TEST_F(Dealing, ADoubleTapAsksToShowCardsOnce) {
+    StartDeal();
+    TapButton(kShowCardsInDeal);
+    TapButton(kShowCardsInDeal);
+    EXPECT_THAT(Sent(), ElementsAre(Wire(104, 100)));
+}
+
+TEST_F(Dealing, ASnapshotReplacesTheRunningDeal) {
+    StartDeal();
+    StepSeconds(1);
+    Deliver(message::Snapshot(hand, kLocalChair));
+    StepSeconds(1);
+    EXPECT_EQ(FacesIn(kFirstHand), kMySortedCards);
+    EXPECT_EQ(CountOn(kLeft), "25");
+}
+
+TEST_F(Dealing, EachBidButtonSendsItsAct) {
+    Deal();
+    Sent();
+    Deliver(message::CallTurn(kLocalChair));
+    EXPECT_THAT(ShownButtons(), ElementsAre(kNoCall, kCall));
+    TapButton(kCall);
+    Deliver(message::RobTurn(kLocalChair));
+    EXPECT_THAT(ShownButtons(), ElementsAre(kNoRob, kRob));
+    TapButton(kNoRob);
+    StartDoubling(kMe);
+    EXPECT_THAT(ShownButtons(), ElementsAre(kShowCardsAfterDeal, kNoRise, kRise));
+    EXPECT_EQ(Button(kRise)->X(), 512 + 213);
+
+    Deliver(message::CardsShown(kLocalChair, hand.seats[kLocalChair].cards));
+    EXPECT_EQ(Button(kRise)->X(), 512 + 120);
+    TapButton(kRise);
+    EXPECT_THAT(Sent(), ElementsAre(Wire(101, 100, {1}), Wire(102, 100, {2}), Wire(100, 100), Wire(103, 100, {2})));
+    EXPECT_THAT(ShownButtons(), IsEmpty());
+}
+
+}  // namespace
