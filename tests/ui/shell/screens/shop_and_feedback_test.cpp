@@ -63,7 +63,8 @@ TEST_F(ShopAndFeedback, APurchaseDuringAHandLetsItGoOn) {
     ASSERT_TRUE(EnterRoom());
     stage.StepSeconds(1);
     stage.Tap(stage.FindByTag(table_tag::kStart));
-    ASSERT_TRUE(stage.StepUntil([&] { return rig.Table() && rig.Table()->Hand().phase == practice::Phase::Calling; }, 30));
+    ASSERT_TRUE(
+        stage.StepUntil([&] { return rig.Table() && rig.Table()->Hand().phase == practice::Phase::Calling; }, 30));
     stage.Tap(stage.FindByTag(table_tag::kBeanPanel));
     stage.StepSeconds(1);
     Screenshot("shop_at_table");
