@@ -33,7 +33,8 @@ def highlight(width, height):
 
 def bubble(left, right, tail):
     """`tail` is three points, of which the first and the last lie on the edge of the body."""
-    outline = f'<rect x="{left}" y="2" width="{right - left}" height="{BUBBLE_HEIGHT - 6}" rx="16"/><path d="M{tail}Z"/>'
+    outline = (f'<rect x="{left}" y="2" width="{right - left}" height="{BUBBLE_HEIGHT - 6}" rx="16"/>'
+               f'<path d="M{tail}Z"/>')
     return Picture(BUBBLE_WIDTH, BUBBLE_HEIGHT,
                    f'<g fill="#000000" opacity="0.3" transform="translate(0 4)">{outline}</g>'
                    f'<g stroke="{look.WOOD}" stroke-width="4" stroke-linejoin="round">{outline}</g>'
@@ -60,7 +61,7 @@ def row_frames():
         "chat_item_focus.png": highlight(504, 65),
         "chat_item_back_line.png": plain(576, 1, RULE),
         "chat_item_back_line_face_v.png": plain(1, 69, RULE),
-        "chat_item_face_select_back.png": plain(96, 69, PAGE),
+        "chat_item_face_select_back.png": Picture(96, 69, ""),  # only takes the touch
         "chat_item_face_focus.png": highlight(94, 69),
     }
 

@@ -37,9 +37,9 @@ def knob(width, height, face_height):
     """A teal grip, centred on a picture that may be taller so that it is easier to hit."""
     top, middle = (height - face_height) / 2, height / 2
     ribs = "".join(look.rect(width / 2 + x - 1, middle - 7, 2, 14, 1, look.IVORY, opacity=0.8) for x in (-6, 0, 6))
-    return Picture(width, height, look.rect(3, top + 3, width - 6, face_height, face_height / 2, "#000000", opacity=0.25)
-                   + look.rect(3, top, width - 6, face_height, face_height / 2, (look.TEAL.light, look.TEAL.dark),
-                               look.TEAL.edge, 2) + ribs)
+    shadow = look.rect(3, top + 3, width - 6, face_height, face_height / 2, "#000000", opacity=0.25)
+    face = look.rect(3, top, width - 6, face_height, face_height / 2, (look.TEAL.light, look.TEAL.dark), look.TEAL.edge, 2)
+    return Picture(width, height, shadow + face + ribs)
 
 
 def slider_frames():

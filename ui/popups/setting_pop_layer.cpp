@@ -18,7 +18,6 @@ constexpr const char* kSheets[] = {"setting.plist", kPaperSheet, "PokerBkgImages
 constexpr const char* kIdleTimer = "idle";
 constexpr float kIdleSeconds = 6;
 constexpr float kSlideSeconds = 0.3F;
-constexpr float kChooserSlideSeconds = 0.4F;
 
 void LoadSheets() {
     for (const char* sheet : kSheets) Pictures::Shared().LoadSheet(sheet);
@@ -111,7 +110,7 @@ void SettingPopLayer::StoreVibration(bool on) {
 void SettingPopLayer::onExchangeCardBGClicked() {
     if (!m_panel) return;
     Unschedule(kIdleTimer);
-    const Action slideLeft = MoveBy(kChooserSlideSeconds, {-Width(), 0});
+    const Action slideLeft = MoveBy(CardBGSelectPopLayer::kSlideSeconds, {-Width(), 0});
     const bool chooserIsOpen = Parent()->ChildByTag(CardBGSelectPopLayer::kTag) != nullptr;
     Node* chooser = chooserIsOpen ? nullptr : CardBGSelectPopLayer::Create(m_scene);
     if (!chooser) return m_panel->Run(slideLeft);

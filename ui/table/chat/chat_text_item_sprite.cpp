@@ -13,41 +13,54 @@ constexpr int kRecordLines = 2;
 
 }  // namespace
 
-ChatTextItemSprite* ChatTextItemSprite::createCommonWordItemWithData(std::string_view text, float width, float fontSize,
-                                                                     float gap) {
-    return Make<ChatTextItemSprite>(Kind::Common, text, chat::TextArea{.width = width}, fontSize, gap);
+ChatTextItemSprite* ChatTextItemSprite::createCommonWordItemWithData(std::string_view text, float width, float fontSize, float gap) {
+    ChatTextItemSprite* item = MakeEmpty(Kind::Common, width, fontSize, gap);
+    item->LayOut(Utils::GB2312ToUTF_8(text));
+    return item;
 }
 
-ChatTextItemSprite* ChatTextItemSprite::createMixWordItemWithData(std::string_view text, float width, float fontSize,
-                                                                  float gap) {
-    return Make<ChatTextItemSprite>(Kind::Mixed, text, chat::TextArea{.width = width}, fontSize, gap);
+ChatTextItemSprite* ChatTextItemSprite::createMixWordItemWithData(std::string_view text, float width, float fontSize, float gap) {
+    ChatTextItemSprite* item = MakeEmpty(Kind::Mixed, width, fontSize, gap);
+    item->LayOut(item->preDealMixItemText(Utils::GB2312ToUTF_8(text)));
+    return item;
 }
 
-ChatTextItemSprite* ChatTextItemSprite::createRecWordItemWithData(std::string_view text, float width,
-                                                                  float firstLineWidth, float gap) {
-    const chat::TextArea area{width, firstLineWidth, firstLineWidth > 0 ? kRecordLines : kRecordLines - 1};
-    return Make<ChatTextItemSprite>(Kind::Record, text, area, chat::kFontSize, gap);
+ChatTextItemSprite* ChatTextItemSprite::createRecWordItemWithData(std::string_view text, float width, float firstLineWidth, float gap) {
+    ChatTextItemSprite* item = MakeEmpty(Kind::Record, width, chat::kFontSize, gap);
+    item->LayOut(item->preDealRecMixItemText(Utils::GB2312ToUTF_8(text), firstLineWidth));
+    return item;
 }
 
-ChatTextItemSprite::ChatTextItemSprite(Kind kind, std::string_view text, const chat::TextArea& area, float fontSize,
-                                       float gap)
-    : m_kind(kind), m_area(area), m_fontSize(fontSize), m_gap(gap) {
-    const std::string utf8 = Utils::GB2312ToUTF_8(text);
-    if (utf8.empty()) return;
-
-    AddLines(kind == Kind::Common ? utf8 : preDealMixItemText(utf8));
-    SetSize({area.width, YOf(0) + fontSize});
-    for (int line = 0; Label * label : m_lines) {
-        label->PlaceAt({area.IndentOf(line), YOf(line)}, kBottomLeft);
-        ++line;
-    }
-    for (const chat::FaceSlot& slot : m_faces) addOneMixFaceIconWithData(slot.face, slot.line, slot.x);
+ChatTextItemSprite* ChatTextItemSprite::MakeEmpty(Kind kind, float width, float fontSize, float gap) {
+    auto* item = Make<ChatTextItemSprite>();
+    item->m_kind = kind;
+    item->m_area.width = width;
+    item->m_fontSize = fontSize;
+    item->m_gap = gap;
+    return item;
 }
 
 std::string ChatTextItemSprite::preDealMixItemText(std::string_view text) {
     chat::PreparedText prepared = chat::ReplaceFaceCodes(text, m_area);
     m_faces = std::move(prepared.faces);
     return std::move(prepared.text);
+}
+
+std::string ChatTextItemSprite::preDealRecMixItemText(std::string_view text, float firstLineWidth) {
+    m_area.firstLineWidth = firstLineWidth;
+    m_area.maxLines = firstLineWidth > 0 ? kRecordLines : kRecordLines - 1;
+    return preDealMixItemText(text);
+}
+
+void ChatTextItemSprite::LayOut(std::string_view text) {
+    if (text.empty()) return;
+    AddLines(text);
+    SetSize({m_area.width, YOf(0) + m_fontSize});
+    for (int line = 0; Label* label : m_lines) {
+        label->PlaceAt({m_area.IndentOf(line), YOf(line)}, kBottomLeft);
+        ++line;
+    }
+    for (const chat::FaceSlot& slot : m_faces) addOneMixFaceIconWithData(slot.face, slot.line, slot.x);
 }
 
 void ChatTextItemSprite::AddLines(std::string_view text) {

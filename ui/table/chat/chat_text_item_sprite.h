@@ -22,12 +22,15 @@ public:
     static int getFaceIndexByFaceWord(std::string_view text) { return chat::LeadingFace(text); }
     int LineCount() const { return static_cast<int>(m_lines.size()); }
 
-    enum class Kind { Common, Mixed, Record };
-    ChatTextItemSprite(Kind kind, std::string_view text, const chat::TextArea& area, float fontSize, float gap);
-
 private:
+    enum class Kind { Common, Mixed, Record };
+
+    static ChatTextItemSprite* MakeEmpty(Kind kind, float width, float fontSize, float gap);
+
     // From here on the texts are UTF-8.
     std::string preDealMixItemText(std::string_view text);
+    std::string preDealRecMixItemText(std::string_view text, float firstLineWidth);
+    void LayOut(std::string_view text);
     void AddLines(std::string_view text);
     std::string_view FittingStart(std::string_view text, int line) const;
     void addOneCommonLabelTTFWithData(std::string_view text);
@@ -35,10 +38,10 @@ private:
     void addOneMixFaceIconWithData(int face, int line, float x);
     float YOf(int line) const { return static_cast<float>(LineCount() - 1 - line) * (m_gap + m_fontSize); }
 
-    Kind m_kind;
+    Kind m_kind = Kind::Common;
     chat::TextArea m_area;
-    float m_fontSize;
-    float m_gap;
+    float m_fontSize = 0;
+    float m_gap = 0;
     std::vector<engine::Label*> m_lines;
     std::vector<chat::FaceSlot> m_faces;
 };
