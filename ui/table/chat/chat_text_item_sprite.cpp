@@ -13,19 +13,22 @@ constexpr int kRecordLines = 2;
 
 }  // namespace
 
-ChatTextItemSprite* ChatTextItemSprite::createCommonWordItemWithData(std::string_view text, float width, float fontSize, float gap) {
+ChatTextItemSprite* ChatTextItemSprite::createCommonWordItemWithData(std::string_view text, float width, float fontSize,
+                                                                     float gap) {
     ChatTextItemSprite* item = MakeEmpty(Kind::Common, width, fontSize, gap);
     item->LayOut(Utils::GB2312ToUTF_8(text));
     return item;
 }
 
-ChatTextItemSprite* ChatTextItemSprite::createMixWordItemWithData(std::string_view text, float width, float fontSize, float gap) {
+ChatTextItemSprite* ChatTextItemSprite::createMixWordItemWithData(std::string_view text, float width, float fontSize,
+                                                                  float gap) {
     ChatTextItemSprite* item = MakeEmpty(Kind::Mixed, width, fontSize, gap);
     item->LayOut(item->preDealMixItemText(Utils::GB2312ToUTF_8(text)));
     return item;
 }
 
-ChatTextItemSprite* ChatTextItemSprite::createRecWordItemWithData(std::string_view text, float width, float firstLineWidth, float gap) {
+ChatTextItemSprite* ChatTextItemSprite::createRecWordItemWithData(std::string_view text, float width,
+                                                                  float firstLineWidth, float gap) {
     ChatTextItemSprite* item = MakeEmpty(Kind::Record, width, chat::kFontSize, gap);
     item->LayOut(item->preDealRecMixItemText(Utils::GB2312ToUTF_8(text), firstLineWidth));
     return item;
@@ -56,7 +59,7 @@ void ChatTextItemSprite::LayOut(std::string_view text) {
     if (text.empty()) return;
     AddLines(text);
     SetSize({m_area.width, YOf(0) + m_fontSize});
-    for (int line = 0; Label* label : m_lines) {
+    for (int line = 0; Label * label : m_lines) {
         label->PlaceAt({m_area.IndentOf(line), YOf(line)}, kBottomLeft);
         ++line;
     }

@@ -1,8 +1,8 @@
 // The table with its chat, and the player's and the other seats' ways into it.
 #pragma once
 
-#include "game/settings/gbk_text.h"
 #include "game/round/messages/requests.h"
+#include "game/settings/gbk_text.h"
 #include "tests/support/table_fixture.h"
 #include "ui/table/chat/chat_pop_layer.h"
 #include "ui/table/chat/game_chat_sprite.h"
