@@ -38,7 +38,8 @@ def knob(width, height, face_height):
     top, middle = (height - face_height) / 2, height / 2
     ribs = "".join(look.rect(width / 2 + x - 1, middle - 7, 2, 14, 1, look.IVORY, opacity=0.8) for x in (-6, 0, 6))
     shadow = look.rect(3, top + 3, width - 6, face_height, face_height / 2, "#000000", opacity=0.25)
-    face = look.rect(3, top, width - 6, face_height, face_height / 2, (look.TEAL.light, look.TEAL.dark), look.TEAL.edge, 2)
+    face = look.rect(3, top, width - 6, face_height, face_height / 2, (look.TEAL.light, look.TEAL.dark),
+                     look.TEAL.edge, 2)
     return Picture(width, height, shadow + face + ribs)
 
 
