@@ -7,7 +7,7 @@ from pictures.card_backs import DESIGNS, back, blank, pip
 from tools import look
 from tools.picture import Picture
 
-HAND_CARD, PLAYED_CARD, REVEALED_CARD, SMALL_BACK = (118, 147), (74, 94), (34, 52), (40, 52)
+HAND_CARD, PLAYED_CARD, SMALL_CARD = (118, 147), (74, 94), (36, 52)
 INKS = {"black": look.CARD_BLACK, "red": look.CARD_RED}
 SUIT_INKS = {"spade": look.CARD_BLACK, "heart": look.CARD_RED, "club": look.CARD_BLACK, "diamond": look.CARD_RED}
 SMALL_JOKER, BIG_JOKER = 14, 15
@@ -51,7 +51,7 @@ def suit_frames():
     frames = {}
     for suit, ink in SUIT_INKS.items():
         frames[f"shape_{suit}.png"] = Picture(72, 52, pip(suit, 47, 26, 47, ink))
-        frames[f"out_shape_{suit}.png"] = Picture(30, 30, pip(suit, 8.5, 9, 11, ink) + pip(suit, 22.5, 21, 15, ink))
+        frames[f"out_shape_{suit}.png"] = Picture(32, 30, pip(suit, 8.5, 9, 11, ink) + pip(suit, 23.5, 21, 16, ink))
     return frames
 
 
@@ -85,8 +85,8 @@ def jester(first, second, bells, skin):
 def small_joker(ink, figure):
     """A crown where the rank would be."""
     crown = f'<path d="M3 17L2.5 6L6 10.5L8.5 4L11 10.5L14.5 6L14 17Z" fill="{ink}"/>'
-    return Picture(*REVEALED_CARD, crown + look.text("王", 8.5, 27, 12, ink)
-                   + f'<g transform="translate(15 25) scale(0.21)">{figure.svg}</g>')
+    return Picture(*SMALL_CARD, crown + look.text("王", 8.5, 27, 12, ink)
+                   + f'<g transform="translate(15 24) scale(0.23)">{figure.svg}</g>')
 
 
 def joker_frames():
@@ -101,11 +101,11 @@ def joker_frames():
 
 
 def frames():
-    sizes = {"card_fg.png": HAND_CARD, "givecard_fg.png": PLAYED_CARD, "outcard_fg.png": REVEALED_CARD}
+    sizes = {"card_fg.png": HAND_CARD, "givecard_fg.png": PLAYED_CARD, "outcard_fg.png": SMALL_CARD}
     cards = {name: Picture(*size, blank(*size)) for name, size in sizes.items()}
     for index in range(len(DESIGNS)):
         cards[f"handcard_bg{index:02}.png"] = back(index, *HAND_CARD)
-        cards[f"outcard_bg{index:02}.png"] = back(index, *SMALL_BACK)
+        cards[f"outcard_bg{index:02}.png"] = back(index, *SMALL_CARD)
     return cards | rank_frames() | suit_frames() | joker_frames()
 
 
