@@ -177,6 +177,7 @@ private:
     void Query(LxGame::UserQueryKind kind, uint32_t uin);
     void FireLogin(ENM_LOGIN_RESULT result, const LoginDetail& detail = {});
     void checkLoginDone();
+    static void ParserUpdateInfo();
 
     // The hall's modules, borrowed from its application object between Initialize and Finalize.
     LxGame::IGameObject* m_application = nullptr;

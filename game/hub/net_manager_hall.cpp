@@ -1,13 +1,16 @@
 // The hub's requests to the hall facade, and what it makes of the answers.
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "game/hub/lobby/player_details.h"
 #include "game/hub/lobby/room_table.h"
 #include "game/hub/net_manager.h"
 #include "game/hub/screens/ui_ctrl.h"
+#include "game/settings/game_info_xml_parser.h"
 #include "game/settings/user_default.h"
 #include "hall/api/sdk_hall.h"
+#include "hall/api/system_api.h"
 #include "platform/engine/resources/image.h"
 
 namespace KT4PDDZ_NAMESPACE {
@@ -101,8 +104,9 @@ void VADNetManager::OnProxyConnect(bool connected) {
 void VADNetManager::OnGetLumoBaseInfoSuccess() {
     VADUserDefault& settings = *VADUserDefault::sharedUserDefault();
     const char gender = m_hall->GetLumoGender();
-    if (gender == kAccountMale || gender == kAccountFemale)
+    if (gender == kAccountMale || gender == kAccountFemale) {
         settings.setPlayerOnlineGender(kLocalView, gender == kAccountMale);
+    }
     settings.setPlayerOnlineNick(kLocalView,
                                  std::string_view(m_hall->GetLumoNickName()).substr(0, m_hall->GetLumoNickLen()));
 }
@@ -115,8 +119,12 @@ void VADNetManager::OnGetGameOnlineNumber(const LxGame::_tagGameOnlineNum* numbe
 void VADNetManager::OnGetGamePrivateCfgInfo() {
     m_login.NoteConfiguration();
     lobby::LoadSceneTree();
-    lobby::ParserUpdateInfo();
+    ParserUpdateInfo();
     checkLoginDone();
+}
+
+void VADNetManager::ParserUpdateInfo() {
+    GameInfoXMLParser::parserWithFile(LxGame::SaveFilePath(std::to_string(kGameId) + ".xml"));
 }
 
 // A failed answer counts towards the login all the same, which must not hang on a missing detail.

@@ -1,6 +1,4 @@
 // The hub's requests at the table.
-#include <string>
-
 #include "common/gbk.h"
 #include "game/hub/net_manager.h"
 #include "game/round/messages/requests.h"
@@ -113,7 +111,7 @@ void VADNetManager::SendSoundRequest(int phraseIndex, std::string_view text) {
     const LxGame::IUser* speaker = m_userManager ? m_userManager->GetPlayerByViewSeat(kLocalView) : nullptr;
     if (!speaker) return;
     const int32_t soundId = SoundIdOf(phraseIndex, speaker->GetGender());
-    if (phraseIndex >= 0 && soundId <= kMaxChatSoundId) m_sound.PlayGameSound(std::to_string(soundId) + ".ogg", true);
+    if (phraseIndex >= 0 && soundId <= kMaxChatSoundId) m_sound.PlayGameSound(sound::PhraseFile(soundId), true);
 
     TCMD_SOUND_CS_REQUEST request{.soundId = soundId};
     const size_t textLength = common::gbk::CutToBytes(text, kMaxChatTextBytes).copy(request.text, kMaxChatTextBytes);

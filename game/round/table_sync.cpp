@@ -139,8 +139,8 @@ bool CTableSync::OnHandsShown(const GameMessage& message) {
 bool CTableSync::OnSnapshot(const GameMessage& message) {
     const auto snapshot = message.As<TCMD_COMM_SC_SYNCHRO_GAME>();
     if (!snapshot || !SetStatus(snapshot->status)) return false;
-    if (!ExtractSynchroGameData(*snapshot, common::ByteReader(message.After<TCMD_COMM_SC_SYNCHRO_GAME>())))
-        return false;
+    const common::ByteReader cards(message.After<TCMD_COMM_SC_SYNCHRO_GAME>());
+    if (!ExtractSynchroGameData(*snapshot, cards)) return false;
 
     m_logic.GetClock()->Forget();
     ShuffleTurnedCard();
@@ -178,6 +178,7 @@ void CTableSync::ShuffleTurnedCard() {
     if (place != kCardNotFound) std::swap(holder->handCards.codes[place], RandomPlaceIn(holder->handCards));
 }
 
+// Not RefreshHandCard, which would leave a player who comes back during the deal without cards.
 void CTableSync::RedrawCards() {
     for (ViewChair view : kAllSeats) UI().ShowHandCard(view, m_seats->SeatsByView()[view].handCards);
     STRUCT_CARD_SET bottom = m_status->bottomCards;

@@ -2,13 +2,9 @@
 
 #include <libxml/tree.h>
 
-#include <memory>
-
 #include "common/atomic_file.h"
 
 namespace {
-
-using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
 enum class Layout { Compact, Readable };
 
@@ -22,7 +18,42 @@ xmlNode* AppendValue(xmlNode* parent, const char* key, const char* element, cons
     return xmlNewTextChild(parent, nullptr, Xml(element), Xml(text));
 }
 
-void writeValueToXMLNode(const char* key, const engine::Object* value, xmlNode* parent) {
+bool IsContainer(const engine::Object* value) {
+    return dynamic_cast<const engine::Dictionary*>(value) || dynamic_cast<const engine::Array*>(value);
+}
+
+std::string Dump(const engine::Object* root, Layout layout) {
+    const XMLMaker::Document document = XMLMaker::makeXmlData(root);
+    if (!document) return {};
+    const bool readable = layout == Layout::Readable;
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(document.get(), &bytes, &size, readable ? "UTF-8" : nullptr, readable);
+    if (!bytes) return {};
+    std::string text(bytes, bytes + size);
+    XMLMaker::xmlDataDelete(bytes);
+    return text;
+}
+
+bool Save(const std::string& path, const engine::Object* root) {
+    const std::string xml = Dump(root, Layout::Readable);
+    return !xml.empty() && common::WriteFileAtomically(path, common::AsBytes(xml));
+}
+
+}  // namespace
+
+XMLMaker::Document XMLMaker::makeXmlData(const engine::Object* root) {
+    Document document(IsContainer(root) ? xmlNewDoc(Xml("1.0")) : nullptr, xmlFreeDoc);
+    if (!document) return document;
+    xmlNode* plist = xmlNewDocNode(document.get(), nullptr, Xml("plist"), nullptr);
+    xmlNewProp(plist, Xml("version"), Xml("1.0"));
+    xmlDocSetRootElement(document.get(), plist);
+    writeValueToXMLNode(nullptr, root, plist);
+    return document;
+}
+
+void XMLMaker::writeValueToXMLNode(const char* key, const engine::Object* value, xmlNode* parent) {
+    if (!parent) return;
     if (const auto* dictionary = dynamic_cast<const engine::Dictionary*>(value)) {
         xmlNode* node = AppendValue(parent, key, "dict");
         for (const auto& [name, entry] : dictionary->Entries()) writeValueToXMLNode(name.c_str(), entry, node);
@@ -34,31 +65,10 @@ void writeValueToXMLNode(const char* key, const engine::Object* value, xmlNode* 
     }
 }
 
-Document makeXmlData(const engine::Object& root) {
-    Document document(xmlNewDoc(Xml("1.0")), xmlFreeDoc);
-    xmlNode* plist = xmlNewDocNode(document.get(), nullptr, Xml("plist"), nullptr);
-    xmlNewProp(plist, Xml("version"), Xml("1.0"));
-    xmlDocSetRootElement(document.get(), plist);
-    writeValueToXMLNode(nullptr, &root, plist);
-    return document;
+void XMLMaker::xmlDataDelete(xmlChar*& text) {
+    xmlFree(text);
+    text = nullptr;
 }
-
-std::string Dump(const engine::Object* root, Layout layout) {
-    if (!root) return {};
-    const bool readable = layout == Layout::Readable;
-    xmlChar* bytes = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemoryEnc(makeXmlData(*root).get(), &bytes, &size, readable ? "UTF-8" : nullptr, readable);
-    const std::unique_ptr<xmlChar, xmlFreeFunc> owner(bytes, xmlFree);
-    return bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
-}
-
-bool Save(const std::string& path, const engine::Object* root) {
-    const std::string xml = Dump(root, Layout::Readable);
-    return !xml.empty() && common::WriteFileAtomically(path, common::AsBytes(xml));
-}
-
-}  // namespace
 
 std::string XMLMaker::xmlDataWithDictionary(const engine::Dictionary* dictionary) {
     return Dump(dictionary, Layout::Compact);

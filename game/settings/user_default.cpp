@@ -33,6 +33,11 @@ void SetInRooms(RoomTable& rooms, int sceneId, std::int32_t RoomInfo::*field, in
 
 }  // namespace
 
+VADUserDefault::VADUserDefault() {
+    readUserDefaultInfo();
+    readFaceInfo();
+}
+
 VADUserDefault* VADUserDefault::sharedUserDefault() {
     if (!g_shared) g_shared = new VADUserDefault;
     return g_shared;

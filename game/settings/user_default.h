@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -146,8 +147,9 @@ private:
         std::string message;
     };
 
-    VADUserDefault() { readUserDefaultInfo(); }
+    VADUserDefault();
 
+    void readFaceInfo();
     void readUserDefaultInfo();
     bool writeUserDefaultInfo() const;
     bool UseUpTip(std::int32_t& tipsLeft);
@@ -165,6 +167,7 @@ private:
     bool m_autoLogin = false;
     BuyItemInfo m_curBuyItem;
     std::array<PlayerOnlineInfo, kSeats> m_players;
+    std::map<std::string_view, int> m_faceIndexes;  // The keys are constants.
     std::deque<ChatRecord> m_chatRecords;
     std::array<MissionProgress, kMissionSlots> m_missions;
     GameProgressTask m_progressTasks;

@@ -95,10 +95,15 @@ const VADUserDefault::ChatRecord& VADUserDefault::ChatRecordAt(int index) const 
     return record ? *record : kNone;
 }
 
+void VADUserDefault::readFaceInfo() {
+    int index = 0;
+    for (const std::string_view code : kEmoticonCodes) m_faceIndexes.emplace(code, index++);
+}
+
 // The codes are ASCII, so they read the same in UTF-8 and in GBK.
 int VADUserDefault::getFaceIndex(std::string_view code) const {
-    const auto found = std::ranges::find(kEmoticonCodes, code);
-    return found == kEmoticonCodes.end() ? -1 : static_cast<int>(found - kEmoticonCodes.begin());
+    const auto found = m_faceIndexes.find(code);
+    return found == m_faceIndexes.end() ? -1 : found->second;
 }
 
 void VADUserDefault::RefreshMissionProgressData(const MissionProgress& progress, int slot) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/atomic_file.h"
-#include "game/settings/game_info_xml_parser.h"
 #include "game/settings/user_default.h"
 #include "hall/api/system_api.h"
 
@@ -30,10 +29,6 @@ void LoadSceneTree() {
     const auto tree = file ? LxGame::SceneTree::Parse(*file) : std::nullopt;
     if (!tree) return;
     for (const LxGame::SceneTree& room : tree->GetChildren()) StoreRoom(*room.GetData());
-}
-
-void ParserUpdateInfo() {
-    GameInfoXMLParser::parserWithFile(LxGame::SaveFilePath(std::to_string(kGameId) + ".xml"));
 }
 
 void StoreOnlineNumbers(const LxGame::_tagGameOnlineNum& numbers) {

@@ -1,13 +1,12 @@
-// Fills the room table and the update information of the local settings from what the hall provides.
+// Fills the room table of the local settings from what the hall provides.
 #pragma once
 
 #include "hall/api/scene_tree.h"
 
 namespace lobby {
 
-// These two read files that the hall left in its save directory. A missing or damaged tree file changes no room.
+// Reads the file that the hall left in its save directory. A missing or damaged one changes no room.
 void LoadSceneTree();
-void ParserUpdateInfo();
 
 void StoreOnlineNumbers(const LxGame::_tagGameOnlineNum& numbers);
 

@@ -1,7 +1,5 @@
 #include "game/hub/timers/timer_manager.h"
 
-#include <string>
-
 #include "platform/engine/core/scheduler.h"
 
 namespace LxGame {
@@ -27,13 +25,22 @@ void CTimerManagerImpl::RemoveAllTimer() {
     m_handlers.clear();
 }
 
-void CSchedulerTimerManagerImpl::SetSystemTimer(uint32_t id, uint32_t milliseconds) {
+void CSchedulerTimer::SetTimer(uint32_t id, uint32_t milliseconds, ITimerManager& manager) {
+    m_id = id;
+    m_active = true;
     const auto seconds = static_cast<float>(milliseconds / 1000.0);
-    m_scheduler.Repeat(this, std::to_string(id), seconds, [this, id] { OnTimerEvent(id); });
+    // The tick keeps clear of this object, which its handler may destroy.
+    m_scheduler.Repeat(this, "tick", seconds, [&manager, id] { manager.OnTimerEvent(id); });
 }
 
-void CSchedulerTimerManagerImpl::KillSystemTimer(uint32_t id) {
-    m_scheduler.Cancel(this, std::to_string(id));
+void CSchedulerTimer::KillTimer(uint32_t id) {
+    if (!m_active || id != m_id) return;
+    m_scheduler.CancelAll(this);
+    m_active = false;
+}
+
+void CSchedulerTimerManagerImpl::SetSystemTimer(uint32_t id, uint32_t milliseconds) {
+    m_timers.try_emplace(id, m_scheduler).first->second.SetTimer(id, milliseconds, *this);
 }
 
 ITimerManager* CModuleFactory::GetTimerManager() {

@@ -30,6 +30,25 @@ private:
     std::map<uint32_t, ITimerEventHandler*> m_handlers;
 };
 
+// One repeating tick on the scheduler, which it reports to a manager. It stops when it is destroyed.
+class CSchedulerTimer {
+public:
+    explicit CSchedulerTimer(engine::Scheduler& scheduler) : m_scheduler(scheduler) {}
+    CSchedulerTimer(const CSchedulerTimer&) = delete;
+    CSchedulerTimer& operator=(const CSchedulerTimer&) = delete;
+    ~CSchedulerTimer() { KillTimer(m_id); }
+
+    // Starts afresh if it is running.
+    void SetTimer(uint32_t id, uint32_t milliseconds, ITimerManager& manager);
+    // Does nothing unless it runs under that id.
+    void KillTimer(uint32_t id);
+
+private:
+    engine::Scheduler& m_scheduler;
+    uint32_t m_id = 0;
+    bool m_active = false;
+};
+
 class CSchedulerTimerManagerImpl final : public CTimerManagerImpl {
 public:
     explicit CSchedulerTimerManagerImpl(engine::Scheduler& scheduler) : m_scheduler(scheduler) {}
@@ -37,9 +56,10 @@ public:
 
 private:
     void SetSystemTimer(uint32_t id, uint32_t milliseconds) override;
-    void KillSystemTimer(uint32_t id) override;
+    void KillSystemTimer(uint32_t id) override { m_timers.erase(id); }
 
     engine::Scheduler& m_scheduler;
+    std::map<uint32_t, CSchedulerTimer> m_timers;
 };
 
 class CModuleFactory {

@@ -5,6 +5,8 @@
 namespace KT4PDDZ_NAMESPACE {
 namespace {
 
+constexpr int kEndReasonBrokenOff = 3;
+
 std::optional<TCMD_BALANCE_SC_USEREXIT> ReadUserExit(const GameMessage& message) {
     const auto head = message.As<UserExitHead>();
     const LxGame::MsgBytes text = message.After<UserExitHead>();
@@ -38,7 +40,12 @@ void CLogicCtrlBalance::OnGameMessage(const GameMessage& message) {
 void CLogicCtrlBalance::OnNormalEnd(const TCMD_BALANCE_SC_NORMALEND& end) {
     m_status->phase = GamePhase::Balance;
     const bool localWon = (end.landlordWon == 1) == m_logic->IsLocalChair(m_status->landlordChair);
+    AddHistoryWinLose(localWon ? ENM_WINLOSE::Win : ENM_WINLOSE::Lose);
     FireEvt(&IEvtBalance::OnBalanceNormalEnd, localWon, &end);
+}
+
+void CLogicCtrlBalance::OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) {
+    if (notice && notice->reason == kEndReasonBrokenOff) AddHistoryWinLose(ENM_WINLOSE::BrokenOff);
 }
 
 }  // namespace KT4PDDZ_NAMESPACE

@@ -5,10 +5,16 @@
 
 namespace KT4PDDZ_NAMESPACE {
 
-class CLogicCtrlMingPai : public CBaseLogicCtrl {
+class CLogicCtrlMingPai : public CBaseLogicCtrl, public ITTimeKeeperEvent {
 public:
     void OnGameMessage(const GameMessage& message) override;
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
+
+    // Showing cards has no time limit of its own.
+    using CBaseLogicCtrl::OnTimeAlert;
+    using CBaseLogicCtrl::OnTimeOut;
+    void OnTimeAlert(ViewChair /*view*/) override {}
+    void OnTimeOut(ViewChair /*view*/) override {}
 
 private:
     void OnPlayerMingPai(Chair chair, const STRUCT_CARD_SET& cards);

@@ -1,8 +1,40 @@
 #include "game/hub/timers/timer_manager.h"
+#include "hall/runtime/users/user_manager.h"
 #include "tests/support/hub_test.h"
 
 namespace test {
 namespace {
+
+bool g_withoutUserManager = false;
+
+// The registry uses the first creator of an id, and keeps it for the life of the process.
+[[maybe_unused]] const bool g_creatorAdded = [] {
+    using Creator = LxGame::CUserManager::_Creator;
+    const auto create = []() -> LxGame::IGameObject* {
+        return g_withoutUserManager ? nullptr : Creator::CreateModule();
+    };
+    LxGame::AddCreator(LxGame::kUserManagerModuleId, create, Creator::ReleaseModule, Creator::InitializeModule,
+                       Creator::FinalizeModule);
+    return true;
+}();
+
+using FailedStart = HubTest;
+
+TEST_F(FailedStart, UndoesEverythingAndAllowsAnotherStart) {
+    Logic().Finalize();
+    g_withoutUserManager = true;  // the seat records need one
+    Logic().Initialize();
+    g_withoutUserManager = false;
+
+    EXPECT_EQ(LxGame::GetGameApplication(), nullptr);
+    EXPECT_EQ(appay->observer, nullptr);
+    EXPECT_EQ(Logic().GetSoundMgr()->PlayGameSound(sound::kClick, false), CSoundMgr::kNotPlayed);
+
+    Logic().Initialize();
+    Forget();
+    Receive(100, 1);
+    EXPECT_THAT(bus.Take(), ElementsAre("DealFinish"));
+}
 
 TEST(HallWiring, TheRealHallIsPumpedByTheEnginesSchedulerUntilShutdown) {
     Stage stage;

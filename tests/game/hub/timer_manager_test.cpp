@@ -39,7 +39,7 @@ TEST_F(TimerManager, RepeatsUntilRemovedAndRestartsAnActiveId) {
 
     timers.RemoveAllTimer();
     EXPECT_FALSE(timers.IsActiveTimer(1));
-    EXPECT_FALSE(scheduler.IsScheduled(&timers, "1"));
+    EXPECT_FALSE(scheduler.SecondsUntilNextTimer());
 }
 
 TEST_F(TimerManager, AHandlerMayDeleteItsOwnTimerAndAddAnother) {

@@ -128,10 +128,7 @@ TEST_F(Bidding, SwappingSidesMovesTipsAndTheTimeLeft) {
     Forget();
     ui.elapsedSeconds = 4;
 
-    CUserInfoMgr& seats = *Logic().GetUserInfoMgr();
-    seats.OnChangeSettingClockWise();
-    const SwappedSeats swapped{seats.GetPlayerInfoByViewChair(1), seats.GetPlayerInfoByViewChair(3)};
-    Logic().GetEvtProcesser()->ProcessEvt(&IEvtSetting::OnSettingChangeClockWise, swapped);
+    SwapSides();
     EXPECT_THAT(ui.Take(), ElementsAre("ShowCallRet 1 0 1", "ShowCallRet 3 0 0"));
     EXPECT_EQ(ui.Ring(), "3 1 11");
 }

@@ -115,6 +115,26 @@ TEST_F(Playing, EachKindOfBombHasItsCounterAndAHiddenHandNeverGoesBelowEmpty) {
     EXPECT_EQ(Seat(3).handCards.count, 0);
 }
 
+TEST_F(Playing, SwappingSidesMovesTheTrickAndTheTimeLeft) {
+    StartPlay(3);
+    Act(3, 2, "44");
+    TurnAndPlay(0, "");
+    Turn(1);
+    Forget();
+    ui.elapsedSeconds = 4;
+
+    SwapSides();
+    EXPECT_THAT(ui.Take(), IsSupersetOf({"RefreshGiveCard 3 44", "RefreshGiveCard 1 none", "ShowGiveCardPass 2 1"}));
+    EXPECT_EQ(ui.Ring(), "1 5 11");
+}
+
+TEST_F(Playing, ALandlordWhoReconnectsMayShowOnlyBeforeHisFirstPlay) {
+    for (const auto& [cardsLeft, offered] : {std::pair{33, 1}, {31, 0}}) {
+        Receive(54, 0, Snapshot(6, kMe, 255, 3).Zeros(18 + 7).Bytes({cardsLeft, 0}).Zeros(9));
+        EXPECT_EQ(std::ranges::count(ui.Take(), "ShowMingPaiBtns 0"), offered) << cardsLeft;
+    }
+}
+
 TEST_F(Playing, ShowingDuringTheDealMakesTheLandlord) {
     Deal();
     Forget();

@@ -51,6 +51,13 @@ protected:
         Logic().GiveCard(2057);
     }
 
+    void SwapSides() {
+        CUserInfoMgr& seats = *Logic().GetUserInfoMgr();
+        seats.OnChangeSettingClockWise();
+        const SwappedSeats swapped{seats.GetPlayerInfoByViewChair(1), seats.GetPlayerInfoByViewChair(3)};
+        Logic().GetEvtProcesser()->ProcessEvt(&IEvtSetting::OnSettingChangeClockWise, swapped);
+    }
+
     static std::string ActBody(int act, std::string_view faces) {
         const STRUCT_CARD_HAND hand = Hand(faces);
         Body body{act};
