@@ -5,6 +5,9 @@
 
 namespace LxGame {
 
+// The app id under which every strategy logs in.
+inline constexpr int32_t kLoginAppId = 1321551;
+
 // The flags of a login.
 inline constexpr uint32_t kLoginPasswordTyped = 1;  // use the password even when a signature is remembered
 inline constexpr uint32_t kLoginRememberPassword = 2;

@@ -41,7 +41,7 @@ bool CVSLoginCD::Login(const char* account, const char* password, uint32_t flags
     if (LoginWithHallData()) return true;
 
     m_flags = flags;
-    if (!LoginWithRememberedSignature(account)) login_manager::Login(kAppId, kLoginKind, account, password);
+    if (!LoginWithRememberedSignature(account)) login_manager::Login(kLoginAppId, kLoginKind, account, password);
     Account().SetLoginForm(m_uin, password, flags);
     return true;
 }
@@ -52,7 +52,7 @@ void CVSLoginCD::BeginLogin(const char* account) {
     m_state = State::LoggingIn;
     m_verifyShown = false;
     m_uin = static_cast<uint32_t>(std::strtoul(account, nullptr, 10));
-    Account().m_appId = kAppId;
+    Account().m_appId = kLoginAppId;
 }
 
 bool CVSLoginCD::LoginWithHallData() {
@@ -70,7 +70,7 @@ bool CVSLoginCD::LoginWithRememberedSignature(const char* account) {
     if (!record.remember || record.signatureLength == 0) return false;
 
     const size_t length = std::min<size_t>(record.signatureLength, kMaxSignatureSent);
-    login_manager::LoginWithTGTGT(kAppId, kLoginKind, account, common::ByteView(record.signature).first(length));
+    login_manager::LoginWithTGTGT(kLoginAppId, kLoginKind, account, common::ByteView(record.signature).first(length));
     return true;
 }
 

@@ -9,8 +9,6 @@ namespace LxGame {
 
 class CVSLoginCD final : public NativeFunctionCallback, public IVSLogin {
 public:
-    static constexpr int32_t kAppId = 1321551;
-
     // Loads the remembered accounts; the destructor saves them.
     CVSLoginCD();
     ~CVSLoginCD() override;

@@ -1,0 +1,167 @@
+// The service engine: owns the connection, the business manager and the account store, turns requests into
+// businesses, and stores and reports what their results teach. After Initialize it is safe on any thread.
+#pragma once
+
+#include "service/business/manager/business_manager.h"
+#include "service/business/store/data_manager.h"
+#include "service/engine/engine_observer.h"
+#include "service/transport/kiv/uni_packet.h"
+#include "service/transport/network/network.h"
+
+namespace Business {
+class CBusinessAuthorizeW;
+}
+
+class CZepEngine {
+public:
+    // Life, endpoints and traffic: zep_engine.cpp. The socket is borrowed.
+    CZepEngine(std::string name, MNetwork::ISocket* socket);
+    ~CZepEngine();
+    void Initialize(int32_t appId, const std::string& deviceId, const std::string& imsi,
+                    const std::string& saveRootPath);
+    // Requests that are under way end without a report.
+    void StopAllThread();
+
+    // New endpoints go in front, in their order; a known one keeps its rank and takes the new values.
+    bool SetSso(const MNetwork::EndpointList& endpoints);
+    // Replaces the list and closes the connection. An empty list changes nothing.
+    bool SetTestSso(const MNetwork::EndpointList& endpoints);
+    // Asks for the server list: now, or when the last request is more than twelve hours old.
+    int32_t CheckSso();
+    void DoCheck();
+
+    bool IsNetworkOK() const { return m_network.IsConnected(); }
+    bool OnNetOpen() { return m_network.openConn(); }
+    bool OnNetClose() { return m_network.Close(); }
+    void OnNetChanged(MNetwork::ENetwork_CONN_STATE kind) { m_network.SetConnInfo(kind); }
+    void OnTimerProc() {}
+
+    // Appends four of the eight traffic counters, or with `second` the other four.
+    void GetCurrentDataCount(bool second, std::vector<int64_t>& counts);
+    void ResetDataCount(bool all);
+
+    // Stored data: engine_accounts.cpp. A getter that answers false leaves its record untouched.
+    bool IsUinLogined(const std::string& account);
+    bool GetAuthData(const std::string& account, _tagAUTH_DATA& data) { return m_store.GetAuthData(account, data); }
+    bool GetA2(const std::string& account, std::string& a2);
+    bool GetEncryptedA2(const _tagLumoUin& account, const std::string& key, std::string& cipher);
+    // The account text and its outer ticket, enciphered under its body key.
+    bool GetHA3(const _tagLumoUin& account, std::string& cipher);
+    void SetSimpleAccount(const _tagSimpleAccount& entry) { m_store.AddSimpleAccount(entry); }
+    bool GetSimpleAccount(const _tagLumoUin& account, _tagSimpleAccount& entry);
+    CDataManager::AccountMap GetSimpleAccountList() { return m_store.GetSimpleAccountList(); }
+    void DelUser(const _tagLumoUin& account);
+    void SetUinMap(const std::string& number, const std::string& name) { m_store.SetUinMap(number, name); }
+    bool GetUinMap(const std::string& number, std::string& name) { return m_store.GetUinMap(number, name); }
+    void SetAccountNoLogin(const std::string& account) { m_store.SetAccountNoLogin(account); }
+
+    std::string GetConfig(const std::string& key) const;
+    void SetConfig(const std::string& key, const std::string& value);
+    void RemoveConfig(const std::string& key);
+    std::vector<std::string> GetConfigList(const std::string& prefix) const;
+    void SetSaveRootPath(const std::string& path);
+
+    // Starters: engine_starters.cpp. Each answers the sequence number under which its result will be reported, or a
+    // negative code. Time-outs are in milliseconds.
+    int32_t AuthLogin(const _tagLumoUin& account, const std::string& passwordHash, int32_t timeOut);
+    int32_t QuilletLogin(const _tagLumoUin& account, const std::string& passwordHash, int32_t timeOut);
+    int32_t LoginWithZepAccount(const std::string& account, const std::string& passwordHash, int32_t timeOut);
+    int32_t ExchangeToken(const _tagLumoUin& account, int32_t firstNumber, const kel::UniPacket& packet,
+                          int32_t timeOut);
+    int32_t SendVerifyCode(const _tagLumoUin& account, const std::string& serviceCmd, int32_t waitingSeq,
+                           int32_t requestId, const std::string& pictureId, int32_t verifyValue,
+                           const std::string& typedCode, int32_t timeOut);
+    // The new picture is reported under the sequence number of the first.
+    int32_t RefreshVerifyCode(const _tagLumoUin& account, const std::string& serviceCmd, int32_t waitingSeq,
+                              int32_t requestId, int32_t verifyValue, int32_t timeOut);
+    int32_t RegisterZepAccount(const std::string& account, const std::string& password);
+    int32_t SearchZepAccount(const std::string& text, int32_t a, int32_t b);
+    int32_t SendCustomMessage(const std::string& account, const std::string& serviceCmd, const std::string& body,
+                              int32_t timeOut, bool gated);
+
+    int32_t StartBusiness(Business::BusinessPtr business);
+    int32_t StartBusinessWithoutGrayUinCheck(Business::BusinessPtr business);
+    // The gate: false for an account that the gray release has refused. The first call for an account number starts
+    // its check and lets it through meanwhile.
+    bool CheckGrayUin(const std::string& account);
+    void SetUinIntoWhiteListOfGrayUin(const std::string& account);
+    void UnsetUinOutOfWhiteListOfGrayUin(const std::string& account);
+
+    void NotifyAsync(Business::BusinessPtr business, int32_t code) { m_manager.NotifyAsync(std::move(business), code); }
+    void RegisterToPushCenter(Business::BusinessPtr business) { m_manager.AddBusinessToPushCenter(std::move(business)); }
+    void UnregisterFromPushCenter(const Business::CBusinessBase& business) {
+        m_manager.RemoveBusinessFromPushCenter(business);
+    }
+
+    // Results: engine_callbacks.cpp. An observer is borrowed and listed once; a call that is under way may outlast its
+    // removal, but not StopAllThread.
+    void RegisterObserver(IZepEngineObserver* observer);
+    void UnregisterObserver(IZepEngineObserver* observer);
+    void NotifyEngineObserver(const _tagZepEngineNotifyInfo& info);
+    void NotifyEngineObserver(const Business::CBusinessBase& business, int32_t result,
+                              const Business::ReportData& data = {}, const std::string& replyBody = {});
+
+private:
+    using Info = Business::_tagBusinessInfo;
+
+    // Brings the results of one kind of business to its callback.
+    class ResponseWrapper final : public Business::IBusinessResponseObserver {
+    public:
+        using Callback = void (CZepEngine::*)(Business::CBusinessBase&, const Info&);
+
+        ResponseWrapper(CZepEngine* engine, Callback callback) : m_engine(engine), m_callback(callback) {}
+        void OnBusinessCompleted(Business::CBusinessBase& business, const Info& info) override {
+            (m_engine->*m_callback)(business, info);
+        }
+
+    private:
+        CZepEngine* m_engine;
+        Callback m_callback;
+    };
+
+    void LoadStores(const std::string& deviceId, const std::string& saveRootPath);
+    void LoadEndpoints();
+
+    int32_t StartLoginChain(Business::BusinessPtr exchange, const std::string& passwordHash,
+                            int32_t timeOut);
+    Business::BusinessPtr TakeWaitingBusiness(int32_t seq);
+
+    void OnGetServerListCallback(Business::CBusinessBase& business, const Info& info);
+    void OnGetServerTimeCallback(Business::CBusinessBase& business, const Info& info);
+    void OnGrayUinCheckCallback(Business::CBusinessBase& business, const Info& info);
+    void OnNameExchangeUinCallback(Business::CBusinessBase& business, const Info& info);
+    void OnQuilletExchangeUinCallback(Business::CBusinessBase& business, const Info& info);
+    void OnZepExchangeUinCallback(Business::CBusinessBase& business, const Info& info);
+    void OnAuthLoginCallback(Business::CBusinessBase& business, const Info& info);
+    void OnSendVerifyCodeCallback(Business::CBusinessBase& business, const Info& info);
+    void OnSendCustomMessageCallback(Business::CBusinessBase& business, const Info& info);
+    // For the token exchange, the picture refresh, the registration and the search.
+    void ReportAsItIs(Business::CBusinessBase& business, const Info& info);
+    void StoreLogin(const Business::CBusinessAuthorizeW& login);
+    IZepEngineObserver* ObserverAt(size_t index);
+
+    ResponseWrapper m_onServerList{this, &CZepEngine::OnGetServerListCallback};
+    ResponseWrapper m_onServerTime{this, &CZepEngine::OnGetServerTimeCallback};
+    ResponseWrapper m_onGrayCheck{this, &CZepEngine::OnGrayUinCheckCallback};
+    ResponseWrapper m_onNameExchange{this, &CZepEngine::OnNameExchangeUinCallback};
+    ResponseWrapper m_onQuilletExchange{this, &CZepEngine::OnQuilletExchangeUinCallback};
+    ResponseWrapper m_onZepExchange{this, &CZepEngine::OnZepExchangeUinCallback};
+    ResponseWrapper m_onLogin{this, &CZepEngine::OnAuthLoginCallback};
+    ResponseWrapper m_onVerifyCode{this, &CZepEngine::OnSendVerifyCodeCallback};
+    ResponseWrapper m_onCustomMessage{this, &CZepEngine::OnSendCustomMessageCallback};
+    ResponseWrapper m_reportAsItIs{this, &CZepEngine::ReportAsItIs};
+
+    const std::string m_name;
+    std::atomic<int64_t> m_lastCheckTime = 0;
+    // The business that last asked for a picture code, until it is taken to be answered.
+    std::atomic<int32_t> m_askingSeq = kZepNobodyWaits;
+
+    VThread::CThreadSync m_observerLock;
+    std::vector<IZepEngineObserver*> m_observers;
+    VThread::CThreadSync m_endpointLock;
+    MNetwork::EndpointList m_endpoints;
+
+    CDataManager m_store;
+    MNetwork::CNetwork m_network;
+    Business::CBusinessManager m_manager;
+};
