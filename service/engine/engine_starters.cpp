@@ -149,8 +149,8 @@ int32_t CZepEngine::RefreshVerifyCode(const _tagLumoUin& account, const std::str
     BusinessPtr waiting = TakeWaitingBusiness(waitingSeq);
     if (!waiting) return kZepNobodyWaits;
 
-    auto refresh =
-        MakeBusiness<CBusinessRefreshVerifyPic>(m_reportAsItIs, account, waitingSeq, verifyValue, requestId, serviceCmd);
+    auto refresh = MakeBusiness<CBusinessRefreshVerifyPic>(m_reportAsItIs, account, waitingSeq, verifyValue, requestId,
+                                                           serviceCmd);
     refresh->SetTimeOut(timeOut);
     refresh->SetRealBusiness(std::move(waiting));
     return StartBusiness(std::move(refresh));

@@ -88,7 +88,9 @@ public:
     void UnsetUinOutOfWhiteListOfGrayUin(const std::string& account);
 
     void NotifyAsync(Business::BusinessPtr business, int32_t code) { m_manager.NotifyAsync(std::move(business), code); }
-    void RegisterToPushCenter(Business::BusinessPtr business) { m_manager.AddBusinessToPushCenter(std::move(business)); }
+    void RegisterToPushCenter(Business::BusinessPtr business) {
+        m_manager.AddBusinessToPushCenter(std::move(business));
+    }
     void UnregisterFromPushCenter(const Business::CBusinessBase& business) {
         m_manager.RemoveBusinessFromPushCenter(business);
     }
@@ -122,8 +124,7 @@ private:
     void LoadStores(const std::string& deviceId, const std::string& saveRootPath);
     void LoadEndpoints();
 
-    int32_t StartLoginChain(Business::BusinessPtr exchange, const std::string& passwordHash,
-                            int32_t timeOut);
+    int32_t StartLoginChain(Business::BusinessPtr exchange, const std::string& passwordHash, int32_t timeOut);
     Business::BusinessPtr TakeWaitingBusiness(int32_t seq);
 
     void OnGetServerListCallback(Business::CBusinessBase& business, const Info& info);

@@ -63,10 +63,11 @@ int32_t CZepEngineInterface::GetSigs(int32_t appId, const std::string& account, 
     kel::UniPacket packet;
     packet.servantName = "test";
     packet.functionName = "cmdstr";
-    Business::PutRecord(packet, Security::RequestHeader{.command = static_cast<int32_t>(Security::Command::ExchangeToken),
-                                                        .requestId = ++m_iSep,
-                                                        .account = account,
-                                                        .appId = appId});
+    Business::PutRecord(packet,
+                        Security::RequestHeader{.command = static_cast<int32_t>(Security::Command::ExchangeToken),
+                                                .requestId = ++m_iSep,
+                                                .account = account,
+                                                .appId = appId});
     Business::PutRecord(packet, AppidList{.appIds = {kZepHallAppId, kZepGameAppId}});
     Business::PutRecord(packet, Security::RequestCustomSig{.firstNumber = kWantedSignatures});
     return m_engine->ExchangeToken({.text = account}, kWantedSignatures, packet, timeOut);

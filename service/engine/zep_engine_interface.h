@@ -42,7 +42,8 @@ public:
     void UnregisterObserver(IZepEngineObserver* observer);
 
     // Each answers the sequence number under which its result will be reported, or a negative code. Time-outs are in
-    // milliseconds. The numbers and the picture id for a picture code are those of the _tagVerifyCode that asked for it.
+    // milliseconds. The numbers and the picture id for a picture code are those of the _tagVerifyCode that asked for
+    // it.
     int32_t AuthLogin(const std::string& account, const std::string& passwordHash, int32_t timeOut);
     int32_t GetSigs(int32_t appId, const std::string& account, int32_t timeOut);
     int32_t SendVerifyCode(const std::string& account, const std::string& serviceCmd, int32_t waitingSeq,

@@ -96,7 +96,10 @@ void LoginExchange::OnEngineNotify(const _tagZepEngineNotifyInfo& info) {
         Post(TicketsFetched, info.result);
     } else if (ofLogin && verifyCode) {
         Post(PictureWanted, info.result, *verifyCode);
-    } else if (info.result != Business::kResultOk && info.result != Business::kResultVerifyCode) {
+    } else if (info.result == Business::kResultOk) {
+        // A refresh that brings no picture has ended the login that waited for one.
+        Post(Failed, kZepNobodyWaits);
+    } else if (info.result != Business::kResultVerifyCode) {
         Post(Failed, info.result);
     }
 }
