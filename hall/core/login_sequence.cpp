@@ -50,6 +50,7 @@ void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
     if (!proxy) return;
     GetNoxLoggerInstance()->OutputTraceLog("Start Connect to Varro%s", byDefaultAddress ? " by default address" : "");
     ++m_connectAttempts;
+    m_retryOnTimeoutOnly = false;
     ListenToProxy(*proxy);
     if (proxy->ConnectToSvr(byDefaultAddress)) {
         StopTimer(kTryConnectTimer);
@@ -85,6 +86,7 @@ void CNoxHallImp::OnConnectProxySuccess() {
 }
 
 void CNoxHallImp::OnConnectProxyFailed(int error) {
+    if (m_retryOnTimeoutOnly && error != kConnectTimedOut) return;
     StopTimer(kProxyConnectTimer);
     m_autoConnect = true;
     if (!m_modules.Call(&Proxy::IsBaseProtocolValid)) RetryOrGiveUpConnectProxy(error);
@@ -101,14 +103,18 @@ void CNoxHallImp::RetryOrGiveUpConnectProxy(int error) {
 void CNoxHallImp::GiveUpConnectProxy(int error) {
     auto* proxy = m_modules.Get<Proxy>();
     if (!proxy) return;
+    m_connectAttempts = 0;  // the next login gets its retries too
     if (!m_loginCancelled) {
         proxy->DoSimulatorDisconnect();
         if (!proxy->IsReConnecting()) ReportConnectProxyFailure(error);
         proxy->StopReConnecting();
     }
-    proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
     StopTimer(kTryConnectTimer);
-    m_connectAttempts = 0;  // the next login gets its retries too
+
+    // The game answers a disconnect by connecting again. That attempt's success must be heard; its failure waits for
+    // the time-out, or a proxy that is down would be dialled without a pause.
+    m_retryOnTimeoutOnly = m_connectAttempts > 0;
+    if (!m_retryOnTimeoutOnly) proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
 }
 
 void CNoxHallImp::ReportConnectProxyFailure(int error) {
@@ -128,9 +134,9 @@ void CNoxHallImp::RequestDirInfo() {
     auto* proxy = m_modules.Get<Proxy>();
     if (!proxy) return;
     GetNoxLoggerInstance()->OutputTraceLog("Start Request DirInfo.");
-    // A login from the messenger app brings its base info along.
-    m_directory = {.baseInfo = m_loginFromMessenger};
-    if (!m_directory.baseInfo) {
+    m_bGetSceneOnlineRsp = m_bGetGamePrivateCfgRsp = m_bGetMainSvrListRsp = m_bGetSelfDetailInfoRsp = false;
+    m_bGetLumoBaseInfoRsp = m_loginFromMessenger;  // such a login brings its base info along
+    if (!m_bGetLumoBaseInfoRsp) {
         StartTimer(kBaseInfoTimer);
         proxy->RequestLumoBaseInfo();
     }
@@ -149,18 +155,18 @@ void CNoxHallImp::OnResponseLumoBaseInfo(int result, const _tagLumoBaseInfo& inf
     }
     GetNoxLoggerInstance()->OutputTraceLog("Response LumoBaseInfo Succed. Uin = %u, NickName = %s, Gender = %c",
                                            info.uin, info.nick.c_str(), info.gender);
-    m_directory.baseInfo = true;
+    m_bGetLumoBaseInfoRsp = true;
     TrySetRoomListdStatus();
     CheckToNotifyGameSceneOnline();
 }
 
 void CNoxHallImp::OnResponsepMainSvrListInfo() {
-    m_directory.serverList = true;
+    m_bGetMainSvrListRsp = true;
     TrySetRoomListdStatus();
 }
 
 void CNoxHallImp::OnResponseGamePrivateCfg() {
-    m_directory.gameConfig = true;
+    m_bGetGamePrivateCfgRsp = true;
     TrySetRoomListdStatus();
     CheckToNotifyGameSceneOnline();
 }
@@ -169,7 +175,7 @@ void CNoxHallImp::OnResponseSelfDetailInfo(bool ok, const HallUserDetailInfo* de
     StopTimer(kSelfDetailTimer);
     if (!ok) return OnRspSelfDetailInfoFailed(0);
     GetNoxLoggerInstance()->OutputTraceLog("Response SelfDetailInfo Succed.");
-    m_directory.selfDetail = true;
+    m_bGetSelfDetailInfoRsp = true;
     Tell(&Sink::OnResponseSelfDetailInfo, true, detail);
     CheckToNotifyGameSceneOnline();
 }
@@ -179,7 +185,7 @@ void CNoxHallImp::OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode>
     _tagGameOnlineNum numbers;
     numbers.gameId = scenes.empty() ? m_gameId : GameOfScene(scenes.front().sceneId);
     if (numbers.gameId == m_gameId) {
-        m_directory.sceneOnline = true;
+        m_bGetSceneOnlineRsp = true;
         CheckToNotifyGameSceneOnline();
         Tell(&Sink::OnGetSceneOnlineInfo);
     }
@@ -191,7 +197,7 @@ void CNoxHallImp::OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode>
 }
 
 void CNoxHallImp::TrySetRoomListdStatus() {
-    if (!m_directory.baseInfo || !m_directory.serverList) return;
+    if (!m_bGetLumoBaseInfoRsp || !m_bGetMainSvrListRsp) return;
     m_nStatus = HallStatus::RoomList;
     Tell(&Sink::OnGetLumoBaseInfoSuccess);
     m_modules.Call(&IStatisticInfoCollector::StartSendReportInfo);
@@ -202,8 +208,8 @@ void CNoxHallImp::CheckToNotifyGameSceneOnline() {
     GetNoxLoggerInstance()->OutputTraceLog(
         "CheckToNotifyGameSceneOnline  m_bGetSceneOnlineRsp:%d, m_bGetGamePrivateCfgRsp:%d, m_bGetLumoBaseInfoRsp:%d, "
         "m_bGetSelfDetailInfoRsp:%d",
-        m_directory.sceneOnline, m_directory.gameConfig, m_directory.baseInfo, m_directory.selfDetail);
-    if (!m_directory.gameConfig || !m_directory.baseInfo || !m_directory.selfDetail) return;
+        m_bGetSceneOnlineRsp, m_bGetGamePrivateCfgRsp, m_bGetLumoBaseInfoRsp, m_bGetSelfDetailInfoRsp);
+    if (!m_bGetGamePrivateCfgRsp || !m_bGetLumoBaseInfoRsp || !m_bGetSelfDetailInfoRsp) return;
     StopTimer(kStuffTimer);
     GetNoxLoggerInstance()->OutputTraceLog("Request DirInfo Succ! time cost : %d", OperationTime());
     if (m_loginCancelled) return;

@@ -135,15 +135,6 @@ private:
     static constexpr int kRequestTimedOut = -1;
     static constexpr int kConnectTimedOut = -5;
 
-    // Which answers of the directory request have come.
-    struct DirectoryProgress {
-        bool sceneOnline = false;
-        bool gameConfig = false;
-        bool serverList = false;
-        bool baseInfo = false;
-        bool selfDetail = false;
-    };
-
     template <class Callback, class... Args>
     void Tell(Callback callback, Args&&... args) {
         if (m_sink) (m_sink->*callback)(std::forward<Args>(args)...);
@@ -231,14 +222,21 @@ private:
     bool m_inInterrupt = false;
 
     HallStatus m_nStatus = HallStatus::Idle;
-    DirectoryProgress m_directory;
     int m_connectAttempts = 0;
     bool m_connectAfterLogin = true;
     bool m_autoConnect = true;  // a connect attempt also starts the connect time-out
     bool m_loginCancelled = false;
+    bool m_retryOnTimeoutOnly = false;  // for the attempt that the owner began while the last one was given up
     uint32_t m_operationStart = 0;
     uint32_t m_sceneId = 0;                   // asked for by the last EnterGame
     tagResponseEnterRoomParam m_lastRefusal;  // says where the beans are locked
+
+    // Which answers of the directory request have come.
+    bool m_bGetSceneOnlineRsp = false;
+    bool m_bGetGamePrivateCfgRsp = false;
+    bool m_bGetMainSvrListRsp = false;
+    bool m_bGetLumoBaseInfoRsp = false;
+    bool m_bGetSelfDetailInfoRsp = false;
 };
 
 }  // namespace LxGame

@@ -34,7 +34,7 @@ bool CNoxHallImp::CheckCanEnterRoom() {
 bool CNoxHallImp::EnterGame(uint32_t sceneId) {
     platform::Log(platform::LogLevel::Debug, "CNoxHallImp",
                   common::Format("EnterGame SceneID = %u, m_nStatus = %d, m_bGetLumoBaseInfoRsp = %d", sceneId,
-                                 static_cast<int>(m_nStatus), m_directory.baseInfo));
+                                 static_cast<int>(m_nStatus), m_bGetLumoBaseInfoRsp));
     if (m_nStatus != HallStatus::RoomList && m_nStatus != HallStatus::Matching) {
         RefuseRoomEntry(kResultWrongStatus);
         ShowMessage(GetNoxHallString(kTextCannotEnterNow));

@@ -94,6 +94,9 @@ private:
     void OnRespQuickGameInfo(const _tagRspQuickGameInfo& answer) override;
     void OnBuyItemResponse(const tagBuyItemResponse& answer) override;
     void OnGetUnlockInfo(const stRspReqUnlock& answer) override;
+    // The unlock handler releases a lock wherever it is held, so a query's answer leaves nothing to decide here.
+    void OnGetQueryLockInfo(const stRspQueryLockInfo& answer) override { CheckLockRoomNotInHallStatus(answer); }
+    void CheckLockRoomNotInHallStatus(const stRspQueryLockInfo&) {}
     void OnTimer(uint32_t id) override;
 
     void OnRspMissionLogin(const _CRspMissionLogin& answer) override;

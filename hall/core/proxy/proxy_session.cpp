@@ -45,7 +45,7 @@ bool CGameHallProtocolManagerImp::Initialize() {
     if (!m_stuffAdapter.Initialize() || !m_link->Initialize(netManager)) return false;
     for (IProtocolHandler* handler : AllHandlers()) m_link->RegisterProtocolHandler(handler);
 
-    GetNoxLoggerInstance()->OutputErrLog("CGameHallProtocolManagerImp AddEventHandler IBaseProtocolHandlerEvent");
+    GetNoxLoggerInstance()->OutputTraceLog("CGameHallProtocolManagerImp AddEventHandler IBaseProtocolHandlerEvent");
     m_link->AddListener<IBaseProtocolHandlerEvent>(this);
     m_missionComplete.AddListener<INotifyMissionCompleteProtocolHandlerEvent>(this);
     return true;
@@ -58,7 +58,7 @@ void CGameHallProtocolManagerImp::Unitialize() {
     m_stuffAdapter.Unitialize();
     if (!m_link) return;
 
-    GetNoxLoggerInstance()->OutputErrLog("CGameHallProtocolManagerImp RemoveEventHandler IBaseProtocolHandlerEvent");
+    GetNoxLoggerInstance()->OutputTraceLog("CGameHallProtocolManagerImp RemoveEventHandler IBaseProtocolHandlerEvent");
     m_link->RemoveListener<IBaseProtocolHandlerEvent>(this);
     for (IProtocolHandler* handler : AllHandlers()) m_link->UnregisterProtocolHandler(handler);
     m_link.reset();

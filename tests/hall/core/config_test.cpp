@@ -1,4 +1,7 @@
 #include <arpa/inet.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "common/bytes.h"
 #include "hall/core/config/xml_settings.h"
@@ -143,6 +146,21 @@ TEST_F(ConfigTest, SettingsAreReadAndUpdatedButNeverCreated) {
     saveDir.Write("NoxHallSettings.xml", "<Settings/>");
     EXPECT_TRUE(CLocalSetting::SetInt("MainSvr", "port", 80));
     EXPECT_EQ(CLocalSetting::GetInt("MainSvr", "port", 7), 80);
+}
+
+TEST_F(ConfigTest, SettingThatCannotBeSavedIsAFailure) {
+    saveDir.Write("NoxHallSettings.xml", "<Settings/>");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{0, usual.rlim_max};
+    const auto usualAction = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool saved = CLocalSetting::SetInt("MainSvr", "port", 80);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualAction);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saveDir.Read("NoxHallSettings.xml"), "<Settings/>");
 }
 
 }  // namespace

@@ -143,6 +143,28 @@ TEST_F(SequenceTest, OnlyAGoodAnswerForTheOwnAccountCompletesTheOwnDetail) {
     EXPECT_EQ(Hall().GetSelfUserDetailInfo()->vip.vipLevel, 6);
 }
 
+TEST_F(SequenceTest, OtherCurrenciesAreReadAsBeans) {
+    Connect(3);
+    EXPECT_TRUE(proxy.lastBody.contains(9926));
+    const struct {
+        int command;
+        int result;
+        int64_t amount;
+        const char* line;
+        int64_t beans;
+    } cases[] = {{9926, 0, 700, "Query 1", 700},
+                 {9926, 0, -1, "Query 1", 0},
+                 {9909, 0, 800, "Query 1", 800},
+                 {9909, 2, 800, "Query 1", 0},
+                 {9926, 2, 800, "QueryFailed 1", 0}};
+    for (const auto& [command, result, amount, line, beans] : cases) {
+        proxy.Send(command, Out().I16(0).U32(kUin).I16(9).I16(result).I16(9).I64(amount));
+        Settle();
+        EXPECT_EQ(sink.Take().at(0), line) << command << " " << result;
+        EXPECT_EQ(Hall().GetSelfUserDetailInfo()->beans, beans) << command << " " << result;
+    }
+}
+
 TEST_F(SequenceTest, MessengerLoginSkipsTheBaseInfo) {
     Hall().SetLoginFromTalvix();
     Connect();
@@ -190,6 +212,50 @@ TEST_F(SequenceTest, ConnectThatCannotStartIsGivenUpOrCancelledForGood) {
     EXPECT_TRUE(timers.IsActiveTimer(121));
     Hall().CancelLoginProcess();
     EXPECT_FALSE(timers.IsActiveTimer(121));
+}
+
+TEST_F(SequenceTest, DefaultHostThatDoesNotResolveIsNotDialled) {
+    common::Settings values = common::GetSettings();
+    values.proxyHost = "not a host";
+    const ScopedSettings unresolvable(values);
+    Start();
+    Hall().ConnectToVarroSvr(true);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Hall().Update();  // address 0 would lead to the listening proxy
+        timers.Advance(5s);
+    }
+    EXPECT_EQ(sink.Take(), (Lines{"Retry 2", "Retry 3", "UI 0 #27 -5", "ConnectFailed 0"}));
+}
+
+TEST_F(SequenceTest, ConnectBegunWhileTheLastIsGivenUpIsHeard) {
+    common::Settings values = common::GetSettings();
+    values.proxyHost = "not a host";
+    const ScopedSettings onlyTheListedProxyWorks(values);
+    Start();
+    FindHallModule<ILumoLoginInfo>()->OnRefreshOptionalData();  // hands the session key to the link
+    sink.onLine = [&](const std::string& line) {
+        if (line == "ConnectFailed 0") Hall().ConnectToVarroSvr(false);
+    };
+    Hall().ConnectToVarroSvr(true);
+    timers.Advance(15s);
+    AwaitRequest(7301);
+    EXPECT_TRUE(sink.Has("ProxyConnect"));
+    EXPECT_TRUE(proxy.lastBody.contains(9903));
+}
+
+TEST_F(SequenceTest, OwnerThatAlwaysReconnectsDialsADeadProxyWithPauses) {
+    proxy.StopListening();
+    Start();
+    sink.onLine = [&](const std::string& line) {
+        if (line == "Disconnect 0") Hall().ConnectToVarroSvr(false);
+    };
+    Hall().OnAuthSuccess(false);
+    AwaitLine("ConnectFailed 0");
+    sink.Take();
+    for (int pass = 0; pass < 20; ++pass) Hall().Update();
+    EXPECT_EQ(sink.Take(), Lines{});
+    timers.Advance(5s);
+    AwaitLine("ConnectFailed 0");
 }
 
 TEST_F(SequenceTest, LostLinkIsRebuiltByTheNextQuickGame) {
@@ -265,12 +331,16 @@ TEST_F(SequenceTest, PurchaseIsAnsweredOrTimesOut) {
     EXPECT_EQ(sink.Take(), (Lines{"Buy 0", "Buy -1"}));
 }
 
-TEST_F(SequenceTest, MissionLoginFetchesTheStatus) {
+TEST_F(SequenceTest, MissionLoginFetchesTheStatusAndASubmissionIsAnswered) {
     Connect();
     proxy.Send(7301, Out().I16(0));
     AwaitRequest(7304);
     proxy.Send(7304, Out().I16(0));
     AwaitLine("MissionStatus");
+
+    Hall().ResSubmitMisson();
+    proxy.Send(7317, Out().I16(0).U32(kUin).I32(0).I16(242).I16(1));
+    AwaitLine("MissionSubmitted");
 }
 
 TEST_F(SequenceTest, HeartbeatRestsInTheBackground) {

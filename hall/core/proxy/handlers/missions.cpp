@@ -97,7 +97,8 @@ void CSubmitMissonProtocolHandler::ResSubmitMisson(const _CResSubmitMisson& requ
     if (!HasLoginModule()) return;
     const bool encoded =
         StartRequest().Encode(request.uin, kUnused, request.gameId, request.missionId, kUnused, kUnused);
-    TraceRequest("ResSubmitMisson", "resSubmitMisson.unUin", request.uin, encoded && SendRequest());
+    GetNoxLoggerInstance()->OutputTraceLog("Start ResSubmitMisson resSubmitMisson.unUin:%ud %s", request.uin,
+                                           encoded && SendRequest() ? "Success. " : "Failed");
 }
 
 void CSubmitMissonProtocolHandler::DecodeMessageBody(IDecodeHelper&, const _tagMsgHead&,

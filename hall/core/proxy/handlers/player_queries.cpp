@@ -18,6 +18,17 @@ void DecodePlayerRecord(AnswerReader& reader, tagPlayerAppDetail& detail) {
     reader.Read(detail.recordWord, detail.points, detail.recordValues, detail.winRate);
 }
 
+// Answers the result code.
+int16_t DecodeBackgroundResponse(AnswerReader reader, tagBackgroundDetail& detail) {
+    int16_t result = 0;
+    reader.Skip<int16_t>();
+    reader.Read(detail.uin, detail.serverTime, result);
+    detail.items = reader.List(reader.Next<int16_t>(), kMaxBackgroundItems, [&] {
+        return BackgroundItem{.id = reader.Next<int32_t>(), .validTime = reader.Next<int32_t>()};
+    });
+    return result;
+}
+
 }  // namespace
 
 void CQueryPlayerDetailProtocolHandler::RequestPlayerDetail(uint32_t uin) {
@@ -42,14 +53,8 @@ void CQueryBackgroundProtocolHandler::RequestBackground(uint32_t uin) {
 
 void CQueryBackgroundProtocolHandler::DecodeMessageBody(IDecodeHelper&, const _tagMsgHead&,
                                                         std::span<const uint8_t> body) {
-    AnswerReader reader(body);
     tagBackgroundDetail detail;
-    int16_t result = 0;
-    reader.Skip<int16_t>();
-    reader.Read(detail.uin, detail.serverTime, result);
-    detail.items = reader.List(reader.Next<int16_t>(), kMaxBackgroundItems, [&] {
-        return BackgroundItem{.id = reader.Next<int32_t>(), .validTime = reader.Next<int32_t>()};
-    });
+    const int16_t result = DecodeBackgroundResponse(AnswerReader(body), detail);
 
     INoxLogger& log = *GetNoxLoggerInstance();
     log.OutputTraceLog("Recv BackgroundResp. unUin = %u, shResultId = %d, nCount = %zu", detail.uin, result,

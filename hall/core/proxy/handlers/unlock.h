@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "hall/api/timer_manager.h"
 #include "hall/core/proxy/handlers/proxy_handler.h"
 
 namespace LxGame {
@@ -40,25 +41,57 @@ struct stRspReqUnlock {
     std::string text;
 };
 
-class IUnLockProtocolEvent : public KOR::IEvent {
+class IRequestUnlockProtocolHandlerEvent {
 public:
     virtual void OnGetUnlockInfo(const stRspReqUnlock& answer) = 0;
+
+protected:
+    ~IRequestUnlockProtocolHandlerEvent() = default;
 };
 
-class IUnLockProtocolHandler : public IProtocolHandler {
+class IQueryLockInfoProtocolHandlerEvent {
+public:
+    virtual void OnGetQueryLockInfo(const stRspQueryLockInfo& answer) = 0;
+
+protected:
+    ~IQueryLockInfoProtocolHandlerEvent() = default;
+};
+
+class IUnLockProtocolEvent : public KOR::IEvent,
+                             public IRequestUnlockProtocolHandlerEvent,
+                             public IQueryLockInfoProtocolHandlerEvent {};
+
+class IRequestUnlockProtocolHandler {
 public:
     virtual bool RequestUnlock(const stReqUnlock& request) = 0;
-    // The answer raises no event: the handler goes straight on to release the lock that it names.
-    virtual bool QueryLockInfo(const stQueryLockInfo& query) = 0;
+
+protected:
+    ~IRequestUnlockProtocolHandler() = default;
 };
 
+class IQueryLockInfoProtocolHandler {
+public:
+    // The answer raises no event: the handler goes straight on to release the lock that it names.
+    virtual bool QueryLockInfo(const stQueryLockInfo& query) = 0;
+
+protected:
+    ~IQueryLockInfoProtocolHandler() = default;
+};
+
+class IUnLockProtocolHandler : public IProtocolHandler,
+                               public IRequestUnlockProtocolHandler,
+                               public IQueryLockInfoProtocolHandler {};
+
 class CUnLockProtocolHandlerImp
-    : public ProxyHandler<IUnLockProtocolHandler, IUnLockProtocolEvent, ProxyCommand::Unlock, ProxyService::Lock> {
+    : public ProxyHandler<IUnLockProtocolHandler, IUnLockProtocolEvent, ProxyCommand::Unlock, ProxyService::Lock>,
+      public ITimerEventHandler {
 public:
     using ProxyHandler::IsInCommandScope;
 
     bool RequestUnlock(const stReqUnlock& request) override;
     bool QueryLockInfo(const stQueryLockInfo& query) override;
+    // The time-out of an unlock is the proxy manager's.
+    void OnTimer(uint32_t) override {}
 
 private:
     bool IsInCommandScope(uint16_t command) const override;

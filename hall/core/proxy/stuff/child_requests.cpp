@@ -1,6 +1,5 @@
 #include "hall/core/proxy/stuff/child_requests.h"
 
-#include "common/byte_writer.h"
 #include "hall/api/mix_data_manager.h"
 
 namespace LxGame {
@@ -8,23 +7,38 @@ namespace {
 
 constexpr int16_t kCellTag = 1001;
 
-common::Bytes GameSelector() {
-    return common::ByteWriter().I16(kCellTag).U8(0).I16(ConfiguredGameID()).Zeros(5).ToBytes();
-}
+template <size_t Count>
+constexpr std::array<uint8_t, Count> kZeros{};
 
 }  // namespace
 
+bool ChildStuffCell::Initialize(IEncodeHelper* encoder) {
+    m_encoder = encoder;
+    return encoder != nullptr;
+}
+
+template <class... Fields>
+void ChildStuffCell::AddItem(IStuffProtocolHandler& handler, StuffId id, const Fields&... data) const {
+    tagDirStuffStamp item{.id = id};
+    if (m_encoder) {
+        item.data.resize((sizeof(Fields) + ...));
+        m_encoder->SetBuffer(item.data);
+        m_encoder->Encode(data...);
+        m_encoder->CancelBuffer();
+    }
+    handler.FillReqPara(item);
+}
+
 void COnlineStuffProtocolImp::ProcessRequestCell(IStuffProtocolHandler& handler) const {
-    handler.FillReqPara({.id = StuffId::DirOnlineNumbers, .data = GameSelector()});
+    AddItem(handler, StuffId::DirOnlineNumbers, kCellTag, kZeros<1>, ConfiguredGameID(), kZeros<5>);
 }
 
 void CMainSvrListStuffProtocolImp::ProcessRequestCell(IStuffProtocolHandler& handler) const {
-    handler.FillReqPara({.id = StuffId::DirMainServerList,
-                         .data = common::ByteWriter().I16(kCellTag).I16(ConfiguredGameID()).Zeros(4).ToBytes()});
+    AddItem(handler, StuffId::DirMainServerList, kCellTag, ConfiguredGameID(), kZeros<4>);
 }
 
 void CGamePrivateFileStuffProtocolImp::ProcessRequestCell(IStuffProtocolHandler& handler) const {
-    handler.FillReqPara({.id = StuffId::DirGameXml, .data = GameSelector()});
+    AddItem(handler, StuffId::DirGameXml, kCellTag, kZeros<1>, ConfiguredGameID(), kZeros<5>);
 }
 
 }  // namespace LxGame

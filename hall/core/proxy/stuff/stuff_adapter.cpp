@@ -33,7 +33,10 @@ void Store(const std::string& fileName, common::ByteView data) {
 }  // namespace
 
 bool CStuffProtocolAdapterImp::Initialize() {
-    m_activeCells = {&m_onlineCell};
+    m_onlineCell.Initialize(&m_cellEncoder);
+    m_serverListCell.Initialize(&m_cellEncoder);
+    m_gameXmlCell.Initialize(&m_cellEncoder);
+    m_activeCells = {&m_onlineCell};  // the files come over the app directory
     m_dirHandler.AddListener<IStuffProtocolHandlerEvent>(this);
     m_appDirHandler.AddListener<IAppDirStuffProtocolHandlerEvent>(this);
     m_appDirHandler.SetCallBack(this);

@@ -51,7 +51,10 @@ private:
 
     IStuffProtocolHandler& m_dirHandler;
     IAppDirStuffProtocolHandler& m_appDirHandler;
+    CEncodeHelper m_cellEncoder;
     COnlineStuffProtocolImp m_onlineCell;
+    CMainSvrListStuffProtocolImp m_serverListCell;
+    CGamePrivateFileStuffProtocolImp m_gameXmlCell;
     std::vector<const IChildStuffProtocol*> m_activeCells;
 };
 

@@ -124,6 +124,22 @@ TEST_F(StuffTest, OlderRequestCountsItsItems) {
     EXPECT_EQ(accepted, 128);
 }
 
+TEST_F(StuffTest, CellsBringDataOnlyWithAnEncoder) {
+    CEncodeHelper encoder;
+    CMainSvrListStuffProtocolImp servers;
+    CGamePrivateFileStuffProtocolImp gameXml;
+    EXPECT_TRUE(servers.Initialize(&encoder));
+    EXPECT_FALSE(gameXml.Initialize(nullptr));
+    dir.StartStuffProtocol({});
+    servers.ProcessRequestCell(dir);
+    gameXml.ProcessRequestCell(dir);
+    dir.EndStuffProtocol();
+
+    Out body;
+    body.Zeros(14).I16(2).I16(141).I16(2).Zeros(24).I16(8).I16(1001).Zeros(6).I16(142).I16(2).Zeros(24).I16(0);
+    EXPECT_EQ(sent, std::vector<Bytes>{Request(10001, 6, body, 1, 0, 0)});
+}
+
 TEST_F(StuffTest, OlderListsSkipUnknownFieldsAndStopAtABadEntry) {
     AnswerDirItem(140, Out().I16(3).I16(12).U32(1242).I32(5).I16(0).I16(10).U32(2242).I32(7).I16(40).Zeros(8));
     ASSERT_EQ(scenes.size(), 2u);
