@@ -1,6 +1,8 @@
 // Builds the two-way table from the C library's GBK converter, and adds what that one leaves out.
 #include <iconv.h>
 
+#include <cstdio>
+
 #include "common/gbk.h"
 
 namespace common::gbk {
@@ -45,13 +47,15 @@ uint16_t Convert(iconv_t converter, uint16_t pair) {
     return static_cast<uint16_t>(code);
 }
 
-void AddCharacters(Table& table) {
+// False when the C library has no GBK converter.
+bool AddCharacters(Table& table) {
     const iconv_t converter = iconv_open("WCHAR_T", "GBK");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return;
+    if (converter == reinterpret_cast<iconv_t>(-1)) return false;
     ForEachPair(kAllPairs, [&](uint16_t pair) {
         if (const uint16_t code = Convert(converter, pair)) Link(table, pair, code);
     });
     iconv_close(converter);
+    return true;
 }
 
 void AddPrivateCodes(Table& table) {
@@ -68,8 +72,13 @@ struct BuiltTable {
         for (size_t code = 0; code < table.size(); ++code) {
             table[code].gbkOfCode = static_cast<uint16_t>(code < 0x80 ? code : kReplacement);
         }
-        AddCharacters(table);
-        AddPrivateCodes(table);
+        if (AddCharacters(table)) {
+            AddPrivateCodes(table);
+        } else {
+            std::fputs("kestr: the C library has no GBK converter; Chinese texts will show as question marks\n",
+                       stderr);
+            ForEachPair(kAllPairs, [this](uint16_t pair) { table[pair].codeOfPair = kReplacement; });
+        }
     }
 
     Table table{};

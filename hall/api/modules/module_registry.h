@@ -30,8 +30,8 @@ public:
 void AddCreator(uint32_t id, IGameObject* (*create)(), void (*release)(IGameObject*), bool (*initialize)(IGameObject*),
                 void (*finalize)(IGameObject*));
 
-// Registers the creators of the hall's own modules; later calls add nothing.
-void InitLxSDKCreator();
+// Registers the creators of the hall's own modules, as loading the library already does; later calls add nothing.
+extern "C" void InitLxSDKCreator();
 
 }  // namespace LxGame
 

@@ -24,9 +24,14 @@ void LogDebug(std::string_view text) {
 // Unlike jni::Env, this does not attach a thread that the JVM does not know.
 JNIEnv* EnvOfAttachedThread() {
     void* env = nullptr;
-    if (gJavaVM && gJavaVM->GetEnv(&env, JNI_VERSION_1_4) == JNI_OK) return static_cast<JNIEnv*>(env);
-    LogDebug("Failed to get the environment using GetEnv()");
-    return nullptr;
+    if (!gJavaVM || gJavaVM->GetEnv(&env, JNI_VERSION_1_4) != JNI_OK) {
+        LogDebug("Failed to get the environment using GetEnv()");
+        return nullptr;
+    }
+    if (void* confirmed = nullptr; gJavaVM->AttachCurrentThread(&confirmed, nullptr) != JNI_OK) {
+        LogDebug("Failed to get the environment using AttachCurrentThread()");
+    }
+    return static_cast<JNIEnv*>(env);
 }
 
 bool GetHelperJniStaticMethod(StaticMethod& method, const char* name, const char* signature) {

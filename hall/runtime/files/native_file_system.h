@@ -7,6 +7,8 @@ namespace LxGame {
 
 class CFileSystemNative : public IFileSystemNative {
 public:
+    CFileSystemNative() { CFileSystemNative::GetWorkingDir(); }
+
     E_FS_TYPE GetType() const override { return E_FS_TYPE::Native; }
     bool OpenFileSystem() override { return true; }
     std::string GetAbsolutePath(const std::string& path) const override { return path; }

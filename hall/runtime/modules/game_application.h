@@ -7,10 +7,12 @@
 
 #include "hall/api/modules/module_impl.h"
 #include "hall/api/modules/msg_channel.h"
+#include "hall/runtime/modules/game_logger.h"
 
 namespace LxGame {
 
 class CGameApplication final : public TModuleImpl<IGameApplication, CGameApplication>,
+                               public TGameLogger<kGameApplicationModuleId>,
                                public TEventImpl<ILobbyHideInfoEvent> {
 public:
     CGameApplication();

@@ -23,7 +23,6 @@ const std::string& CGameFactoryConfiger::GetModuleLibraryName(uint32_t id) const
 }
 
 CGameFactoryImpl::CGameFactoryImpl() {
-    m_configer.LoadFactoryConfig();
     g_factory = this;
 }
 

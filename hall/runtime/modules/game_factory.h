@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hall/api/modules/module_impl.h"
+#include "hall/runtime/modules/game_logger.h"
 
 namespace LxGame {
 
@@ -19,18 +20,28 @@ private:
     std::string m_defaultLibraryName;
 };
 
-class CGameFactoryImpl final : public TModuleImpl<IGameFactory, CGameFactoryImpl> {
+// Gives a factory its table of libraries, loaded.
+template <class Factory>
+class CGameFactoryBase {
+public:
+    const CGameFactoryConfiger& Configer() const { return m_configer; }
+
+protected:
+    CGameFactoryBase() { m_configer.LoadFactoryConfig(); }
+
+private:
+    CGameFactoryConfiger m_configer;
+};
+
+class CGameFactoryImpl final : public TModuleImpl<IGameFactory, CGameFactoryImpl>,
+                               public CGameFactoryBase<CGameFactoryImpl>,
+                               public TGameLogger<kGameFactoryModuleId> {
 public:
     CGameFactoryImpl();
     ~CGameFactoryImpl() override;
 
     bool CreateGameModule(uint32_t id, IGameObject*& out) override;
     void ReleaseGameModule(uint32_t id, IGameObject*& object) override;
-
-    const CGameFactoryConfiger& Configer() const { return m_configer; }
-
-private:
-    CGameFactoryConfiger m_configer;
 };
 
 // The module made by the current factory; null when there is no factory or no such module.

@@ -52,6 +52,7 @@ bool CGameProcess::Initialize(enmAuthType type) {
 
 void CGameProcess::Finalize() {
     m_configParser = nullptr;
+    if (auto* timers = FindGameModule<ITimerManagerProxy>()) timers->Unsubscribe<ITimerManagerProxyEvent>(this);
     if (auto* channel = FindGameModule<IMsgChannel>()) channel->Unsubscribe<IGameMsgEvent>(this);
     if (auto* users = FindGameModule<IUserManager>()) {
         users->Unsubscribe<IUserManagerLocalUserInfoEvent>(this);

@@ -3,16 +3,23 @@
 
 #include "hall/api/modules/game_process.h"
 #include "hall/api/modules/module_impl.h"
+#include "hall/api/modules/timer_manager_proxy.h"
 #include "hall/api/users/user_manager.h"
+#include "hall/runtime/modules/game_logger.h"
 
 namespace LxGame {
 
+class CGameProcess;
 class IConfigParser;
 
-class CGameProcess final : public TEventProducerImpl<TModuleImpl<IGameProcess, CGameProcess>>,
+using CGameProcessInner = TEventProducerImpl<TModuleImpl<IGameProcess, CGameProcess>>;
+
+class CGameProcess final : public CGameProcessInner,
                            public TEventImpl<IGameMsgEvent>,
                            public TEventImpl<IUserManagerLocalUserInfoEvent>,
-                           public TEventImpl<IUserManagerEvent> {
+                           public TEventImpl<IUserManagerEvent>,
+                           public TGameLogger<kGameProcessModuleId>,
+                           public TEventImpl<ITimerManagerProxyEvent> {
 public:
     bool Initialize(enmAuthType type) override;
     void Finalize() override;

@@ -6,10 +6,12 @@
 
 #include "hall/api/modules/module_impl.h"
 #include "hall/api/modules/msg_channel.h"
+#include "hall/runtime/modules/game_logger.h"
 
 namespace LxGame {
 
-class CMsgChannel final : public TEventProducerImpl<TModuleImpl<IMsgChannel, CMsgChannel>> {
+class CMsgChannel final : public TEventProducerImpl<TModuleImpl<IMsgChannel, CMsgChannel>>,
+                          public TGameLogger<kMsgChannelModuleId> {
 public:
     bool Initialize(enmAuthType type, INoxGameSite* site, void* data) override;
 

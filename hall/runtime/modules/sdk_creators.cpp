@@ -40,4 +40,7 @@ void InitLxSDKCreator() {
     AddCreatorOf<CInputsystemProxy>();
 }
 
+// So that the exported CreateModule works as soon as the library is loaded.
+[[maybe_unused]] static const bool g_registeredAtLoad = (InitLxSDKCreator(), true);
+
 }  // namespace LxGame

@@ -7,7 +7,6 @@
 #include "hall/api/file_mgr.h"
 #include "hall/api/system_api.h"
 #include "hall/runtime/system/singleton.h"
-#include "hall/runtime/text/xml_parser.h"
 #include "platform/log/log.h"
 
 namespace LxGame {
@@ -30,17 +29,22 @@ bool CNoxLoggerImpl::Initialize() {
     const auto config = ReadWholeFile(kConfigFile);
     if (!config) return false;
 
-    const XmlParserPtr xml(CreateXMLParser());
-    if (xml->SetDoc(config->c_str()) && xml->FindElem("NOX") && xml->IntoElem() && xml->FindElem("Log")) {
-        ReadSwitches(*xml);
+    m_xml.reset(CreateXMLParser());
+    if (m_xml->SetDoc(config->c_str()) && m_xml->FindElem("NOX") && m_xml->IntoElem() && m_xml->FindElem("Log")) {
+        ReadSwitches();
         m_file = std::make_unique<NTMLog>(SaveFilePath("noxhall[" + NTMLog::GetTime('-') + "].log").c_str());
     }
+    m_xml.reset();
     return true;
 }
 
-void CNoxLoggerImpl::ReadSwitches(const ITinyXMLParser& logElement) {
+std::string CNoxLoggerImpl::GetAttrib(const char* name) const {
+    return m_xml ? m_xml->Attrib(name).value_or("") : "";
+}
+
+void CNoxLoggerImpl::ReadSwitches() {
     for (const auto& [attribute, bit] : kSwitches) {
-        if (strcasecmp(logElement.Attrib(attribute).value_or("").c_str(), "Open") == 0) m_switches |= bit;
+        if (strcasecmp(GetAttrib(attribute).c_str(), "Open") == 0) m_switches |= bit;
     }
 }
 

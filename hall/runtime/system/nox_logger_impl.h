@@ -7,10 +7,9 @@
 
 #include "hall/api/nox_logger.h"
 #include "hall/runtime/system/log_file.h"
+#include "hall/runtime/text/xml_parser.h"
 
 namespace LxGame {
-
-class ITinyXMLParser;
 
 class CNoxLoggerImpl : public INoxLogger {
 public:
@@ -28,12 +27,15 @@ public:
 private:
     using WriteLine = void (NTMLog::*)(std::string_view);
 
-    void ReadSwitches(const ITinyXMLParser& logElement);
+    void ReadSwitches();
+    // Of the configuration's current element; empty when there is none.
+    std::string GetAttrib(const char* name) const;
     void Output(bool switchedOn, WriteLine writeLine, const char* format, va_list arguments);
     static void LogToUI(const char* text);
 
     bool m_initialized = false;
     std::unique_ptr<NTMLog> m_file;
+    XmlParserPtr m_xml;  // held only during Initialize
     int m_switches = kLogErrors;
 };
 

@@ -22,6 +22,8 @@ public:
 
     bool Failed() const { return m_failed; }
     bool IsEnd() const { return m_position == m_bytes.size(); }
+    // The bytes are all in memory, so this only goes back to the first.
+    void Close() { m_position = 0; }
 
     // Both answer 0 at the end.
     char Peek() const { return m_bytes[m_position]; }

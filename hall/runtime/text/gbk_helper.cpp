@@ -13,15 +13,13 @@ namespace {
 
 constexpr size_t kLongestUtf8Sequence = 4;
 
-struct HallTable {
-    HallTable() { GBK_HELPER::AddBestFits(table); }
-
-    gbk::Table table = gbk::StandardTable();
+struct HallTable : gbk::Table {
+    HallTable() : gbk::Table(gbk::StandardTable()) { GBK_HELPER::AddBestFits(*this); }
 };
 
 gbk::Table& CodeTable() {
-    static HallTable hall;
-    return hall.table;
+    static HallTable g_ushCodeTable;
+    return g_ushCodeTable;
 }
 
 template <class Unit>

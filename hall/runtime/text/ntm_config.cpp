@@ -52,6 +52,7 @@ bool NTMConfig::Parse(FileMemoryReadStream text) {
         if (!isComment && !(text.Peek() == '[' ? ParseHeader(text, section) : ParsePair(text, section))) return false;
         text.GetUntil(kLineEnds);
     }
+    text.Close();
     m_open = true;
     return true;
 }
@@ -107,7 +108,7 @@ bool NTMConfig::GetInteger(const std::string& section, const std::string& key, i
 
 bool NTMConfig::GetFloat(const std::string& section, const std::string& key, float& out, float fallback) const {
     const std::string* value = FindValue(section, key);
-    out = value ? std::strtof(value->c_str(), nullptr) : fallback;
+    out = value ? static_cast<float>(std::strtod(value->c_str(), nullptr)) : fallback;
     return value;
 }
 

@@ -7,18 +7,10 @@
 #include "common/strings.h"
 #include "hall/api/users/user_manager.h"
 #include "hall/runtime/modules/game_factory.h"
-#include "hall/runtime/users/rank_table.h"
 #include "platform/log/log.h"
 
 namespace LxGame {
 namespace {
-
-struct RankRecorder {
-    bool tried = false;
-    std::optional<RankTable> table;
-};
-
-RankRecorder g_rankRecorder;
 
 // Reads no further than `maxLength`, so the text need not be terminated by then.
 std::string_view BoundedText(const char* text, size_t maxLength) {
@@ -27,12 +19,14 @@ std::string_view BoundedText(const char* text, size_t maxLength) {
 
 }  // namespace
 
+CUser::RankRecorder CUser::m_stRankRecoder;
+
 CUser::CUser() {
-    if (!std::exchange(g_rankRecorder.tried, true)) g_rankRecorder.table = RankTable::Load();
+    if (!std::exchange(m_stRankRecoder.tried, true)) m_stRankRecoder.table = RankTable::Load();
 }
 
 void CUser::ReleaseRankTable() {
-    g_rankRecorder = {};
+    m_stRankRecoder = {};
 }
 
 bool CUser::Initialize(const GAME_PLAYER_INFO& info) {
@@ -93,7 +87,7 @@ int64_t CUser::GetBean() const {
 }
 
 void CUser::GetLevelName(std::string& name) const {
-    if (g_rankRecorder.table) name = g_rankRecorder.table->NameFor(m_info.points);
+    if (m_stRankRecoder.table) name = m_stRankRecoder.table->NameFor(m_info.points);
 }
 
 void ReleaseUser::operator()(IUser* user) const {

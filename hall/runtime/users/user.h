@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hall/api/modules/module_impl.h"
 #include "hall/api/users/user.h"
+#include "hall/runtime/users/rank_table.h"
 
 namespace LxGame {
 
@@ -71,6 +73,12 @@ public:
     void GetLevelName(std::string& name) const override;
 
 private:
+    struct RankRecorder {
+        bool tried = false;
+        std::optional<RankTable> table;
+    };
+    static RankRecorder m_stRankRecoder;
+
     GAME_PLAYER_INFO m_info;
     PLAYER_FAMILY_INFO m_family;
     enmPlayerTeam m_team{};

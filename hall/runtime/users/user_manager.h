@@ -4,6 +4,7 @@
 
 #include "hall/api/game_command.h"
 #include "hall/api/modules/game_process.h"
+#include "hall/runtime/modules/game_logger.h"
 #include "hall/runtime/users/user_manager_inner.h"
 
 namespace LxGame {
@@ -11,6 +12,7 @@ namespace LxGame {
 class CUserManager final : public CUserManagerInner,
                            public TEventImpl<IUserInfoEvent>,
                            public TEventImpl<IGameMsgEvent>,
+                           public TGameLogger<kUserManagerModuleId>,
                            public TEventImpl<IGameProcessBaseInfoEvent> {
 public:
     bool Initialize() override;

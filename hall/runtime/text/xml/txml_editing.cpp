@@ -123,7 +123,7 @@ bool CTXMLParser::PlaceSubDoc(const char* text, int flags) {
     if (!container) return false;
 
     if (container->ToElement()) ReadNodesInto(*container->ToElement(), OrEmpty(text), flags & kXmlInsert);
-    if (container->ToDocument()) m_document->Parse(OrEmpty(text));
+    if (container->ToDocument()) ParseIntoDocument(OrEmpty(text));
     m_main = asChild ? container : container->FirstChild();
     m_child = asChild ? container->FirstChild() : nullptr;
     return true;

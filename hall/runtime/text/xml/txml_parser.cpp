@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "common/atomic_file.h"
 #include "hall/api/system_api.h"
 
 namespace LxGame {
@@ -51,27 +52,28 @@ void CTXMLParser::Finalize() {
     m_document.reset();
 }
 
-void CTXMLParser::StartDocument() {
-    Finalize();
-    m_document = std::make_unique<TiXmlDocument>();
-}
-
-bool CTXMLParser::KeepDocumentIfParsed() {
-    if (m_document->Error()) Finalize();
-    return IsWellFormed();
+// TinyXML steps over a whole UTF-8 character on seeing its first byte. In a text that is cut inside one it would pass
+// a single terminator and read on, so the text gets as many as such a step can span.
+void CTXMLParser::ParseIntoDocument(std::string text) {
+    constexpr size_t kLongestUtf8Sequence = 4;
+    m_document->Parse(text.append(kLongestUtf8Sequence, '\0').c_str());
 }
 
 bool CTXMLParser::Load(const char* path) {
-    if (!SystemAPI().IsFileExist(path)) return false;
-    StartDocument();
-    m_document->LoadFile(path);
-    return KeepDocumentIfParsed();
+    return SystemAPI().IsFileExist(path) && LoadXML(path);
+}
+
+bool CTXMLParser::LoadXML(const char* path) {
+    const common::Bytes contents = common::ReadWholeFile(path).value_or(common::Bytes());
+    return SetDoc(std::string(common::AsText(contents)).c_str());
 }
 
 bool CTXMLParser::Load(const void* text) {
-    StartDocument();
-    m_document->Parse(FoldLineEnds(text ? static_cast<const char*>(text) : "").c_str());
-    return KeepDocumentIfParsed();
+    Finalize();
+    m_document = std::make_unique<TiXmlDocument>();
+    ParseIntoDocument(FoldLineEnds(text ? static_cast<const char*>(text) : ""));
+    if (m_document->Error()) Finalize();
+    return IsWellFormed();
 }
 
 bool CTXMLParser::SetDoc(const char* text) {

@@ -6,11 +6,12 @@
 
 #include <map>
 
+#include "hall/runtime/text/string_manipulate.h"
 #include "hall/runtime/text/xml_parser.h"
 
 namespace LxGame {
 
-class CTXMLParser final : public ITinyXMLParser {
+class CTXMLParser final : public ITinyXMLParser, public StringManipulate<CTXMLParser> {
 public:
     bool Initialize() override;
     void Finalize() override;
@@ -82,8 +83,8 @@ private:
 
     static TiXmlElement* AsElement(TiXmlNode* node) { return node ? node->ToElement() : nullptr; }
 
-    void StartDocument();
-    bool KeepDocumentIfParsed();
+    bool LoadXML(const char* path);
+    void ParseIntoDocument(std::string text);
     TiXmlNode* ParentOrDocument() const { return m_parent ? m_parent : m_document.get(); }
     void MoveMainTo(TiXmlNode* node);
     void MoveChildTo(TiXmlNode* node);

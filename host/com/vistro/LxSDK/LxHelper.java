@@ -157,9 +157,12 @@ public final class LxHelper {
     /** A desktop has nothing to shake. */
     static void PlayVibrate() {}
 
-    /** Shows the address and opens nothing: the practice game never leaves this machine. */
+    /**
+     * Shows the address and opens nothing: the practice game never leaves this machine. The query is left out, since
+     * it may hold a session id.
+     */
     static void OpenURL(String url) {
-        System.out.println("The game asks to open " + url);
+        System.out.println("The game asks to open " + url.split("\\?", 2)[0]);
     }
 
     static void TerminateProcess() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "hall/api/modules/audio_engine_proxy.h"
 #include "hall/api/modules/input_system_proxy.h"
@@ -32,7 +33,8 @@ struct TimerListener : TEventImpl<ITimerManagerProxyEvent> {
 };
 
 TEST(ModuleRegistryTest, AnIdWithoutACreatorMakesNothingAndQueriesNeedAnApplication) {
-    InitLxSDKCreator();
+    const std::unique_ptr<IGameObject> availableFromLoad(CreateModule(kTimerManagerProxyModuleId));
+    EXPECT_NE(availableFromLoad, nullptr);
     EXPECT_EQ(CreateModule(kCardsGameLogicModuleId), nullptr);
     EXPECT_FALSE(InitializeModule(nullptr, kGameExtensionModuleId));
     { test::GameModules startedAndEnded; }
@@ -104,6 +106,22 @@ TEST_F(ModuleFrameworkTest, TheTimerProxyTicksOnlyOnceItHasAManager) {
     proxy->DeleteTimer(2);
     timers.Advance(20ms);
     EXPECT_EQ(events.Take(), (Lines{"tick 2", "tick 3", "tick 2", "tick 3"}));
+}
+
+struct AudioListener : TEventImpl<IAudioEngineProxyEvent> {
+    void OnEffectPlayEnd(int effect) override { log.Note("effect", effect); }
+    void OnBGMPlayEnd() override { log.Note("music"); }
+
+    test::EventLog log;
+};
+
+TEST_F(ModuleFrameworkTest, TheAudioProxyTurnsTheEnginesCallbacksIntoEvents) {
+    auto* proxy = FindGameModule<IAudioEngineProxy>();
+    AudioListener listener;
+    proxy->Subscribe<IAudioEngineProxyEvent>(&listener);
+    proxy->GetAudioEngineEventHandler()->OnEffectPlayEnd(7);
+    proxy->GetAudioEngineEventHandler()->OnBGMPlayEnd();
+    EXPECT_EQ(listener.log.Take(), (Lines{"effect 7", "music"}));
 }
 
 struct EchoingInput : IInputSystem, TEventImpl<IInputSystemProxyEvent> {

@@ -65,6 +65,14 @@ TEST_F(XmlTest, DamagedTextLeavesNoDocument) {
     EXPECT_FALSE(xml->Load(static_cast<const void*>(nullptr)));
 }
 
+TEST_F(XmlTest, ReadingNeverPassesTheEndOfATextThatStopsInsideACharacter) {
+    using namespace std::string_view_literals;
+    // What stands behind the zero byte would complete the document.
+    const test::TempDir folder;
+    const std::string path = folder.Write("cut.xml", "\xEF\xBB\xBF<r a='\xE5\0x'/>"sv);
+    EXPECT_FALSE(xml->Load(path.c_str()));
+}
+
 TEST_F(XmlTest, BuildsADocumentFromNothing) {
     EXPECT_FALSE(xml->AddChildElem("early"));
     ASSERT_TRUE(xml->AddElem("r"));
