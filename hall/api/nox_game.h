@@ -32,7 +32,24 @@ enum GameRequest : long {
     kGameRequestExit = 3,         // stands up, and leaves the room too unless the data begins with '0'
     kGameRequestKickPlayer = 10,  // data: the 32-bit account number
     kGameRequestChangeTable = 28,
-    kGameRequestCustomFace = 40,  // data: the 32-bit account number; this hall serves no custom faces
+
+    // These have no effect in this hall. Their data is a 32-bit account number.
+    kGameRequestAddFriend = 7,
+    kGameRequestChangeFriend = 8,
+    kGameRequestChangeBlackList = 9,
+    kGameRequestDismissGame = 13,
+    kGameRequestCloseChat = 14,
+    kGameRequestTestConnect = 15,
+    kGameRequestPresentItem = 18,
+    kGameRequestUserRelation = 22,
+    kGameRequestKickFromServer = 39,
+    kGameRequestCustomFace = 40,
+
+    // Nor have these, whose data is not read.
+    kGameRequestChangeTableInGame = 31,
+    kGameRequestExchangeDialog = 84,
+    kGameRequestReportStatistic = 87,
+    kGameRequestSomething = 114,
     kGameRequestItem = 127,
 };
 

@@ -57,6 +57,8 @@ public:
 // Records the manager's events, and does for the room's modules what the hall core does on them.
 class RoomOwner final : public IEventImpl<LxGame::IMainSvrProtocolManagerEvent> {
 public:
+    std::function<void(const std::string&)> onEvent;  // runs inside the event
+
     Lines Take() { return std::exchange(m_lines, {}); }
 
     void OnConnectMainSvrSuccess() override {
@@ -100,7 +102,10 @@ private:
     static LxGame::IRoomEventDispatcher& RoomEvents() {
         return *LxGame::FindHallModule<LxGame::IRoomEventDispatcher>();
     }
-    void Add(const std::string& name) { m_lines.push_back(name); }
+    void Add(const std::string& name) {
+        m_lines.push_back(name);
+        if (onEvent) onEvent(name);
+    }
     void Add(const std::string& name, int code) { Add(name + " " + std::to_string(code)); }
 
     Lines m_lines;

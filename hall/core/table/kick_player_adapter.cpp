@@ -21,8 +21,6 @@ constexpr int16_t kResultRefused = 28;
 constexpr int16_t kResultNeedsVip = 30;
 constexpr size_t kMaxReasonLength = 63;
 
-enum class KickOrigin { Room, Game };
-
 struct KickVerdict {
     bool allowed = false;
     std::optional<RoomTextId> reason{};  // some refusals are silent
@@ -61,29 +59,40 @@ KickVerdict IsCanSendKickMessage(uint32_t targetUin) {
     return {.allowed = true};
 }
 
+std::string GetErrorMessage(RoomTextId reason) {
+    return std::string(common::CutUtf8ToBytes(GetNoxHallString(reason), kMaxReasonLength));
+}
+
 void ShowInHall(eumCALLGAMEUICMD command, const std::string& text) {
     CallGameUICmd(command, text);
     GetNoxLoggerInstance()->OutputTraceLog("%s", text.c_str());
 }
 
-void ShowErrorText(KickOrigin origin, const std::string& text) {
-    if (origin == KickOrigin::Game) {
-        TellGame(GameCommand::ShowText, kShowTextNotice, text.c_str());
-    } else {
-        ShowInHall(eumCALLGAMEUICMD::KickError, text);
-    }
+void OpenVipDialog(const std::string& text) {
+    ShowInHall(eumCALLGAMEUICMD::KickNeedsVip, text);
 }
 
-void ShowErrorMessage(KickOrigin origin, std::optional<RoomTextId> reason) {
-    if (!reason) return;
-    const std::string text(common::CutUtf8ToBytes(GetNoxHallString(*reason), kMaxReasonLength));
-    if (*reason != kTextKickNeedsVip) {
-        ShowErrorText(origin, text);
-    } else if (origin == KickOrigin::Room) {
-        ShowInHall(eumCALLGAMEUICMD::KickNeedsVip, text);
-    } else {
-        GetNoxLoggerInstance()->OutputTraceLog("OpenModelessVipDialog");  // the game has no such dialog
-    }
+// The game has no such dialog.
+void OpenModelessVipDialog() {
+    GetNoxLoggerInstance()->OutputTraceLog("OpenModelessVipDialog");
+}
+
+void ShowErrorMessage(const std::string& text) {
+    ShowInHall(eumCALLGAMEUICMD::KickError, text);
+}
+
+void ShowErrorMessage(RoomTextId reason) {
+    if (reason == kTextKickNeedsVip) return OpenVipDialog(GetErrorMessage(reason));
+    ShowErrorMessage(GetErrorMessage(reason));
+}
+
+void ShowErrorMessageToGame(const std::string& text) {
+    TellGame(GameCommand::ShowText, kShowTextNotice, text.c_str());
+}
+
+void ShowErrorMessageToGame(RoomTextId reason) {
+    if (reason == kTextKickNeedsVip) return OpenModelessVipDialog();
+    ShowErrorMessageToGame(GetErrorMessage(reason));
 }
 
 }  // namespace
@@ -92,46 +101,62 @@ void CKickPlayerAdapterImp::Unitialize() {
     if (auto* handler = FindMainSvrHandler<IKickPlayerProtocolHandler>()) {
         handler->RemoveListener<IKickPlayerProtocolHandlerEvent>(this);
     }
-    m_kickList.clear();
+    ClearResource();
 }
 
 void CKickPlayerAdapterImp::RequestKickFromRoom(uint32_t targetUin) {
     const KickVerdict verdict = IsCanSendKickMessage(targetUin);
-    if (!verdict.allowed) return ShowErrorMessage(KickOrigin::Room, verdict.reason);
-    SendKickMessage(targetUin);
+    if (verdict.allowed) {
+        SendKickMessage(targetUin);
+    } else if (verdict.reason) {
+        ShowErrorMessage(*verdict.reason);
+    }
 }
 
 void CKickPlayerAdapterImp::RequestKickFromGame(uint32_t targetUin) {
     const KickVerdict verdict = IsCanSendKickMessage(targetUin);
-    if (!verdict.allowed) return ShowErrorMessage(KickOrigin::Game, verdict.reason);
-    m_kickList.push_back(targetUin);
-    SendKickMessage(targetUin);
+    if (verdict.allowed) {
+        AddKickList(targetUin);
+        SendKickMessage(targetUin);
+    } else if (verdict.reason) {
+        ShowErrorMessageToGame(*verdict.reason);
+    }
 }
 
 // Only for a kick that was allowed, so both records exist.
 void CKickPlayerAdapterImp::SendKickMessage(uint32_t targetUin) {
     const auto* mixData = FindHallModule<IMixDataManager>();
-    auto* handler = FindMainSvrHandler<IKickPlayerProtocolHandler>();
-    if (!mixData || !handler) return;
+    if (!mixData) return;
     const IVistroPlayerInfo& self = *GetSelfVistroInfo();
+    SendKickPlayerRequestToServer(self.GetPlayerID(), {.uin = self.GetUIN(),
+                                                       .tick = SystemAPI().GetCurrentTime(),
+                                                       .targetId = TryGetUserByUIN(targetUin)->GetPlayerID(),
+                                                       .realRoomId = mixData->GetRealRoomID()});
+}
+
+void CKickPlayerAdapterImp::SendKickPlayerRequestToServer(int16_t ownPlayerId,
+                                                          const tagRequestKickPlayerParam& request) {
+    auto* handler = FindMainSvrHandler<IKickPlayerProtocolHandler>();
+    if (!handler) return;
     handler->AddListener<IKickPlayerProtocolHandlerEvent>(this);
-    handler->SendKickPlayerMessage(self.GetPlayerID(), {.uin = self.GetUIN(),
-                                                        .tick = SystemAPI().GetCurrentTime(),
-                                                        .targetId = TryGetUserByUIN(targetUin)->GetPlayerID(),
-                                                        .realRoomId = mixData->GetRealRoomID()});
+    handler->SendKickPlayerMessage(ownPlayerId, request);
 }
 
 void CKickPlayerAdapterImp::OnKickPlayerResult(const tagResponseKickPlayerParam& answer) {
     const IVistroPlayerInfo* target = TryGetUserByPlayerID(answer.targetId);
     if (!target) return;
-    const KickOrigin origin = RemoveKickList(target->GetUIN()) ? KickOrigin::Game : KickOrigin::Room;
+    const bool fromGame = RemoveKickList(target->GetUIN());
     if (answer.result == 0) return;
+
+    const auto show = [fromGame](const auto& error) {
+        fromGame ? ShowErrorMessageToGame(error) : ShowErrorMessage(error);
+    };
     if (!answer.errorText.empty()) {
-        ShowErrorText(origin, ServerTextToUtf8(answer.errorText));
+        show(ServerTextToUtf8(answer.errorText));
     } else if (answer.result == kResultNeedsVip) {
-        ShowErrorMessage(origin, kTextKickNeedsVip);
+        show(kTextKickNeedsVip);
     } else if (answer.result == kResultRefused) {
-        ShowErrorMessage(origin, kTextKickRefusedByServer);
+        show(kTextKickRefusedByServer);
     }
 }
 

@@ -29,9 +29,14 @@ public:
 
 private:
     void SendKickMessage(uint32_t targetUin);
+    void SendKickPlayerRequestToServer(int16_t ownPlayerId, const tagRequestKickPlayerParam& request);
     void OnKickPlayerResult(const tagResponseKickPlayerParam& answer) override;
+
+    void AddKickList(uint32_t targetUin) { m_kickList.push_back(targetUin); }
     // True when a kick of that account had come from the game.
     bool RemoveKickList(uint32_t targetUin);
+    void RemoveKickList() { m_kickList.clear(); }
+    void ClearResource() { RemoveKickList(); }
 
     std::vector<uint32_t> m_kickList;  // the targets of the game's unanswered kicks
 };

@@ -133,10 +133,14 @@ void ProcessCallPlayerFromSystem(const std::string& message, const std::string& 
     }
 }
 
-void ProcessCallPlayerFromUser(std::string_view text) {
+void OnP2PCallMessage(uint32_t /*caller*/, std::string_view /*payload*/) {
+    GetNoxLoggerInstance()->OutputTraceLog("no Call player P2PCall.");
+}
+
+void ProcessCallPlayerFromUser(uint32_t caller, std::string_view text) {
     INoxLogger& log = *GetNoxLoggerInstance();
     const NamedText peerCall = SplitName(text, kRecordSeparator);
-    if (peerCall.body && peerCall.name == "EXC2C") return log.OutputTraceLog("no Call player P2PCall.");
+    if (peerCall.body && peerCall.name == "EXC2C") return OnP2PCallMessage(caller, *peerCall.body);
 
     const NamedText command = SplitName(text, ':');
     if (!command.body) return;
@@ -150,7 +154,7 @@ void CCallPlayerMessageDispatcherImp::NotifyCallPlayer(const tagNotifyCallPlayer
     if (notice.caller == tagNotifyCallPlayerParam::kSystemCaller) {
         ProcessCallPlayerFromSystem(notice.message, notice.control);
     } else {
-        ProcessCallPlayerFromUser(notice.message);
+        ProcessCallPlayerFromUser(notice.caller, notice.message);
     }
 }
 

@@ -16,21 +16,22 @@ constexpr uint32_t kLoginVersion = 1;
 constexpr uint16_t kSyncKind = 3;
 constexpr char kMale = 1;
 constexpr char kSectionSeparator = '\x1e';
+constexpr size_t kEmptySections = 3;
+
+void AppendSelfInfoSection(std::string& text, std::string_view section) {
+    text += section;
+    text += kSectionSeparator;
+}
 
 // How the player introduces himself to the server.
 std::string EncodeSelfInfo(const ILumoLoginInfo& login) {
-    const std::string sections[] = {
-        std::to_string(login.GetLumoFaceID()),
-        std::to_string(login.GetAge()),
-        login.GetGender() == kMale ? "M" : "F",
-        std::string(common::FieldText({login.GetNickName(), login.GetNickLen()})),
-        "NOINCOG",
-        "",
-        "",
-        "",
-    };
     std::string text;
-    for (const std::string& section : sections) text += section + kSectionSeparator;
+    AppendSelfInfoSection(text, std::to_string(login.GetLumoFaceID()));
+    AppendSelfInfoSection(text, std::to_string(login.GetAge()));
+    AppendSelfInfoSection(text, login.GetGender() == kMale ? "M" : "F");
+    AppendSelfInfoSection(text, {login.GetNickName(), login.GetNickLen()});
+    AppendSelfInfoSection(text, "NOINCOG");
+    text.append(kEmptySections, kSectionSeparator);
     return text + std::to_string(GetNoxHallInstance()->GetClientType());
 }
 
@@ -122,6 +123,7 @@ void CMainSvrProtocolManagerImp::OnSyncRoomInfoSuccessful(const tagResponseSyncR
 
     GetNoxLoggerInstance()->OutputTraceLog("Recv Sync Room Info Success");
     FireEvent(&Event::OnSynRoomInfoSuccess);
+    if (m_enmRoomStatus == RoomStatus::Idle) return;  // a listener has left the room
     const bool replay = CheckReplay();
     if (replay) StartReplay();
     m_progress.synchronised = true;
@@ -129,7 +131,7 @@ void CMainSvrProtocolManagerImp::OnSyncRoomInfoSuccessful(const tagResponseSyncR
         FireEvent(&Event::OnEndReconnect, Event::kReconnected);
         m_linkStatistic.SetReplayOrSitdonw(replay);
     }
-    // A listener may have left the room by now.
+    // A listener to the end of the reconnect may have left the room too.
     if (m_enmRoomStatus != RoomStatus::Idle) m_enmRoomStatus = RoomStatus::Entering;
 }
 

@@ -82,6 +82,7 @@ void CMainSvrProtocolManagerImp::Unitialize() {
     for (const auto& [kind, handler] : m_handlers) m_link->UnregisterProtocolHandler(handler.get());
     m_handlers.clear();
     m_link.reset();
+    m_roomType->Finalize();
     m_roomType.reset();
     m_enmRoomStatus = RoomStatus::Idle;
 }

@@ -18,6 +18,8 @@ constexpr size_t kMaxFirstList = 16;
 constexpr size_t kMaxSecondList = 100;
 constexpr size_t kMaxRoomPlayers = 410;
 constexpr size_t kMaxRegions = 64;
+constexpr int16_t kFirstTextRefusal = 400;
+constexpr int16_t kLastTextRefusal = 450;
 
 // What follows the fixed part of an enter-room answer.
 enum class Refusal { Bare, Text, TextAndEntries, TextAndLock, TextAndServer };
@@ -30,7 +32,7 @@ Refusal RefusalOf(int16_t result) {
         case 103: return Refusal::TextAndEntries;
         case tagResponseEnterRoomParam::kLocked: return Refusal::TextAndLock;
         case tagResponseEnterRoomParam::kOtherServer: return Refusal::TextAndServer;
-        default: return result >= 400 && result <= 450 ? Refusal::Text : Refusal::Bare;
+        default: return result >= kFirstTextRefusal && result <= kLastTextRefusal ? Refusal::Text : Refusal::Bare;
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "hall/core/room/protocol/main_svr_handler.h"
 #include "hall/core/room/protocol/room_notify_records.h"
@@ -26,6 +27,8 @@ public:
     virtual void OnNotifyLeaveRealRoomInSceneRoom(const tagNotifyLeaveRealRoom&) {}
     virtual void OnNotifySceneRoomEvent(const tagNotifyRoomEventsParam&) {}
     virtual void OnNotifyEcsysChanged(int64_t /*amount*/) {}
+    // Never fired: such a call arrives as a call-player notice.
+    virtual void OnP2PCallMessage(uint32_t /*caller*/, std::string_view /*payload*/) {}
 };
 
 class IReceiveRoomNotifyDataProtocolHandler : public IProtocolHandler {

@@ -33,6 +33,7 @@ void CTableMessageDispatcher::Unitialize() {
 }
 
 void CTableMessageDispatcher::OnNotifyTableMessages(const tagNotifyTableMessageParam& block) {
+    if (!FindHallModule<IChatFilterCenter>() || !FindHallModule<IGameProxy>()) return;
     for (const NotifyMessage& message : block.messages) DispatchMessage(message);
 }
 

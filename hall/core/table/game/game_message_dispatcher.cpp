@@ -5,7 +5,7 @@
 #include "hall/api/nox_logger.h"
 #include "hall/core/room/main_svr_protocol_manager.h"
 #include "hall/core/table/chat/chat_message.h"
-#include "hall/core/table/kick_player_adapter.h"
+#include "hall/core/table/game/game_requests.h"
 #include "hall/core/table/players/table_player_manager.h"
 
 namespace LxGame {
@@ -14,17 +14,8 @@ namespace {
 // The word that opens a table event.
 enum class GameEventKind : uint32_t { GameMessage = 0, PurpleMessage = 2 };
 
-// As the first byte of an exit request: stand up, but stay in the room.
-constexpr unsigned char kStayInRoom = '0';
-
 common::ByteView BytesFromGame(long length, const unsigned char* data) {
     return data && length > 0 ? common::ByteView(data, static_cast<size_t>(length)) : common::ByteView();
-}
-
-void ProcessKickPlayerFromGame(common::ByteView data) {
-    common::ByteReader reader(data, common::ByteOrder::Little);
-    const uint32_t uin = reader.U32();
-    if (reader.Ok()) GetKickPlayerAdapterInstance()->RequestKickFromGame(uin);
 }
 
 void SendPurpleMessageToGame(common::ByteView payload) {
@@ -99,25 +90,7 @@ void CGameMessageDispatcher::OnDisplayMessage(const char* text) {
 }
 
 void CGameMessageDispatcher::OnSendOtherMessageToServer(long code, long length, const unsigned char* data) {
-    const common::ByteView bytes = BytesFromGame(length, data);
-    if (bytes.empty()) return;
-    switch (code) {
-        case kGameRequestReady: return m_mainServer->RequesetGameReady();
-        case kGameRequestExit: return ProcessGameExit(bytes.front() != kStayInRoom);
-        case kGameRequestKickPlayer: return ProcessKickPlayerFromGame(bytes);
-        case kGameRequestChangeTable: return m_mainServer->RequestChangeTable();
-        default: return;  // friends, presents, custom faces and the like: this hall has none of them
-    }
-}
-
-void CGameMessageDispatcher::ProcessGameExit(bool leaveRoom) {
-    const IVistroPlayerInfo* self = GetSelfVistroInfo();
-    if (!self) return;
-    auto* standUp = m_mainServer->GetHandler<IStandUpProtocolHandler>();
-    if (standUp && !self->IsLookingOn()) {
-        standUp->StandUp(self->GetUIN(), m_mixData->GetSceneRoomID(), self->GetPlayerID(), enumStandUpMode::Normal);
-    }
-    if (leaveRoom) m_mainServer->LeaveRoom(true);
+    ProcessGameRequest(*m_mainServer, code, BytesFromGame(length, data));
 }
 
 void CGameMessageDispatcher::OnNotifyGameEvent(const tagNotifyGameEventParam& block) {

@@ -38,7 +38,6 @@ private:
     void OnSendGameMessageToServer(long length, const unsigned char* message) override;
     void OnSendChatMessageToServer(long length, const unsigned char* message) override;
     void OnSendOtherMessageToServer(long code, long length, const unsigned char* data) override;
-    void ProcessGameExit(bool leaveRoom);
 
     // From the chat filters.
     void OnFilterResult(uint32_t uin, const char* name, const char* text, const void* context) override;

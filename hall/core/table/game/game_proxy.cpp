@@ -86,8 +86,9 @@ int CGameProxyImp::SendChatMsg(long length, const unsigned char* message) {
 }
 
 int CGameProxyImp::SendOtherMsg(long code, long length, const unsigned char* data) {
-    if (PreDispatchItemMessage(code, length))
+    if (PreDispatchItemMessage(code, length)) {
         FireEvent(&IGameProxyEvent::OnSendOtherMessageToServer, code, length, data);
+    }
     return 0;
 }
 

@@ -26,6 +26,7 @@ void ForEachPlayer(Visit visit) {
 }
 
 void SendShowInfoToGame() {
+    if (!HasProxy()) return;
     SendRecordToGame(GameCommand::ShowInfo, kNothingHidden);
     if (const IVistroPlayerInfo* self = GetSelfVistroInfo()) {
         GetNoxLoggerInstance()->OutputTraceLog("SendShowInfoToGame to Game Uin is %u, HideProperty is %d",
@@ -74,7 +75,9 @@ bool CGameStartUpHelper::Initialize() {
 }
 
 bool CGameStartUpHelper::SendInitDataToGameInOneStep(int16_t tableId, uint8_t seat) {
+    if (!SendGamePositionInfoToGame()) return false;
     SendRecordToGame(GameCommand::RoomType, RoomTypeData{});
+    if (!SendSelfSignatureToGame()) return false;
     SendShowInfoToGame();
     if (!SendSelfSeatInfoToGame(seat) || !SendSelfDetailInfoToGame() || !SendUserListToGame(tableId)) return false;
     SendAllDanInfoToGame();

@@ -70,6 +70,24 @@ TEST_F(CallPlayerTest, MutingWithAFineAsksForTheBalanceInTheGamesCurrency) {
     accessProxy.Unitialize();
 }
 
+TEST_F(CallPlayerTest, AnOwnCallGoesOutAndOnlyItsAnswerIsReported) {
+    struct Results final : IEventImpl<ICallPlayerProtocolHandlerEvent> {
+        Numbers heard;
+        void OnCallPlayerResult(int16_t result) override { heard.push_back(result); }
+    } results;
+    CCallPlayerProtocolHandlerImp handler;
+    handler.AddListener<ICallPlayerProtocolHandlerEvent>(&results);
+    link->RegisterProtocolHandler(&handler);
+
+    handler.CallPlayer(kOwnId, {.uin = kOwnUin, .target = 2001, .kind = 3, .text = "hi"});
+    EXPECT_EQ(link->sent.at(0).body, Wire().Longs(kOwnUin, common::TickMs(), 2001).Words(3).Text("hi").Str());
+    EXPECT_EQ(link->TakeCommands(), Numbers{120});
+    link->Notify(120, Wire().Words(1));
+    link->Answer(120, Wire().Words(2));
+    EXPECT_EQ(results.heard, Numbers{2});
+    link->UnregisterProtocolHandler(&handler);
+}
+
 TEST_F(CallPlayerTest, ALongTextIsCutAtAWholeCharacter) {
     Call("SHUTUP|x" + Wire().Repeat(500, "\xD7\xDF").Str());
     EXPECT_EQ(sink.Take(), Lines{Shown("x" + Wire().Repeat(340, "走").Str(), eumCALLGAMEUICMD::Muted)});

@@ -285,6 +285,31 @@ TEST_F(MainSvrManagerTest, AReconnectThatFailsSaysSo) {
     EXPECT_FALSE(manager.IsReConnecting());
 }
 
+TEST_F(MainSvrManagerTest, AReconnectWithoutAnAddressEndsWithTheConnectTimer) {
+    TakeSeat();
+    mixData.listed = false;
+    link->Drop();
+    timers.Advance(3 * kTimeOut);
+    EXPECT_EQ(owner.Take(), (Lines{"ConnectFailed 45066", "Reconnecting", "NotReconnected", "ConnectFailed -6"}));
+}
+
+TEST_F(MainSvrManagerTest, AListenerThatLeavesTheRoomIsNotDrawnBackIn) {
+    const auto leaveOn = [this](std::string event) {
+        owner.onEvent = [this, event](const std::string& heard) {
+            if (heard == event) manager.LeaveRoom(false);
+        };
+    };
+    leaveOn("Seated");
+    TakeSeat();
+    EXPECT_EQ(timers.ActiveCount(), 0u) << "no heartbeat";
+
+    leaveOn("Synchronised");
+    EnterRoom(SelfAtTable());
+    EXPECT_EQ(timers.ActiveCount(), 0u) << "no replay";
+    link->Drop();
+    EXPECT_EQ(owner.Take(), Lines{});
+}
+
 TEST_F(MainSvrManagerTest, ARefusedOrEmptyReplayLeavesTheRoom) {
     EnterRoom(SelfAtTable());
     link->Answer(136, Wire().Words(29));
@@ -305,6 +330,19 @@ TEST_F(MainSvrManagerTest, ExtendedRoomInformationBringsTheBeans) {
     EXPECT_EQ(GetSelfVistroInfo()->GetPlayerDetail().reserve.beans, 0);
     link->Answer(176, beans);
     EXPECT_EQ(GetSelfVistroInfo()->GetPlayerDetail().reserve.beans, 5'000'000'000);
+}
+
+TEST_F(MainSvrManagerTest, ARefusedRouteIsShownOnceTheManagerListensForIt) {
+    Connect();
+    Forget();
+    link->Answer(7601, Wire().Longs(9).Words(0, 0, 0));
+    EXPECT_EQ(owner.Take(), Lines{});
+
+    manager.GetHandler<IBookRouterProtocolHandler>()->AddListener<IBookRouterProtocolHandlerEvent>(&manager);
+    link->Answer(7601, Wire().Longs(0).Words(0, 0, 0));
+    link->Answer(7601, Wire().Longs(9).Words(0).Text(std::string(200, 'x')).Text(""));
+    EXPECT_EQ(owner.Take(), Lines{"RouteFailed"});
+    EXPECT_EQ(sink.Take(), Lines{Failure(48, 9)});
 }
 
 TEST_F(MainSvrManagerTest, HasOneHandlerOfEachKind) {

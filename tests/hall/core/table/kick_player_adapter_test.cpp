@@ -59,8 +59,12 @@ TEST_F(KickAdapterTest, SendsOnlyTheKicksThatTheRulesAllow) {
 }
 
 TEST_F(KickAdapterTest, ARefusalIsShownWhereTheKickCameFrom) {
-    GetSelfVistroInfo()->SetIdentity(kIdentityVip);
     const uint32_t target = 2001;
+    adapter.RequestKickFromGame(target);
+    EXPECT_EQ(game.TakeCommands(), Numbers{}) << "the game has no VIP dialog";
+
+    GetSelfVistroInfo()->SetIdentity(kIdentityVip);
+    proxy.SendOtherMsg(kGameRequestKickFromServer, 4, common::BytesOf(target).data());
     proxy.SendOtherMsg(kGameRequestKickPlayer, 3, common::BytesOf(target).data());
     proxy.SendOtherMsg(kGameRequestKickPlayer, 4, common::BytesOf(target).data());
     EXPECT_EQ(link->sent.at(0).body, Wire().Longs(kOwnUin, common::TickMs()).Words(31).Str());
