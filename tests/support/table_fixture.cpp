@@ -6,8 +6,6 @@
 #include "practice/table/game_table.h"
 #include "tests/support/card_text.h"
 #include "ui/base/message_box.h"
-#include "ui/table/cards/cards_sprite.h"
-#include "ui/table/table_ui_ctrl.h"
 
 namespace test {
 namespace {
@@ -23,12 +21,6 @@ common::Bytes FromHex(const std::string& hex) {
         bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)));
     }
     return bytes;
-}
-
-std::string FacesOf(const std::vector<CardsSprite*>& cards) {
-    std::string faces;
-    for (const CardsSprite* card : cards) faces += kFaceLetters[static_cast<size_t>(card->Face())];
-    return faces;
 }
 
 }  // namespace
@@ -71,7 +63,7 @@ private:
     std::vector<common::Bytes> m_toClient;
 };
 
-TableFixture::TableFixture() {
+TableFixture::TableFixture() : TableScreen(static_cast<Stage&>(*this)) {
     setup = {.players = {}, .humanChair = kLocalChair, .sceneId = kJuniorSceneId, .baseMultiple = kBaseMultiple};
     for (Chair chair : kAllSeats) setup.players[chair] = {UinAt(chair), static_cast<int16_t>(10 + chair)};
     settings->setCurGameSceneID(kJuniorSceneId);
@@ -181,61 +173,6 @@ practice::GameTable& TableFixture::SitWithRobots(uint32_t seed) {
     setup.seed = seed;
     m_robots = std::make_unique<Robots>(*this);
     return m_robots->table;
-}
-
-engine::Node* TableFixture::Button(int tag) const {
-    const engine::Node* menu = TableUICtrl::getMenuByTag(tag);
-    return menu ? menu->ChildByTag(tag) : nullptr;
-}
-
-std::vector<int> TableFixture::ShownButtons() const {
-    std::vector<int> tags;
-    for (const engine::Node* item : TableUICtrl::getMenuByTag(table_tag::kPlayButtonsLayer)->Children()) {
-        if (item->IsVisible()) tags.push_back(item->Tag());
-    }
-    std::ranges::stable_sort(tags, {}, [this](int tag) { return Button(tag)->X(); });
-    return tags;
-}
-
-void TableFixture::TapButton(int tag) {
-    const engine::Node* button = Button(tag);
-    EXPECT_TRUE(button && button->IsShown()) << "button " << tag << " is not shown";
-    Tap(button);
-}
-
-std::vector<CardsSprite*> TableFixture::CardsIn(int containerTag) const {
-    std::vector<CardsSprite*> cards;
-    for (engine::Node* child : TableUICtrl::getNodeByTag(containerTag)->Children()) {
-        if (auto* card = dynamic_cast<CardsSprite*>(child)) cards.push_back(card);
-    }
-    return cards;
-}
-
-std::string TableFixture::FacesIn(int containerTag) const {
-    return FacesOf(CardsIn(containerTag));
-}
-
-std::string TableFixture::RaisedFaces() const {
-    std::vector<CardsSprite*> cards = CardsIn(table_tag::kFirstHand);
-    std::erase_if(cards, [](const CardsSprite* card) { return !card->IsSelected(); });
-    return FacesOf(cards);
-}
-
-engine::Point TableFixture::OnHandCard(size_t index) const {
-    constexpr float kIntoTheStrip = 13;
-    const engine::Rect box = CardsIn(table_tag::kFirstHand).at(index)->WorldBox();
-    return {box.x + kIntoTheStrip, box.Center().y};
-}
-
-void TableFixture::TapCards(std::string_view faces) {
-    for (const CardByte code : Cards(faces).codes) {
-        if (code == 0) break;
-        const std::vector<CardsSprite*> cards = CardsIn(table_tag::kFirstHand);
-        const auto card = std::ranges::find_if(
-            cards, [&](const CardsSprite* each) { return each->Face() == FaceOf(code) && !each->IsSelected(); });
-        ASSERT_NE(card, cards.end()) << "the hand lacks one of " << faces;
-        Tap(OnHandCard(static_cast<size_t>(card - cards.begin())));
-    }
 }
 
 engine::Node* TableFixture::MessageBox(int boxId) const {

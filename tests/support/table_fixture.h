@@ -10,6 +10,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/scripted_hub.h"
 #include "tests/support/stage.h"
+#include "tests/support/table_screen.h"
 #include "ui/table/play_game_scene.h"
 #include "ui/table/table_tags.h"
 
@@ -17,11 +18,9 @@ namespace practice {
 class GameTable;
 }
 
-class CardsSprite;
-
 namespace test {
 
-class TableFixture : public testing::Test, public LogCapture, public Stage, public ScriptedHub {
+class TableFixture : public testing::Test, public LogCapture, public Stage, public ScriptedHub, public TableScreen {
 public:
     // Seats are named by view throughout. The local chair is not 0, so that a mix-up of the two shows.
     static constexpr Chair kLocalChair = 2;
@@ -57,19 +56,6 @@ public:
     // The alternative to the script: the referee and three robots, who act as game time passes.
     practice::GameTable& SitWithRobots(uint32_t seed);
 
-    // The player's side.
-    engine::Node* Button(int tag) const;
-    // The tags of the play menu's visible buttons, from left to right.
-    std::vector<int> ShownButtons() const;
-    void TapButton(int tag);
-    std::vector<CardsSprite*> CardsIn(int containerTag) const;
-    // Written as for test::Cards.
-    std::string FacesIn(int containerTag) const;
-    std::string RaisedFaces() const;
-    // A point on the uncovered part of a card of the local hand.
-    engine::Point OnHandCard(size_t index) const;
-    // Taps one card that is not yet raised for each face.
-    void TapCards(std::string_view faces);
     // Null unless that box is open.
     engine::Node* MessageBox(int boxId) const;
     // Taps the open box's first or second button.
