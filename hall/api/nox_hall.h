@@ -112,6 +112,7 @@ public:
     virtual uint32_t GetAccountFromCGI() const = 0;
     virtual std::string GetBase64SKey() const = 0;
     virtual void RequestPublicKey() = 0;
+    virtual void RequestSafeLoginCgi(const char* a1, const char* a2, const char* a3) = 0;
     virtual void SetTKOpenID(const char* openId) = 0;
     virtual void SetTKAccessToken(const char* accessToken) = 0;
     virtual void AccessTKToken(const char* appId, const char* code) = 0;

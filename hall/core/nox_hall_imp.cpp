@@ -67,6 +67,7 @@ void CNoxHallImp::Unitialize() {
                               kHeartbeatTimer, kOnlineNumberTimer, kTryConnectTimer, kBuyTimer}) {
         StopTimer(timer);
     }
+    ReleaseWebClients();  // they hold connections of the net manager
     m_modules.Unitialize();
     GetKickPlayerAdapterInstance()->Unitialize();
     if (std::exchange(m_timers, nullptr)) g_pTimerManager = nullptr;

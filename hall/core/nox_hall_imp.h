@@ -1,6 +1,6 @@
 // The hall core. Owns the hall's modules and timers, drives the sequence from the account login to a seat, and relays
 // what happens to its owner. Its operations are spread over nox_hall_imp.cpp (life cycle and timers), hall_relays.cpp,
-// login_sequence.cpp (proxy and directory) and room_sequence.cpp (quick game, room and table).
+// login_sequence.cpp (proxy and directory), room_sequence.cpp (quick game, room and table) and web_services.cpp.
 #pragma once
 
 #include "hall/api/nox_hall.h"
@@ -9,6 +9,10 @@
 #include "hall/core/hall_modules.h"
 #include "hall/core/proxy/game_hall_protocol_manager.h"
 #include "hall/core/room/main_svr_protocol_manager.h"
+#include "hall/core/web/profile_client.h"
+#include "hall/core/web/public_key_client.h"
+#include "hall/core/web/safe_login_client.h"
+#include "hall/core/web/token_client.h"
 
 namespace LxGame {
 
@@ -28,7 +32,10 @@ class CNoxHallImp final : public INoxHall,
                           public IEventImpl<IGameHallProtocolManagerEvent>,
                           public IEventImpl<IMainSvrProtocolManagerEvent>,
                           public IEventImpl<IHallUserDetailInfoManagerEvent>,
-                          public ITimerEventHandler {
+                          public ITimerEventHandler,
+                          public DownloadTKAccessTokenObserver,
+                          public DownloadPublicKeyObserver,
+                          public TKBatchDownloadUserInfoObserver {
 public:
     ~CNoxHallImp() override { Unitialize(); }
 
@@ -106,6 +113,7 @@ public:
 
     // The web services.
     void InitZRTStatisticReport(bool test, int appId, const char* prefix) override;
+    void RequestSafeLoginCgi(const char* a1, const char* a2, const char* a3) override;
     std::string GetBase64SKey() const override;
     void SetTKOpenID(const char* openId) override;
     void SetTKAccessToken(const char* accessToken) override;
@@ -113,6 +121,9 @@ public:
     void AccessTKToken(const char* body) override;
     void RefreshTKToken(const char* appId, const char* refreshToken) override;
     void RefreshTKToken(const char* body) override;
+    const _RspAccountFromCgi& GetWebAccount() const { return m_RspAccountFromCgi; }
+    // Sixteen letters, digits and underscores that follow from the current second: not fit for a secret.
+    static std::string GenRandomString();
 
 private:
     using Sink = INoxHallEventToGame;
@@ -206,6 +217,15 @@ private:
     void OnStartReconnect() override;
     void OnEndReconnect(unsigned long result) override;
 
+    // The web clients' answers.
+    void OnSafeLoginAnswer();
+    void NotifyEvent(WebResult result, int code, const _DownloadTKAccessTokenResponse& response) override;
+    void NotifyEvent(WebResult result, int code, const _TKBatchDownloadUserInfoResponse& response) override;
+    void NotifyPubKeyEvent(WebResult, int, const _DownloadPublicKey&) override {}
+    void AcceptToken(const _DownloadTKAccessTokenResponse& token);
+    void AcceptProfile(const _TKUserInfo& profile);
+    void ReleaseWebClients();
+
     HallModules m_modules;
     ITimerManager* m_timers = nullptr;
     Sink* m_sink = nullptr;
@@ -237,6 +257,12 @@ private:
     bool m_bGetMainSvrListRsp = false;
     bool m_bGetLumoBaseInfoRsp = false;
     bool m_bGetSelfDetailInfoRsp = false;
+
+    _RspAccountFromCgi m_RspAccountFromCgi;
+    std::optional<SafeLoginClient> m_safeLoginClient;
+    std::optional<DownloadTKAccessToken> m_tokenClient;
+    std::optional<TKBatchDownloadUserInfo> m_profileClient;
+    std::optional<DownloadPubKey> m_publicKeyClient;
 };
 
 }  // namespace LxGame

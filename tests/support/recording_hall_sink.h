@@ -15,6 +15,7 @@ class RecordingHallSink final : public LxGame::INoxHallEventToGame {
 public:
     std::vector<std::string> lines;
     std::function<void(const std::string& line)> onLine;  // runs inside the callback
+    std::string token;                                    // the other arguments of the last OnGetAccessToken
 
     bool Has(const std::string& line) const { return std::ranges::count(lines, line) > 0; }
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
@@ -56,7 +57,11 @@ public:
     void OnResponseMissionComplete(const LxGame::_CNotifyMissionComplete* notice) override {
         Add("MissionComplete", notice->missionId);
     }
-    void OnGetAccessToken(int errorCode, const char*, const char*, int, const char*, int) override {
+    void OnGetAccessToken(int errorCode, const char* openId, const char* accessToken, int expiresIn,
+                          const char* refreshToken, int refreshExpiresIn) override {
+        const auto text = [](const char* value) { return std::string(value ? value : "(null)"); };
+        token = text(openId) + " " + text(accessToken) + " " + std::to_string(expiresIn) + " " + text(refreshToken) +
+                " " + std::to_string(refreshExpiresIn);
         Add("AccessToken", errorCode);
     }
     void OnGetSTResultFromCGI(int result) override { Add("SafeLogin", result); }

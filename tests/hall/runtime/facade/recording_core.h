@@ -78,6 +78,7 @@ public:
     uint32_t GetAccountFromCGI() const override { return {}; }
     std::string GetBase64SKey() const override { return {}; }
     void RequestPublicKey() override {}
+    void RequestSafeLoginCgi(const char*, const char*, const char*) override {}
     void SetTKOpenID(const char*) override {}
     void SetTKAccessToken(const char*) override {}
     void AccessTKToken(const char*, const char*) override {}

@@ -1,8 +1,10 @@
 package com.norvane.vistro.kestr;
 
+import com.vistro.CDAdapter.LxCidrel;
 import com.vistro.LxLoginAdapter.JNIInterface;
 import com.vistro.LxLoginAdapter.LxLoginManager;
 import com.vistro.LxSDK.LxHelper;
+import com.vistro.TKHelper.TKHelper;
 import com.vistro.nox.MonitorReport;
 import java.io.IOException;
 import java.nio.file.Files;
@@ -33,6 +35,8 @@ public final class kestr {
         MonitorReport.init();
         LxLoginManager.start(saveDirectory);
         JNIInterface.start();
+        LxCidrel.start();
+        TKHelper.start();
     }
 
     /** A desktop has no intro video, so it is over at once. */
