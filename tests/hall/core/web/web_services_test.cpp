@@ -103,7 +103,8 @@ TEST_F(WebTest, ATokenReachesTheGameAndFetchesTheProfileAndThePublicKey) {
     EXPECT_EQ(Hall().GetLumoGender(), 1);
     EXPECT_EQ(Hall().GetWebAccount().nick.data(), gbk.substr(0, 39));
     EXPECT_EQ(Hall().GetWebAccount().nickLength, 39);
-    const std::string logged = testing::PrintToString(log.Lines());
+    std::string logged;
+    for (const std::string& line : log.Lines()) logged += line;
     EXPECT_NE(logged.find("expires_in=7200"), logged.npos) << "traces are on";
     EXPECT_EQ(logged.find("SECRET"), logged.npos) << logged;
 }
