@@ -47,10 +47,11 @@ def rank_frames():
 
 
 def suit_frames():
-    """The signs stand off centre, so that the game's placing puts the small one right under the rank."""
+    """The signs stand off centre, so that the game's placing puts the small one right under the rank, and the large one
+    beyond the 60 pixels that the next card of a short hand leaves uncovered."""
     frames = {}
     for suit, ink in SUIT_INKS.items():
-        frames[f"shape_{suit}.png"] = Picture(72, 52, pip(suit, 47, 26, 47, ink))
+        frames[f"shape_{suit}.png"] = Picture(76, 52, pip(suit, 53, 26, 42, ink))
         frames[f"out_shape_{suit}.png"] = Picture(32, 30, pip(suit, 8.5, 9, 11, ink) + pip(suit, 23.5, 21, 16, ink))
     return frames
 
@@ -103,6 +104,7 @@ def joker_frames():
 def frames():
     sizes = {"card_fg.png": HAND_CARD, "givecard_fg.png": PLAYED_CARD, "outcard_fg.png": SMALL_CARD}
     cards = {name: Picture(*size, blank(*size)) for name, size in sizes.items()}
+    cards["none.png"] = Picture(1, 1, "")  # For the containers that hold the cards.
     for index in range(len(DESIGNS)):
         cards[f"handcard_bg{index:02}.png"] = back(index, *HAND_CARD)
         cards[f"outcard_bg{index:02}.png"] = back(index, *SMALL_CARD)

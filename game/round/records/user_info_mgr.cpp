@@ -9,8 +9,6 @@ namespace KT4PDDZ_NAMESPACE {
 namespace {
 
 constexpr uint32_t kLowestUin = 10000;
-constexpr ViewChair kRightView = 1;
-constexpr ViewChair kLeftView = 3;
 
 }  // namespace
 

@@ -93,7 +93,7 @@ void PlayButtonsLayer::FloatMultiple(const char* picture, int tag) {
     multiple->SetPosition(m_winSize.Center());
     AddChild(multiple, kButtonsZ, tag);
     multiple->Run(Spawn(MoveBy(kFloatSeconds, kFloatDistance),
-                        Sequence(Delay(kFloatSeconds - kFadeSeconds), FadeOut(kFadeSeconds), RemoveSelf())));
+                        Sequence(Delay(kFloatSeconds - kFadeSeconds), FadeOut(kFadeSeconds), CallWithNode(OnAnimationCallBack))));
 }
 
 void PlayButtonsLayer::OfferOnlyStart() {

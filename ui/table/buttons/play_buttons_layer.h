@@ -33,6 +33,7 @@ private:
     void OnContinueTapped();
     void OnShowCardsTapped(const char* multiplePicture);
     void FloatMultiple(const char* picture, int tag);
+    static void OnAnimationCallBack(engine::Node& multiple) { multiple.RemoveFromParent(); }
 
     void OfferOnlyStart();
     void OfferNextHand();

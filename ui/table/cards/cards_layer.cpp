@@ -2,6 +2,7 @@
 #include "ui/table/cards/cards_layer.h"
 
 #include "game/settings/user_default.h"
+#include "platform/engine/resources/pictures.h"
 #include "platform/engine/text/bitmap_label.h"
 #include "ui/table/cards/poker_builder.h"
 #include "ui/table/table_tags.h"
@@ -46,9 +47,11 @@ void CardsLayer::OnExit() {
     StopAllActions();
 }
 
-// A container has no size and lies at the origin, so its cards keep the layer's coordinates.
+// A container is blank and lies at the origin, so its cards keep the layer's coordinates.
 engine::Node* CardsLayer::AddContainer(int tag, int z) {
-    auto* container = engine::Make<engine::Sprite>();
+    engine::Pictures::Shared().LoadSheet(kTableSheet);
+    auto* container = engine::Make<engine::Sprite>("none.png");
+    container->SetAnchor(engine::kBottomLeft);
     m_container->AddChild(container, z, tag);
     return container;
 }

@@ -86,6 +86,10 @@ private:
     engine::Sprite* AddBack(engine::Node& container, engine::Point position, int z, int tag);
     void initDealAnimationContainer();
     void OnDealAnimationStart();
+    void OnDealDownAnimationCallBack(engine::Node& flyer) { OnFlightLanded(kLocalView, flyer); }
+    void OnDealRightAnimationCallBack(engine::Node& flyer) { OnFlightLanded(kRightView, flyer); }
+    void OnDealUpAnimationCallBack(engine::Node& flyer) { OnFlightLanded(kTopView, flyer); }
+    void OnDealLeftAnimationCallBack(engine::Node& flyer) { OnFlightLanded(kLeftView, flyer); }
     void OnFlightLanded(ViewChair seat, engine::Node& flyer);
     void OnRefreshHandcards(ViewChair seat, int index);
     void StopDeal();

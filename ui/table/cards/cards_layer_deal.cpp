@@ -1,4 +1,6 @@
 // The deal, card by card, and the bottom cards that lie spread until the landlord is known.
+#include <functional>
+
 #include "platform/engine/actions/actions.h"
 #include "ui/table/cards/cards_layer.h"
 #include "ui/table/cards/poker_builder.h"
@@ -87,13 +89,15 @@ void CardsLayer::initDealAnimationContainer() {
         AddBack(container, pile + Point(0, kPileStep * index), kPileZ, table_tag::kDealPile + index);
     }
 
+    constexpr std::array kLandings{&CardsLayer::OnDealDownAnimationCallBack, &CardsLayer::OnDealRightAnimationCallBack,
+                                   &CardsLayer::OnDealUpAnimationCallBack, &CardsLayer::OnDealLeftAnimationCallBack};
     m_dealFlights.clear();
     for (ViewChair seat : kAllSeats) {
         const Flight& flight = kFlights[seat];
         AddBack(container, pile + flight.start, kFlyerZ, table_tag::kFirstDealFlyer + seat)->SetScale(flight.scale);
         m_dealFlights.push_back(Sequence(
             Spawn(MoveBy(kTickSeconds, flight.distance), ScaleTo(kTickSeconds, kLandingScale)),
-            CallWithNode([this, seat](Node& flyer) { OnFlightLanded(seat, flyer); }), Place(pile + flight.restart)));
+            CallWithNode(std::bind_front(kLandings[seat], this)), Place(pile + flight.restart)));
     }
 }
 

@@ -38,15 +38,14 @@ float Share(float length, int divisor) {
 CardsSprite* CardsSprite::createGiveCardWithData(int suit, int face, ViewChair seat, int back) {
     auto* card = engine::Make<CardsSprite>();
     card->Prepare(suit, face, kCardBackStandard, seat);
-    card->DrawPlayedCard(back);
+    card->initGiveCard(back);
     return card;
 }
 
 CardsSprite* CardsSprite::createBeneathCardWithData(int suit, int face, int back) {
     auto* card = engine::Make<CardsSprite>();
     card->Prepare(suit, face, back, kLocalView);
-    card->DrawPlayedCard(back);
-    card->SetScale(kBeneathScale);
+    card->initBeneathCard();
     return card;
 }
 
@@ -148,10 +147,15 @@ void CardsSprite::DrawRevealedJoker() {
         ->SetPosition(GetSize().Center());
 }
 
-void CardsSprite::DrawPlayedCard(int back) {
+void CardsSprite::initGiveCard(int back) {
     if (HasSuit()) return DrawPlayedSuit();
     if (m_face != kFaceBlank) return DrawPlayedJoker();
     DrawBack(kSmallBacks, back);
+}
+
+void CardsSprite::initBeneathCard() {
+    initGiveCard(m_back);
+    SetScale(kBeneathScale);
 }
 
 void CardsSprite::DrawPlayedSuit() {

@@ -40,7 +40,8 @@ private:
     void DrawHandJoker();
     void DrawRevealedSuit();
     void DrawRevealedJoker();
-    void DrawPlayedCard(int back);
+    void initGiveCard(int back);
+    void initBeneathCard();
     void DrawPlayedSuit();
     void DrawPlayedJoker();
     void DrawBack(const std::string& family, int back);

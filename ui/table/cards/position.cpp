@@ -7,9 +7,7 @@ using engine::Size;
 
 namespace {
 
-using KT4PDDZ_NAMESPACE::kLocalView;
-constexpr int kRightView = 1;
-constexpr int kTopView = 2;
+using namespace KT4PDDZ_NAMESPACE;
 
 constexpr Size kHandCard{118, 147};
 constexpr float kHandY = 147;

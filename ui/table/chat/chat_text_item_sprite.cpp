@@ -15,32 +15,38 @@ constexpr int kRecordLines = 2;
 
 ChatTextItemSprite* ChatTextItemSprite::createCommonWordItemWithData(std::string_view text, float width, float fontSize,
                                                                      float gap) {
-    ChatTextItemSprite* item = MakeEmpty(Kind::Common, width, fontSize, gap);
-    item->LayOut(Utils::GB2312ToUTF_8(text));
+    auto* item = Make<ChatTextItemSprite>(width, fontSize, gap);
+    item->initItemCommonWordWithData(text);
     return item;
 }
 
 ChatTextItemSprite* ChatTextItemSprite::createMixWordItemWithData(std::string_view text, float width, float fontSize,
                                                                   float gap) {
-    ChatTextItemSprite* item = MakeEmpty(Kind::Mixed, width, fontSize, gap);
-    item->LayOut(item->preDealMixItemText(Utils::GB2312ToUTF_8(text)));
+    auto* item = Make<ChatTextItemSprite>(width, fontSize, gap);
+    item->initMixWordItemWithData(text);
     return item;
 }
 
 ChatTextItemSprite* ChatTextItemSprite::createRecWordItemWithData(std::string_view text, float width,
                                                                   float firstLineWidth, float gap) {
-    ChatTextItemSprite* item = MakeEmpty(Kind::Record, width, chat::kFontSize, gap);
-    item->LayOut(item->preDealRecMixItemText(Utils::GB2312ToUTF_8(text), firstLineWidth));
+    auto* item = Make<ChatTextItemSprite>(width, chat::kFontSize, gap);
+    item->initRecWordItemWithData(text, firstLineWidth);
     return item;
 }
 
-ChatTextItemSprite* ChatTextItemSprite::MakeEmpty(Kind kind, float width, float fontSize, float gap) {
-    auto* item = Make<ChatTextItemSprite>();
-    item->m_kind = kind;
-    item->m_area.width = width;
-    item->m_fontSize = fontSize;
-    item->m_gap = gap;
-    return item;
+void ChatTextItemSprite::initItemCommonWordWithData(std::string_view text) {
+    m_kind = Kind::Common;
+    LayOut(Utils::GB2312ToUTF_8(text));
+}
+
+void ChatTextItemSprite::initMixWordItemWithData(std::string_view text) {
+    m_kind = Kind::Mixed;
+    LayOut(preDealMixItemText(Utils::GB2312ToUTF_8(text)));
+}
+
+void ChatTextItemSprite::initRecWordItemWithData(std::string_view text, float firstLineWidth) {
+    m_kind = Kind::Record;
+    LayOut(preDealRecMixItemText(Utils::GB2312ToUTF_8(text), firstLineWidth));
 }
 
 std::string ChatTextItemSprite::preDealMixItemText(std::string_view text) {

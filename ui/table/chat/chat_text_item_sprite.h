@@ -19,13 +19,17 @@ public:
     static ChatTextItemSprite* createRecWordItemWithData(std::string_view text, float width, float firstLineWidth,
                                                          float gap);
 
+    ChatTextItemSprite(float width, float fontSize, float gap) : m_area{.width = width}, m_fontSize(fontSize), m_gap(gap) {}
+
     static int getFaceIndexByFaceWord(std::string_view text) { return chat::LeadingFace(text); }
     int LineCount() const { return static_cast<int>(m_lines.size()); }
 
 private:
     enum class Kind { Common, Mixed, Record };
 
-    static ChatTextItemSprite* MakeEmpty(Kind kind, float width, float fontSize, float gap);
+    void initItemCommonWordWithData(std::string_view text);
+    void initMixWordItemWithData(std::string_view text);
+    void initRecWordItemWithData(std::string_view text, float firstLineWidth);
 
     // From here on the texts are UTF-8.
     std::string preDealMixItemText(std::string_view text);

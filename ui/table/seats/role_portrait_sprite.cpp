@@ -37,7 +37,7 @@ const Figure& FigureFor(bool landlordKnown, bool landlord, bool male) {
 }
 
 constexpr bool SitsAtLeft(ViewChair view) {
-    return view == kLocalView || view == kSeatCount - 1;
+    return view == kLocalView || view == kLeftView;
 }
 
 }  // namespace
