@@ -9,16 +9,16 @@ namespace {
 
 bool g_scripted = false;
 
-// The registry uses the first creator of an id, and keeps it for the life of the process.
-[[maybe_unused]] const bool g_creatorAdded = [] {
+// The registry uses the first creator of an id, and keeps it for the life of the process. The priority puts this one
+// before the library's own.
+[[gnu::constructor(101)]] void AddCreatorFirst() {
     using Creator = LxGame::CSDKHall::_Creator;
     const auto create = []() -> LxGame::IGameObject* {
         return g_scripted ? new ScriptedHall : Creator::CreateModule();
     };
     LxGame::AddCreator(LxGame::kSDKHallModuleId, create, Creator::ReleaseModule, Creator::InitializeModule,
                        Creator::FinalizeModule);
-    return true;
-}();
+}
 
 std::string Hex(common::ByteView bytes) {
     std::string text;

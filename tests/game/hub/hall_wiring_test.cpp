@@ -7,16 +7,16 @@ namespace {
 
 bool g_withoutUserManager = false;
 
-// The registry uses the first creator of an id, and keeps it for the life of the process.
-[[maybe_unused]] const bool g_creatorAdded = [] {
+// The registry uses the first creator of an id, and keeps it for the life of the process. The priority puts this one
+// before the library's own.
+[[gnu::constructor(101)]] void AddCreatorFirst() {
     using Creator = LxGame::CUserManager::_Creator;
     const auto create = []() -> LxGame::IGameObject* {
         return g_withoutUserManager ? nullptr : Creator::CreateModule();
     };
     LxGame::AddCreator(LxGame::kUserManagerModuleId, create, Creator::ReleaseModule, Creator::InitializeModule,
                        Creator::FinalizeModule);
-    return true;
-}();
+}
 
 using FailedStart = HubTest;
 
