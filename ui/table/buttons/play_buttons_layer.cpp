@@ -92,8 +92,9 @@ void PlayButtonsLayer::FloatMultiple(const char* picture, int tag) {
     auto* multiple = Make<Sprite>(picture);
     multiple->SetPosition(m_winSize.Center());
     AddChild(multiple, kButtonsZ, tag);
-    multiple->Run(Spawn(MoveBy(kFloatSeconds, kFloatDistance),
-                        Sequence(Delay(kFloatSeconds - kFadeSeconds), FadeOut(kFadeSeconds), CallWithNode(OnAnimationCallBack))));
+    multiple->Run(
+        Spawn(MoveBy(kFloatSeconds, kFloatDistance),
+              Sequence(Delay(kFloatSeconds - kFadeSeconds), FadeOut(kFadeSeconds), CallWithNode(OnAnimationCallBack))));
 }
 
 void PlayButtonsLayer::OfferOnlyStart() {

@@ -95,9 +95,9 @@ void CardsLayer::initDealAnimationContainer() {
     for (ViewChair seat : kAllSeats) {
         const Flight& flight = kFlights[seat];
         AddBack(container, pile + flight.start, kFlyerZ, table_tag::kFirstDealFlyer + seat)->SetScale(flight.scale);
-        m_dealFlights.push_back(Sequence(
-            Spawn(MoveBy(kTickSeconds, flight.distance), ScaleTo(kTickSeconds, kLandingScale)),
-            CallWithNode(std::bind_front(kLandings[seat], this)), Place(pile + flight.restart)));
+        m_dealFlights.push_back(
+            Sequence(Spawn(MoveBy(kTickSeconds, flight.distance), ScaleTo(kTickSeconds, kLandingScale)),
+                     CallWithNode(std::bind_front(kLandings[seat], this)), Place(pile + flight.restart)));
     }
 }
 

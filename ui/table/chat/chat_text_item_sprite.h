@@ -19,7 +19,8 @@ public:
     static ChatTextItemSprite* createRecWordItemWithData(std::string_view text, float width, float firstLineWidth,
                                                          float gap);
 
-    ChatTextItemSprite(float width, float fontSize, float gap) : m_area{.width = width}, m_fontSize(fontSize), m_gap(gap) {}
+    ChatTextItemSprite(float width, float fontSize, float gap)
+        : m_area{.width = width}, m_fontSize(fontSize), m_gap(gap) {}
 
     static int getFaceIndexByFaceWord(std::string_view text) { return chat::LeadingFace(text); }
     int LineCount() const { return static_cast<int>(m_lines.size()); }
