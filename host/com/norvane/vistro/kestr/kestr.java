@@ -48,7 +48,7 @@ public final class kestr {
 
     /** The text comes from a server: it is shown, never opened or run. */
     public static void showUpdateInfo(String textOrAddress) {
-        System.out.println("An update is on offer: " + textOrAddress.replaceAll("\\p{Cc}", " "));
+        System.err.println("An update is on offer: " + textOrAddress.replaceAll("\\p{Cc}", " "));
     }
 
     /** There is no game-hall application on a desktop. */

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# play.sh SAVE_DIR [PRACTICE_OPTION...]: starts the practice servers and the host from the release build, and ends them
+# together. The library's chatter on standard output goes to SAVE_DIR/output.log.
+set -euo pipefail
+build=$(dirname "$0")/../build
+save_dir=$1
+shift
+
+scratch=$(mktemp -d)
+children=()
+end_all() {
+    kill "${children[@]}" 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap end_all EXIT
+
+# The stand-in account service and the practice servers derive each login's session key from this.
+KESTR_PRACTICE_SECRET=$(od -An -N16 -tx1 /dev/urandom | tr -d ' ')
+export KESTR_PRACTICE_SECRET
+
+# The servers take free ports and write the settings that lead the game to them.
+mkdir -p "$save_dir"
+"$build/release/practice/kestr-practice" --save-dir "$save_dir" --settings-out "$scratch/settings" "$@" &
+children+=($!)
+until [[ -f $scratch/settings ]]; do
+    kill -0 $! 2>/dev/null || { echo "kestr: the practice servers did not start" >&2 && exit 1; }
+    sleep 0.01
+done
+
+java -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xms8m -Djava.library.path="$build/release" \
+    -cp "$build/release/host/classes" com.norvane.vistro.kestr.kestr "$build/assets" "$save_dir" "$scratch/settings" \
+    >"$save_dir/output.log" &
+children+=($!)
+wait $!
