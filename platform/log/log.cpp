@@ -11,7 +11,7 @@ std::mutex g_mutex;
 LogSink g_sink;
 
 void WriteToStandardError(LogLevel level, std::string_view tag, std::string_view text) {
-    static const LogLevel lowestShown = std::getenv("KESTR_VERBOSE") ? LogLevel::Verbose : LogLevel::Info;
+    static const LogLevel lowestShown = std::getenv("KESTR_VERBOSE") ? LogLevel::Verbose : LogLevel::Warning;
     if (level < lowestShown) return;
     constexpr std::string_view kLetters = "VDIWE";
     std::fprintf(stderr, "%c/%.*s: %.*s\n", kLetters[static_cast<size_t>(level)], static_cast<int>(tag.size()),

@@ -16,7 +16,7 @@ inline void LogError(std::string_view tag, std::string_view text) {
 }
 
 // Hands every message, whatever its level, to the sink instead. An empty sink restores standard error, which shows
-// Info and above, or everything when the environment has KESTR_VERBOSE.
+// Warning and above, or everything when the environment has KESTR_VERBOSE.
 using LogSink = std::function<void(LogLevel level, std::string_view tag, std::string_view text)>;
 void SetLogSink(LogSink sink);
 

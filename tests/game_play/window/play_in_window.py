@@ -1,0 +1,273 @@
+"""The real thing, from outside: the release library in a checked JVM, in a window, from login to a clean exit.
+
+play_in_window.py SCREENSHOT_FOLDER. It believes only the servers' journal and the pixels on the screen.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from desktop import Desktop, wait_for
+
+PLAY = Path(__file__).resolve().parents[3] / "tools/play.sh"
+ACCOUNT, PASSWORD, SEED = "10001", "opensesame", "5"
+WIDTH, HEIGHT = 1024, 640
+
+ACCOUNT_FIELD, PASSWORD_FIELD, LOG_IN, QUIT = (500, 255), (500, 336), (400, 495), (330, 412)
+GAME_CARD, FIRST_ROOM = (315, 330), (200, 330)
+START, GO_ON = (435, 365), (590, 365)
+DECLINE, PASS, HINT, PLAY_CARDS = (335, 365), (245, 365), (457, 365), (668, 365)
+CORNER_MENU, CHAT, FIRST_PHRASE = (970, 70), (835, 115), (400, 300)
+HAND_ROW = 520
+
+
+def gold(r, g, b):
+    return r > 200 and r > g > 90 and b < 130
+
+
+def teal(r, g, b):
+    return r < 110 and g > 120 and b > 120
+
+
+def pale(r, g, b):
+    return r > 230 and g > 210 and b > 160
+
+
+def purple(r, g, b):
+    return b > r > g
+
+
+def felt(r, g, b):
+    return r < 60 and g > r + 20 and g > b + 15
+
+
+def covered(r, g, b):
+    return not felt(r, g, b)
+
+
+# What tells each screen from the others: the colours at a few points.
+SCREENS = {
+    "login": {LOG_IN: gold, (232, 410): pale},
+    "games": {(565, 400): teal, (170, 460): pale, (512, 300): felt},
+    "rooms": {(715, 200): purple, (60, 410): pale},
+    "table": {START: gold, (232, 410): felt},
+    "bidding": {DECLINE: teal},
+    "own_turn": {PASS: covered, PLAY_CARDS: covered},
+    "corner_menu": {(812, 110): teal},
+    "chat": {(200, 220): pale, (652, 150): gold},
+    "hand_over": {GO_ON: gold, (290, 365): gold},
+    "quit_box": {QUIT: gold, (512, 320): pale},
+}
+
+
+class Game:
+    """One start of the game, as ./run makes it."""
+
+    def __init__(self, desktop, folder, name):
+        self.desktop = desktop
+        self._saves = folder / "saves"
+        self._journal = folder / f"{name}.journal"
+        self._log = folder / f"{name}.log"
+        self._seen = 0
+        environment = {**os.environ, "DISPLAY": desktop.display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
+                       "JAVA_TOOL_OPTIONS": "-Xcheck:jni"}
+        with self._log.open("w") as log:
+            self.process = subprocess.Popen(
+                [PLAY, self._saves, "--seed", SEED, "--robot-delay", "60", "--journal", self._journal],
+                env=environment, stderr=log)
+
+    def journal(self):
+        return self._journal.read_text().split("\n")[:-1] if self._journal.exists() else []
+
+    def has_seen(self, *starts):
+        return any(line.startswith(starts) for line in self.journal())
+
+    def next_event(self, pattern):
+        """Waits for a journal line, later than the last one that was waited for, and answers its match."""
+        def search():
+            for number, line in list(enumerate(self.journal()))[self._seen:]:
+                if match := re.match(pattern, line):
+                    self._seen = number + 1
+                    return match
+        return wait_for(f"the servers to see '{pattern}'", search)
+
+    def shows(self, screen):
+        picture = self.desktop.look()
+        return all(matches(*picture.getpixel(point)[:3]) for point, matches in SCREENS[screen].items())
+
+    def await_screen(self, screen, settle=0.0):
+        wait_for(f"the screen '{screen}'", lambda: self.shows(screen))
+        time.sleep(settle)
+
+    def reach(self, screen, action):
+        """Repeats the action until the screen shows: while a scene slides or animates, the game drops input."""
+        def attempt():
+            action()
+            deadline = time.monotonic() + 4
+            while time.monotonic() < deadline:
+                if self.shows(screen):
+                    return True
+                time.sleep(0.02)
+        wait_for(f"the screen '{screen}'", attempt)
+        time.sleep(0.8)
+
+    def logs(self):
+        files = [self._log, self._saves / "output.log", *self._saves.glob("noxhall*.log")]
+        return "".join(path.read_text(errors="replace") for path in files if path.exists())
+
+    def check_logs(self):
+        complaints = re.findall(r"^[EW]/.*|.*(?:WARNING|Warning|FATAL|Exception|\[ERROR\]).*", self.logs(), re.MULTILINE)
+        assert not complaints, complaints
+        assert PASSWORD not in self.logs()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(20)
+
+
+def log_in(game):
+    desktop = game.desktop
+    game.await_screen("login", settle=0.8)
+    for field, text in ((ACCOUNT_FIELD, ACCOUNT), (PASSWORD_FIELD, PASSWORD)):
+        desktop.click(field)
+        time.sleep(0.3)
+        desktop.type(text)
+    desktop.save("1_login")
+    desktop.click(LOG_IN)
+    game.next_event(f"login account={ACCOUNT} beans=10000")
+    game.await_screen("games", settle=0.8)
+    desktop.save("2_games")
+
+
+def sit_down(game):
+    desktop = game.desktop
+    game.reach("rooms", lambda: desktop.click(GAME_CARD))
+    desktop.save("3_rooms")
+    game.reach("table", lambda: desktop.click(FIRST_ROOM))
+    desktop.click(START)
+    game.next_event("sit-down")
+    game.next_event("deal")
+
+
+def lowest_card(desktop):
+    picture = desktop.look()
+    return max(x for x in range(WIDTH) if pale(*picture.getpixel((x, HAND_ROW))[:3])) - 20, HAND_ROW - 60
+
+
+def take_turn(game, kind):
+    """Declines every bid, leads the lowest card, and follows by the hint or else passes."""
+    desktop = game.desktop
+    if kind not in ("lead", "follow"):
+        time.sleep(0.3)  # The buttons of the bid before may still be showing.
+        game.await_screen("bidding")
+        desktop.save("4_bidding")
+        desktop.click(DECLINE)
+        return
+    game.await_screen("own_turn", settle=0.05)
+    if kind == "follow" and not teal(*desktop.look().getpixel(HINT)[:3]):
+        desktop.click(PASS)
+        return
+    desktop.click(HINT if kind == "follow" else lowest_card(desktop))
+    time.sleep(0.1)
+    if not game.has_seen("play person"):
+        desktop.save("5_play")
+    desktop.click(PLAY_CARDS)
+
+
+def play_hand(game):
+    """Answers the beans after the balance."""
+    while not (event := game.next_event(r"turn person chair=\d (\w+)|balance .* beans=(\d+)"))[2]:
+        started = time.monotonic()
+        take_turn(game, event[1])
+        game.next_event("(call|rob|double|play|pass) person")
+        assert time.monotonic() - started < 12, f"the clock, not the click, answered '{event[0]}'"
+    assert game.has_seen("play person")
+    assert not game.has_seen("refused", "trustee person")
+    time.sleep(1.2)
+    game.desktop.save("6_balance")
+    game.await_screen("hand_over")
+    return event[2]
+
+
+def go_on(game):
+    """The first click only cuts the balance short."""
+    game.desktop.click(GO_ON)
+    time.sleep(0.5)
+    if game.shows("hand_over"):
+        game.desktop.click(GO_ON)
+    game.next_event("deal")
+
+
+def chat(game):
+    """While the bidding waits for the person."""
+    desktop = game.desktop
+    game.await_screen("bidding")
+    game.reach("corner_menu", lambda: desktop.click(CORNER_MENU))
+    game.reach("chat", lambda: desktop.click(CHAT))
+    desktop.save("7_chat")
+    desktop.click(FIRST_PHRASE)
+    wait_for("the servers to see the chat", lambda: game.has_seen("chat person"))
+    time.sleep(0.5)
+    desktop.save("8_bubble")
+
+
+def leave_and_quit(game):
+    desktop = game.desktop
+    for screen in ("rooms", "games", "login", "quit_box"):
+        game.reach(screen, lambda: desktop.press("Escape"))
+    game.next_event("leave")
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
+def first_visit(game):
+    log_in(game)
+    sit_down(game)
+    play_hand(game)
+    go_on(game)
+    chat(game)
+    beans = play_hand(game)
+    leave_and_quit(game)
+    return beans
+
+
+def second_visit(game, beans):
+    """The account and its password are remembered, and the beans are as they were left."""
+    game.await_screen("login", settle=0.8)
+    game.desktop.click(LOG_IN)
+    game.next_event(f"login account={ACCOUNT} beans={beans}$")
+    game.await_screen("games")
+
+
+def visit(desktop, folder, script, *arguments):
+    game = Game(desktop, folder, script.__name__)
+    try:
+        result = script(game, *arguments)
+        game.stop()
+        game.check_logs()
+        return result
+    except BaseException:
+        desktop.save("failure")
+        game.stop()
+        print(*game.journal()[-20:], game.logs()[-3000:], sep="\n")
+        raise
+
+
+def main(screenshots):
+    shutil.rmtree(screenshots, ignore_errors=True)
+    screenshots.mkdir(parents=True)
+    desktop = Desktop(WIDTH, HEIGHT, screenshots)
+    try:
+        with tempfile.TemporaryDirectory() as folder:
+            beans = visit(desktop, Path(folder), first_visit)
+            visit(desktop, Path(folder), second_visit, beans)
+    finally:
+        desktop.close()
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]))
