@@ -8,8 +8,8 @@ RUN_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev clang-format git
-    openssl zip nginx-light xvfb xdotool
+    libgtest-dev libgmock-dev clang-format
+    openssl zip nginx xvfb xdotool
 )
 
 install_packages() {
@@ -20,8 +20,20 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        as_root=(sudo)
+        if ! command -v sudo >/dev/null; then
+            echo "kestr: install these packages as root first: ${missing[*]}" >&2
+            return 1
+        fi
+    fi
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+    # Debian starts a new nginx on every interface. The tests run one of their own, on loopback.
+    if [[ " ${missing[*]} " == *" nginx "* ]]; then
+        "${as_root[@]}" sh -c '/usr/sbin/invoke-rc.d nginx stop; /usr/sbin/update-rc.d nginx disable' >/dev/null ||
+            echo "kestr: could not switch off the nginx service" >&2
+    fi
 }

@@ -218,7 +218,7 @@ private:
     void OnEndReconnect(unsigned long result) override;
 
     // The web clients' answers.
-    void OnSafeLoginAnswer();
+    void OnHttpReceive(const std::string& safeLoginAnswer);
     void NotifyEvent(WebResult result, int code, const _DownloadTKAccessTokenResponse& response) override;
     void NotifyEvent(WebResult result, int code, const _TKBatchDownloadUserInfoResponse& response) override;
     void NotifyPubKeyEvent(WebResult, int, const _DownloadPublicKey&) override {}

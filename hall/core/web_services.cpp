@@ -68,13 +68,16 @@ void CNoxHallImp::ReleaseWebClients() {
 }
 
 void CNoxHallImp::RequestSafeLoginCgi(const char* a1, const char* a2, const char* a3) {
-    OnFirstUse(m_safeLoginClient, m_RspAccountFromCgi, [this] {
-        OnSafeLoginAnswer();
-    }).Request(a1, a2, a3, GetClientType());
+    const auto onAnswer = [this](const std::string& answer) { OnHttpReceive(answer); };
+    OnFirstUse(m_safeLoginClient, onAnswer).Request(a1, a2, a3, GetClientType());
 }
 
-void CNoxHallImp::OnSafeLoginAnswer() {
+void CNoxHallImp::OnHttpReceive(const std::string& safeLoginAnswer) {
+    GetNoxLoggerInstance()->OutputTraceLog("The safe-login answer has arrived");  // its text may hold the session key
+    m_RspAccountFromCgi.Read(safeLoginAnswer);
     const int result = m_RspAccountFromCgi.result;
+    SafeLoginClient::EndMeasurement(safeLoginAnswer.size(), result);
+
     const char* text = m_RspAccountFromCgi.resultText.c_str();
     GetNoxLoggerInstance()->OutputTraceLog("m_RspAccountFromCgi.resul:%d:resultstr:%s myuin:%u", result, text,
                                            m_RspAccountFromCgi.ownUin);

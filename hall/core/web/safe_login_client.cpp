@@ -3,7 +3,6 @@
 #include <json/writer.h>
 
 #include "common/strings.h"
-#include "hall/api/nox_logger.h"
 #include "hall/api/system_api.h"
 #include "hall/core/web/json_reply.h"
 #include "hall/transport/monitor/monitor_service.h"
@@ -26,16 +25,16 @@ std::string RequestBody(const char* a1, const char* a2, const char* a3, int clie
         .substr(0, kMaxBodySize);
 }
 
-void ReadAnswer(const std::string& text, _RspAccountFromCgi& account) {
-    account.result = _RspAccountFromCgi::kUnreadable;
-    const auto answer = ParseJsonObject(text);
-    if (!answer || !ReadMember(*answer, "result", account.result)) return;
-    ReadMember(*answer, "resultstr", account.resultText);
-    ReadMember(*answer, "uin", account.uin);
-    ReadMember(*answer, "myuin", account.ownUin);
-}
-
 }  // namespace
+
+void _RspAccountFromCgi::Read(const std::string& answer) {
+    result = kUnreadable;
+    const auto members = ParseJsonObject(answer);
+    if (!members || !ReadMember(*members, "result", result)) return;
+    ReadMember(*members, "resultstr", resultText);
+    ReadMember(*members, "uin", uin);
+    ReadMember(*members, "myuin", ownUin);
+}
 
 bool SafeLoginClient::Request(const char* a1, const char* a2, const char* a3, int clientType) {
     const auto url = UrlOf("/cgi-bin/CommonMobileCGI/Common_Talvik_SafeLogin");
@@ -46,12 +45,9 @@ bool SafeLoginClient::Request(const char* a1, const char* a2, const char* a3, in
     return true;
 }
 
-void SafeLoginClient::OnReply(const std::string& text) {
-    GetNoxLoggerInstance()->OutputTraceLog("The safe-login answer has arrived");  // its text may hold the session key
-    ReadAnswer(text, m_account);
-    Monitor::GetMonitorServiceInstance()->EndMonitorEvent(kMeasurement, kSequence, static_cast<int>(text.size()),
-                                                          m_account.result);
-    m_onAnswer();
+void SafeLoginClient::EndMeasurement(size_t answerSize, int result) {
+    Monitor::GetMonitorServiceInstance()->EndMonitorEvent(kMeasurement, kSequence, static_cast<int>(answerSize),
+                                                          result);
 }
 
 }  // namespace LxGame

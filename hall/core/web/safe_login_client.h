@@ -15,6 +15,8 @@ struct _RspAccountFromCgi {
     static constexpr int kUnreadable = 1;  // the result of an answer that has none
     static constexpr uint8_t kUnknownGender = 255;
 
+    void Read(const std::string& answer);
+
     int result = -1;                                              // 0 is success
     std::string resultText = "\xB2\xD9\xD7\xF7\xCA\xA7\xB0\xDC";  // "操作失败" in GBK
     uint32_t uin = 0;
@@ -29,17 +31,19 @@ struct _RspAccountFromCgi {
 
 class SafeLoginClient final : public WebClient {
 public:
-    // `onAnswer` runs once the answer is in `account`. A request that fails is not reported.
-    SafeLoginClient(_RspAccountFromCgi& account, std::function<void()> onAnswer)
-        : m_account(account), m_onAnswer(std::move(onAnswer)) {}
+    using AnswerHandler = std::function<void(const std::string& answer)>;
 
+    // A request that fails is not reported.
+    explicit SafeLoginClient(AnswerHandler onAnswer) : m_onAnswer(std::move(onAnswer)) {}
+
+    // Begins the measurement, which whoever reads the answer ends.
     bool Request(const char* a1, const char* a2, const char* a3, int clientType);
+    static void EndMeasurement(size_t answerSize, int result);
 
 private:
-    void OnReply(const std::string& text) override;
+    void OnReply(const std::string& text) override { m_onAnswer(text); }
 
-    _RspAccountFromCgi& m_account;
-    std::function<void()> m_onAnswer;
+    AnswerHandler m_onAnswer;
 };
 
 }  // namespace LxGame

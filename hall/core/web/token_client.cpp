@@ -37,15 +37,16 @@ bool DownloadTKAccessToken::Request(const char* operation, std::string_view path
 void DownloadTKAccessToken::OnReply(const std::string& text) {
     GetNoxLoggerInstance()->OutputErrLog("DownloadTKAccessToken::OnHttpReceive length=%zu", text.size());
     m_response = {};
-    const auto reply = ParseJsonObject(text);
+    const std::optional<const Json::Value> reply = ParseJsonObject(text);
     if (!reply) return;
+    // An error code that cannot be read must not pass for 0, which is success.
+    if (!ReadMember(*reply, "errcode", m_response.errcode) && !(*reply)["errcode"].isNull()) return;
 
     ReadMember(*reply, "access_token", m_response.access_token);
     ReadMember(*reply, "expires_in", m_response.expires_in);
     ReadMember(*reply, "refresh_token", m_response.refresh_token);
     ReadMember(*reply, "openid", m_response.openid);
     ReadMember(*reply, "scope", m_response.scope);
-    ReadMember(*reply, "errcode", m_response.errcode);
     ReadMember(*reply, "errmsg", m_response.errmsg);
     m_observer.NotifyEvent(WebResult::Completed, 0, m_response);
 }

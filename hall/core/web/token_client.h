@@ -15,7 +15,7 @@ struct _DownloadTKAccessTokenResponse {
 
 class DownloadTKAccessTokenObserver {
 public:
-    // Not called for a reply that is not JSON. A failed request comes with the last response.
+    // Not called for a reply that cannot be read. A failed request comes with the last response.
     virtual void NotifyEvent(WebResult result, int code, const _DownloadTKAccessTokenResponse& response) = 0;
 
 protected:

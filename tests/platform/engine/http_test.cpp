@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <optional>
 
 #include "platform/engine/net/http_client.h"
@@ -73,6 +74,17 @@ TEST_F(HttpTest, OtherSchemesSplitHeadersAndSilenceAllFail) {
         EXPECT_NE(m_response->error, "");
         EXPECT_EQ(m_response->body, "");
     }
+}
+
+TEST_F(HttpTest, AProxyInTheEnvironmentIsNotUsed) {
+    // The server is its own proxy here: a proxied request would name the whole URL.
+    ::setenv("http_proxy", Url().c_str(), 1);
+    ::setenv("no_proxy", "none.invalid", 1);
+    Send({.url = Url()});
+    EXPECT_TRUE(ReceiveHead().starts_with("GET /path "));
+    HttpClient::Shared().CancelAll();
+    ::unsetenv("http_proxy");
+    ::unsetenv("no_proxy");
 }
 
 TEST_F(HttpTest, TheRequestOfANodeEndsWithIt) {

@@ -51,7 +51,7 @@ JNIEXPORT jstring JNICALL Java_com_norvane_vistro_kestr_GameRenderer_nativeOpenW
     return jni::Guard([&] {
         std::string error;
         g_window = engine::Window::Open(kWindowTitle, width, height, error);
-        return NullOrFailure(env, g_window ? "" : "cannot open a window: " + error);
+        return NullOrFailure(env, error);
     });
 }
 

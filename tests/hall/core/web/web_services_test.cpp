@@ -188,7 +188,8 @@ protected:
 
 TEST_F(WebClientTest, NothingOfATokenReplyOutlastsTheNext) {
     DownloadTKAccessToken client(*this);
-    for (const char* reply : {kGoodToken, R"({"errcode":5,"errmsg":"no","expires_in":"7","access_token":{}})"}) {
+    for (const char* reply : {kGoodToken, R"({"errcode":"unreadable, so not reported"})",
+                              R"({"errcode":5,"errmsg":"no","expires_in":"7","access_token":{}})"}) {
         ASSERT_TRUE(client.AccessToken("body"));
         Serve(reply);
     }
