@@ -67,7 +67,6 @@ public:
 
     std::vector<Registration> CopyEventHandlersBeforeFiring() const { return m_registrations; }
 
-private:
     // Takes the last entry off `waiting`; null when its listener is no longer registered.
     IEvent* PopEvent(std::vector<Registration>& waiting) const {
         IEvent* listener = waiting.back().listener;
@@ -76,14 +75,23 @@ private:
         return std::ranges::any_of(m_registrations, isListener) ? listener : nullptr;
     }
 
+private:
     std::vector<Registration> m_registrations;
 };
 
 }  // namespace KOR
 
+namespace PartialTemplateSpecializationForEvent {
+
+// Specialise this to give the listeners of one event interface default operations.
+template <class Event>
+class IDefaultEventImpl : public Event {};
+
+}  // namespace PartialTemplateSpecializationForEvent
+
 // The base of a listener, once for each event interface that it implements.
 template <class Event, int Version = 1>
-class IEventImpl : public Event {
+class IEventImpl : public PartialTemplateSpecializationForEvent::IDefaultEventImpl<Event> {
 public:
     int GetEventVersion() const override { return Version; }
 };

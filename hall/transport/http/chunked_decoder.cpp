@@ -28,17 +28,22 @@ std::optional<uint32_t> HexStringToInt(std::string_view line) {
 
 CChunkedDecoder::Result CChunkedDecoder::Feed(std::span<const uint8_t> data) {
     common::ByteReader reader(data);
+    INoxLogger* log = GetNoxLoggerInstance();
+    log->OutputTraceLog("nLength:%zu nPos:%d", data.size(), 0);
     while (reader.Remaining() > 0) {
+        const size_t position = data.size() - reader.Remaining();
         if (m_leaveLen > 0) {
+            log->OutputTraceLog("nPos:%zu nLength:%zu", position, data.size());
             const common::ByteView piece = reader.Take(std::min<size_t>(m_leaveLen, reader.Remaining()));
             m_body.insert(m_body.end(), piece.begin(), piece.end());
             m_leaveLen -= piece.size();
+            log->OutputTraceLog("m_leaveLen:%u lastPos:%zu bodylenth:%zu", m_leaveLen, position, m_body.size());
         } else if (const char next = reader.Read<char>(); next == '\n') {
             if (const Result result = EndLine(); result != Result::NeedMore) return result;
         } else if (m_line.size() < kMaxLineLength) {
             m_line += next;
         } else {
-            GetNoxLoggerInstance()->OutputTraceLog("nEnd >= sizeof(chunksize))");
+            log->OutputTraceLog("%s", m_body.empty() ? "nEnd >= sizeof(chunksize))" : "nEnd >= sizeof(chunksize)) 2");
             return Result::Malformed;
         }
     }
@@ -50,7 +55,10 @@ CChunkedDecoder::Result CChunkedDecoder::EndLine() {
     if (std::exchange(m_afterChunk, false)) return line == "\r" ? Result::NeedMore : Result::Malformed;
 
     const std::optional<uint32_t> size = HexStringToInt(line);
-    if (!size) return Result::Malformed;
+    if (!size) {
+        GetNoxLoggerInstance()->OutputTraceLog("nEnd:%zu", line.size());
+        return Result::Malformed;
+    }
     GetNoxLoggerInstance()->OutputTraceLog("curSize:%u", *size);
     m_leaveLen = *size;
     m_afterChunk = true;

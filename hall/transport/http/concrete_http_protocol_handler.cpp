@@ -14,15 +14,7 @@ namespace {
 constexpr uint32_t kResolveDelayMs = 5;
 constexpr uint32_t kRequestTimeoutMs = 800'000;
 
-// Each client takes one id of each range. They come round again before the first range would run into the second.
-constexpr uint32_t kFirstHostTimerId = 1125;
-constexpr uint32_t kFirstRequestTimerId = 5000;
-constexpr uint32_t kTimerRange = kFirstRequestTimerId - kFirstHostTimerId;
-
-uint32_t NextHostTimerId() {
-    static uint32_t clients = 0;
-    return kFirstHostTimerId + clients++ % kTimerRange;
-}
+constexpr uint32_t kHostTimerOffset = 124;
 
 std::optional<HttpCaller> DescribeCaller() {
     const INoxHall& hall = *GetNoxHallInstance();
@@ -46,7 +38,13 @@ void TraceRequestHead(HttpType type, tagHttpRequest request, size_t bodyLength, 
 }  // namespace
 
 CConcreteHttpProtocolHandler::CConcreteHttpProtocolHandler()
-    : m_hostTimerId(NextHostTimerId()), m_requestTimerId(m_hostTimerId + kTimerRange) {}
+    : m_hostTimerId(kHostTimerOffset + ++m_stHostTimerIndex), m_requestTimerId(m_stHttpRequestTimerIndex++) {
+    // Both ranges start again before the first would run into the second.
+    if (m_hostTimerId + 1 == kFirstRequestTimerIndex) {
+        m_stHostTimerIndex = kFirstHostTimerIndex;
+        m_stHttpRequestTimerIndex = kFirstRequestTimerIndex;
+    }
+}
 
 bool CConcreteHttpProtocolHandler::Initialize() {
     DropRequest();
@@ -93,7 +91,7 @@ void CConcreteHttpProtocolHandler::DropRequest() {
         StopTimer(m_requestTimerId);
     }
     ++m_serial;
-    m_exchange = {};
+    clearReviceData();
     m_link.Disconnect();
 }
 

@@ -37,8 +37,17 @@ public:
     void OnConnDisConnect() override {}
     void OnReleaseConn() override {}
 
+    // Sees every response head: a place for a breakpoint.
+    void OutputHttpResponse(std::string_view /*head*/) const {}
+
 private:
     enum class State { Finished = 0, AwaitingHead = 1, InChunks = 4, InBody = 5 };
+
+    // Each client takes one id of each range.
+    static constexpr uint32_t kFirstHostTimerIndex = 1000;
+    static constexpr uint32_t kFirstRequestTimerIndex = 5000;
+    static inline uint32_t m_stHostTimerIndex = kFirstHostTimerIndex;
+    static inline uint32_t m_stHttpRequestTimerIndex = kFirstRequestTimerIndex;
 
     // Everything that belongs to one request.
     struct Exchange {
@@ -56,6 +65,7 @@ private:
     };
 
     void DropRequest();
+    void clearReviceData() { m_exchange = {}; }
     std::optional<HttpCaller> BeginRequest(const std::string& url, int tag);
     bool Send(const std::string& message);
     void ResolveAndConnect();
@@ -68,7 +78,7 @@ private:
     void RestartDownload();
     void ReportNotModified();
     void ReceiveBody(std::span<const uint8_t> data);
-    void ReceiveChunks(std::span<const uint8_t> data);
+    void decodeChunded(std::span<const uint8_t> data);
     void OnHttpReceive(std::span<const uint8_t> data);
     void Finish();
 

@@ -51,6 +51,7 @@ void CConcreteHttpProtocolHandler::ReceiveHead(std::span<const uint8_t> data) {
 
 void CConcreteHttpProtocolHandler::OnHttpResponse(const std::string& headText) {
     GetNoxLoggerInstance()->OutputTraceLog("%s nPos:%zu", "OnHttpResponse", headText.size());
+    OutputHttpResponse(headText);
     m_exchange.head = ParseResponseHead(headText);
     m_exchange.state = State::Finished;
     GetNoxLoggerInstance()->OutputTraceLog("nResponseCode:%d", m_exchange.head.code);
@@ -104,11 +105,11 @@ void CConcreteHttpProtocolHandler::ReportNotModified() {
 
 void CConcreteHttpProtocolHandler::ReceiveBody(std::span<const uint8_t> data) {
     if (data.empty()) return;
-    if (m_exchange.state == State::InChunks) return ReceiveChunks(data);
+    if (m_exchange.state == State::InChunks) return decodeChunded(data);
     if (m_exchange.state == State::InBody) OnHttpReceive(data);
 }
 
-void CConcreteHttpProtocolHandler::ReceiveChunks(std::span<const uint8_t> data) {
+void CConcreteHttpProtocolHandler::decodeChunded(std::span<const uint8_t> data) {
     const CChunkedDecoder::Result result = m_exchange.chunks.Feed(data);
     if (result == CChunkedDecoder::Result::NeedMore) return;
     m_exchange.state = State::Finished;

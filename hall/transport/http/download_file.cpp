@@ -36,7 +36,8 @@ CDownloadFile::CDownloadFile(std::string target, bool resume)
     if (resume) (m_lastModified.empty() ? m_saveFileSize : m_knownSize) = FileSize(m_strFileName);
 
     INoxLogger* log = GetNoxLoggerInstance();
-    log->OutputTraceLog("m_strFileName:%s", m_strFileName.c_str());
+    log->OutputTraceLog("m_strFileName:%s %zu, this:%p", m_strFileName.c_str(), m_strFileName.size(),
+                        static_cast<void*>(this));
     log->OutputTraceLog("GetFileLastModify:%s", m_lastModified.c_str());
     log->OutputTraceLog("m_saveFileSize:%u", m_saveFileSize);
 }
@@ -48,7 +49,8 @@ bool CDownloadFile::StartAfresh() {
 }
 
 bool CDownloadFile::Append(std::span<const uint8_t> data) {
-    GetNoxLoggerInstance()->OutputTraceLog("SaveToFile:%s %zu", m_strFileName.c_str(), data.size());
+    GetNoxLoggerInstance()->OutputTraceLog("SaveToFile:%s %zu, this:%p", m_strFileName.c_str(), data.size(),
+                                           static_cast<void*>(this));
     return Write(m_strFileName, "ab", data);
 }
 

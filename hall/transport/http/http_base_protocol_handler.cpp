@@ -12,6 +12,7 @@ CHttpBaseProtocolHandler::CHttpBaseProtocolHandler()
 
 bool CHttpBaseProtocolHandler::Initialize(INetManager* manager) {
     if (!manager || m_connection) return false;
+    FollowLogin();
     m_connection = manager->GetFreeConnection(true);
     if (!m_connection) {
         GetNoxLoggerInstance()->OutputTraceLog("m_pNetManager->GetFreeConnection failed");
@@ -35,7 +36,9 @@ int CHttpBaseProtocolHandler::ConnectToServer(uint32_t ip, std::span<const uint1
 
 void CHttpBaseProtocolHandler::Disconnect() {
     m_pending.clear();
-    if (m_connection) m_connection->Close();
+    if (!m_connection) return;
+    m_connection->Close();
+    m_connection->Reset();  // or a fallback to another port would take the next request to this host
 }
 
 void CHttpBaseProtocolHandler::SendPackage(std::span<const uint8_t> data, uint32_t, bool, const MonitorItem&) {

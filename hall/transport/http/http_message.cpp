@@ -23,29 +23,39 @@ Number LeadingNumber(std::string_view text) {
 }
 
 std::string Referer(const HttpCaller& caller) {
-    return common::Format("http://%s/client/%d/%d/0", common::GetSettings().refererHost.c_str(), caller.gameId,
-                          caller.clientType);
+    return common::Format("%s/%d/%d/0", InitDefaultReferer().c_str(), caller.gameId, caller.clientType);
 }
 
-int StatusCode(std::string_view head) {
-    constexpr size_t kCodeOffset = std::string_view("HTTP/1.1 ").size();
-    constexpr size_t kCodeLength = 3;
-    return head.size() < kCodeOffset + kCodeLength ? 0 : LeadingNumber<int>(head.substr(kCodeOffset, kCodeLength));
-}
-
-void ReadHeader(std::string_view name, std::string_view value, HttpResponseHead& head) {
-    if (name == "Content-Length") {
-        head.contentLength = LeadingNumber<uint32_t>(value);
-    } else if (name == "Last-Modified") {
-        head.lastModified = value;
-    } else if (name == "Transfer-Encoding") {
-        head.chunked = value == "chunked";
-    } else if (name == "Location" && !value.empty() && value.size() <= kMaxLocationLength) {
-        if (head.locations.urls.size() < kMaxLocations) head.locations.urls.emplace_back(value);
+// The value of every header line with exactly this name, in order.
+std::vector<std::string_view> HeaderValues(std::string_view head, std::string_view name) {
+    std::vector<std::string_view> values;
+    for (const std::string_view line : common::Split(head, '\n')) {
+        const size_t colon = line.find(':');
+        if (colon == name.size() && line.starts_with(name)) values.push_back(common::Trim(line.substr(colon + 1)));
     }
+    return values;
+}
+
+std::optional<std::string_view> HeaderValue(std::string_view head, std::string_view name) {
+    const std::vector<std::string_view> values = HeaderValues(head, name);
+    if (values.empty()) return std::nullopt;
+    return values.front();
+}
+
+tagUrlArray Locations(std::string_view head) {
+    tagUrlArray locations;
+    for (const std::string_view value : HeaderValues(head, "Location")) {
+        if (locations.urls.size() == kMaxLocations) break;
+        if (!value.empty() && value.size() <= kMaxLocationLength) locations.urls.emplace_back(value);
+    }
+    return locations;
 }
 
 }  // namespace
+
+std::string InitDefaultReferer() {
+    return "http://" + common::GetSettings().refererHost + "/client";
+}
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of(kHttpLineEnd) != std::string_view::npos;
@@ -100,15 +110,24 @@ std::string FormatHttpDownRequest(const std::string& url, const tagHttpRequest& 
         caller.cookie.c_str(), offset);
 }
 
-HttpResponseHead ParseResponseHead(std::string_view text) {
-    HttpResponseHead head{.code = StatusCode(text)};
-    for (const std::string_view line : common::Split(text, '\n')) {
-        const size_t colon = line.find(':');
-        if (colon != std::string_view::npos) {
-            ReadHeader(line.substr(0, colon), common::Trim(line.substr(colon + 1)), head);
-        }
-    }
-    return head;
+int QueryResponseCodeFromResponse(std::string_view head) {
+    constexpr size_t kCodeOffset = std::string_view("HTTP/1.1 ").size();
+    constexpr size_t kCodeLength = 3;
+    return head.size() < kCodeOffset + kCodeLength ? 0 : LeadingNumber<int>(head.substr(kCodeOffset, kCodeLength));
+}
+
+std::optional<uint32_t> QueryContentSizeFromResponse(std::string_view head) {
+    const std::optional<std::string_view> value = HeaderValue(head, "Content-Length");
+    if (!value) return std::nullopt;
+    return LeadingNumber<uint32_t>(*value);
+}
+
+HttpResponseHead ParseResponseHead(std::string_view head) {
+    return {.code = QueryResponseCodeFromResponse(head),
+            .contentLength = QueryContentSizeFromResponse(head),
+            .lastModified = std::string(HeaderValue(head, "Last-Modified").value_or("")),
+            .chunked = HeaderValue(head, "Transfer-Encoding") == "chunked",
+            .locations = Locations(head)};
 }
 
 }  // namespace LxGame

@@ -38,6 +38,9 @@ std::string FormatHttpRequest(HttpType type, const tagHttpRequest& request, size
 std::string FormatHttpDownRequest(const std::string& url, const tagHttpRequest& request,
                                   const std::string& lastModified, uint32_t offset, const HttpCaller& caller);
 
+// The address under which every request names its referer.
+std::string InitDefaultReferer();
+
 struct HttpResponseHead {
     int code = 0;  // 0 when there is no status line
     std::optional<uint32_t> contentLength;
@@ -46,6 +49,8 @@ struct HttpResponseHead {
     tagUrlArray locations;
 };
 
+int QueryResponseCodeFromResponse(std::string_view head);
+std::optional<uint32_t> QueryContentSizeFromResponse(std::string_view head);
 HttpResponseHead ParseResponseHead(std::string_view head);
 
 }  // namespace LxGame

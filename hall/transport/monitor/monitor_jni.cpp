@@ -34,18 +34,30 @@ void LogCall(const std::string& text) {
     platform::Log(platform::LogLevel::Info, kTag, "call java " + text);
 }
 
-void LogFailure(const char* method) {
-    platform::Log(platform::LogLevel::Debug, kTag,
-                  jni::Env() ? Format("Failed to find static method id of %s", method)
-                             : "Failed to get the environment using GetEnv()");
-    LogCall(Format("%s error", method));
+// Answers the reporter's class when the method can be called on it from this thread, and logs why not otherwise.
+std::optional<jni::Class> GetMonitorJniStaticMethod(const char* method, const char* signature) {
+    JNIEnv* env = jni::Env();
+    if (!env) {
+        platform::Log(platform::LogLevel::Debug, kTag,
+                      gJavaVM ? "Failed to get the environment using AttachCurrentThread()"
+                              : "Failed to get the environment using GetEnv()");
+        return std::nullopt;
+    }
+    jni::Class type = GetReporterClass();
+    if (type.Get() && env->GetStaticMethodID(static_cast<jclass>(type.Get()), method, signature)) return type;
+    env->ExceptionClear();
+    platform::Log(platform::LogLevel::Debug, kTag, Format("Failed to find static method id of %s", method));
+    return std::nullopt;
 }
 
 template <class Result = void, class... Args>
 auto Call(const char* method, const char* signature, const Args&... args) {
     LogCall(Format("%sJNI start", method));
-    const auto result = GetReporterClass().Call<Result>(method, signature, args...);
-    if (!result) LogFailure(method);
+    decltype(jni::Class().Call<Result>(method, signature)) result{};
+    if (const auto type = GetMonitorJniStaticMethod(method, signature)) {
+        result = type->Call<Result>(method, signature, args...);
+    }
+    if (!result) LogCall(Format("%s error", method));
     return result;
 }
 

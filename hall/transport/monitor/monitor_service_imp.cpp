@@ -1,6 +1,7 @@
 #include "hall/transport/monitor/monitor_service_imp.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/strings.h"
 #include "hall/api/nox_logger.h"
@@ -12,25 +13,29 @@ namespace {
 constexpr size_t kMaxEndText = 2046;
 constexpr int64_t kAccountScale = 10000;
 
-constexpr CMonitorEvent kEvents[] = {
-    {10401, "GetAppDirStuff_10401"},
-    {355, "RecommendRoom_355"},
-    {100, "LoginMainSvr_100"},
-    {132, "RegisterMainSvr_132"},
-    {104, "EnterRoom_104"},
-    {156, "SyncRoomInf_156"},
-    {111, "SitDown_111"},
-    {113, "StartGame_113"},
-    {112, "StandUp_112"},
-    {105, "LeaveRoom_105"},
-    {101, "Logout_101"},
-    {2053, "Unlock_2053"},
-    {9903, "GetBaseInfo_9903"},
-    {411, "MatchSyncRoomInfo_411"},
-    {413, "MatchRoomSitDown_413"},
-    {415, "MatchRoomReplay_415"},
-    {7601, "BookRout_7601"},
-};
+constexpr auto InitMonitorEventTable() {
+    return std::to_array<CMonitorEvent>({
+        {10401, "GetAppDirStuff_10401"},
+        {355, "RecommendRoom_355"},
+        {100, "LoginMainSvr_100"},
+        {132, "RegisterMainSvr_132"},
+        {104, "EnterRoom_104"},
+        {156, "SyncRoomInf_156"},
+        {111, "SitDown_111"},
+        {113, "StartGame_113"},
+        {112, "StandUp_112"},
+        {105, "LeaveRoom_105"},
+        {101, "Logout_101"},
+        {2053, "Unlock_2053"},
+        {9903, "GetBaseInfo_9903"},
+        {411, "MatchSyncRoomInfo_411"},
+        {413, "MatchRoomSitDown_413"},
+        {415, "MatchRoomReplay_415"},
+        {7601, "BookRout_7601"},
+    });
+}
+
+constexpr auto kEvents = InitMonitorEventTable();
 
 std::unique_ptr<CMonitorService> g_service;
 

@@ -30,7 +30,8 @@ public:
     virtual ITCPConnection* GetFreeConnection(bool raw) = 0;
     virtual void ReleaseConnection(ITCPConnection* connection) = 0;
 
-    // Received data is held from Pause on, and delivered in order by Restore.
+    // Received data is held from Pause on, and delivered in order by Restore. The end of a stream waits behind its
+    // held data; other events go on.
     virtual void Pause() = 0;
     virtual void Restore() = 0;
 

@@ -1,5 +1,6 @@
 #include "hall/transport/net/net_manager_imp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -15,8 +16,18 @@ namespace {
 
 constexpr pollfd kUnwatched{.fd = -1};
 
-pollfd Watch(const CTCPSocket& socket) {
-    if (socket.GetStatus() == ConnStatus::None) return kUnwatched;
+// Traces a connection that claims to be open without a descriptor.
+bool LacksHandle(CTCPConn& connection) {
+    const int fd = connection.GetSocket().GetSocketFD();
+    if (connection.GetStatus() == ConnStatus::None || fd >= 0) return false;
+    GetNoxLoggerInstance()->OutputTraceLog("Reactor::HandleEvents invalid handle:%d Idx:%u\n", fd,
+                                           connection.GetIndex());
+    return true;
+}
+
+pollfd Watch(CTCPConn& connection) {
+    const CTCPSocket& socket = connection.GetSocket();
+    if (socket.GetStatus() == ConnStatus::None || LacksHandle(connection)) return kUnwatched;
     if (socket.GetStatus() == ConnStatus::Connecting) return {.fd = socket.GetSocketFD(), .events = POLLOUT};
 
     pollfd watched{.fd = socket.GetSocketFD()};
@@ -96,7 +107,7 @@ void CNetManagerImp::Update(uint32_t timeoutMicroseconds) {
     for (unsigned index = 0; index < kConnections; ++index) {
         CTCPConn& connection = *m_connections[index];
         connection.Update(elapsed);
-        watched[index] = Watch(connection.GetSocket());
+        watched[index] = Watch(connection);
         generations[index] = connection.GetSocket().GetGeneration();
     }
     if (AwaitReadiness(watched, timeoutMicroseconds) < 0) return;
@@ -111,6 +122,7 @@ void CNetManagerImp::Update(uint32_t timeoutMicroseconds) {
 }
 
 void CNetManagerImp::Serve(CTCPConn& connection, short readiness) {
+    if (connection.GetStatus() != ConnStatus::Broken && LacksHandle(connection)) return connection.ReConnect();
     switch (connection.GetStatus()) {
         case ConnStatus::None: return;
         case ConnStatus::Created:
@@ -165,13 +177,22 @@ void CNetManagerImp::ReportBroken(CTCPConn& connection) {
         delivered = DeliverFrames(connection);
         if (delivered && connection.GetSocket().GetGeneration() != generation) return;  // its owner has acted
     } while (delivered.value_or(0) > 0);
-    CallDisConnectEvent(&connection);
+    if (!HoldsDataOf(connection)) CallDisConnectEvent(&connection);
+}
+
+bool CNetManagerImp::HoldsDataOf(const CTCPConn& connection) const {
+    return std::ranges::find(m_pauseBuffer, &connection, &_tagPauseBuffInfo::connection) != m_pauseBuffer.end();
 }
 
 // False when the connection is lost.
 bool CNetManagerImp::CallReceveDataEvent(CTCPConn& connection) {
     INoxLogger* log = GetNoxLoggerInstance();
     for (;;) {
+        if (HoldsDataOf(connection)) {
+            // The first pass after Restore meets the end of the stream, so that the loss is heard after the data.
+            connection.GetSocket().RecvLeftovers();
+            return DeliverFrames(connection).has_value();
+        }
         const RecvResult result = connection.GetSocket().RecvData();
         if (result == RecvResult::NotConnected) {
             log->OutputTraceLog("The Socket has closed!");

@@ -49,6 +49,7 @@ private:
     void FinishConnect(CTCPConn& connection);
     void FailConnect(CTCPConn& connection, int error);
     void ReportBroken(CTCPConn& connection);
+    bool HoldsDataOf(const CTCPConn& connection) const;
     bool CallReceveDataEvent(CTCPConn& connection);
     std::optional<size_t> DeliverFrames(CTCPConn& connection);
 

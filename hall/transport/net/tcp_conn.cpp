@@ -37,6 +37,7 @@ bool CTCPConn::ChangePort() {
 }
 
 bool CTCPConn::CreateSocket() {
+    if (m_peer.id < 0) return false;
     if (m_socket.CreateClient()) return true;
     GetNoxLoggerInstance()->OutputTraceLog("Conn create client of proxy %d failed.\n", m_peer.id);
     return false;
@@ -55,6 +56,10 @@ int CTCPConn::ConnectToServer() {
 int CTCPConn::ConnectToServer(uint32_t timeoutMicroseconds) {
     constexpr int kNoSocket = -2;
     constexpr int kNotConnected = -3;
+    if (m_peer.id < 0) {
+        GetNoxLoggerInstance()->OutputTraceLog("EntityID %d\n", m_peer.id);
+        return -1;
+    }
     if (!CreateSocket()) return kNoSocket;
     return AnnounceIfConnected(m_socket.NBConnectTo(m_peer.ip, m_port, timeoutMicroseconds)) ? 0 : kNotConnected;
 }

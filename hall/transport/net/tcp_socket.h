@@ -46,7 +46,7 @@ public:
 
     // The end of the stream or an error closes the socket, but only in a call that received nothing.
     RecvResult RecvData();
-    // For a broken socket: takes in what arrived before the break.
+    // Takes in what has arrived, also on a broken socket, and leaves the end of the stream for RecvData to find.
     void RecvLeftovers() { FillReceiveBuffer(); }
     // The next frame with its length field; in raw mode the next piece. A bad length closes the socket.
     CutResult GetOneCode(Frame& out, size_t& length);

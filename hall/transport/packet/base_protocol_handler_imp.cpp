@@ -27,32 +27,15 @@ CBaseProtocolHandlerImp::CBaseProtocolHandlerImp()
 bool CBaseProtocolHandlerImp::Initialize(INetManager* manager) {
     m_serverIp = 0;
     m_firstPort = 0;
-    auto* login = FindHallModule<ILumoLoginInfo>();
-    if (!manager || m_connection || !login) return false;
-    login->AddListener<ILumoLoginInfoEvent>(this);
+    if (!manager || m_connection || !FollowLogin()) return false;
     m_pNetManager = manager;
     m_connection = manager->GetFreeConnection(false);
     return true;
 }
 
 void CBaseProtocolHandlerImp::Unitialize() {
-    auto* login = m_pNetManager ? FindHallModule<ILumoLoginInfo>() : nullptr;
-    if (login) login->RemoveListener<ILumoLoginInfoEvent>(this);
     Detach();
-    m_pNetManager = nullptr;
     m_reassembly.clear();
-}
-
-void CBaseProtocolHandlerImp::ReadIdentity() {
-    const auto* login = FindHallModule<ILumoLoginInfo>();
-    if (!login) return;
-    m_uin = login->GetUIN();
-    m_sessionKey = login->GetCryptKey();
-    m_signature = login->GetSignature();
-    if (m_signature.size() > kMaxSignatureLength) {
-        GetNoxLoggerInstance()->OutputErrLog("A signature of %zu bytes cannot be sent", m_signature.size());
-        m_signature.clear();
-    }
 }
 
 int CBaseProtocolHandlerImp::ConnectToServer(uint32_t ip, std::span<const uint16_t> ports) {
@@ -80,16 +63,16 @@ void CBaseProtocolHandlerImp::SendPackage(std::span<const uint8_t> body, uint32_
     INoxLogger* log = GetNoxLoggerInstance();
     OuterHead head{.sequence = ++g_packetSequence,
                    .dialogId = ChooseDialogId(flags),
-                   .uin = m_uin,
+                   .uin = m_identity.uin,
                    .flags = static_cast<uint8_t>((flags & ~kSendOutsideDialog) | kFlagAlwaysSent)};
     log->OutputTraceLog("CBaseProtocolHandlerImp::sdialogID = %d, dwFlag = %u, messageid = %d", head.dialogId, flags,
                         item.messageId);
     if (addSignature || (head.dialogId < 0 && head.dialogId != kDialogPending)) {
-        head.signature = m_signature;
+        head.signature = m_identity.signature;
         log->OutputTraceLog("CBaseProtocolHandlerImp::sdialogID add signature");
     }
 
-    const std::span<const uint8_t> packet = EncodeOuterPacket(head, body, m_sessionKey, m_sendBuffer);
+    const std::span<const uint8_t> packet = EncodeOuterPacket(head, body, m_identity.sessionKey, m_sendBuffer);
     if (packet.empty()) return log->OutputErrLog("A body of %zu bytes does not fit a packet", body.size());
     if (m_connection->SendData(packet) == SendResult::Accepted && item.messageId != 0) {
         BeginMonitoring(item, packet.size());
@@ -114,7 +97,7 @@ bool CBaseProtocolHandlerImp::DispatchNextPacket() {
     const size_t length = std::max<size_t>(common::ByteReader(m_reassembly).U16(), kShortestPacket);
     if (m_reassembly.size() < length) return false;
 
-    const auto body = DecodeOuterPacket({m_reassembly.data(), length}, m_sessionKey);
+    const auto body = DecodeOuterPacket({m_reassembly.data(), length}, m_identity.sessionKey);
     m_reassembly.erase(m_reassembly.begin(), m_reassembly.begin() + length);
     if (body && !body->empty()) Dispatch(*body);
     return true;

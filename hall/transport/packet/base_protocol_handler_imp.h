@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "hall/api/lumo_login_info.h"
 #include "hall/transport/packet/link_base.h"
 
 namespace LxGame {
@@ -14,7 +13,7 @@ namespace LxGame {
 // The sequence of the last packet that any link sent.
 inline uint32_t g_packetSequence = 0;
 
-class CBaseProtocolHandlerImp final : public CLinkBase, public IEventImpl<ILumoLoginInfoEvent> {
+class CBaseProtocolHandlerImp final : public CLinkBase {
 public:
     CBaseProtocolHandlerImp();
     ~CBaseProtocolHandlerImp() override { Unitialize(); }
@@ -29,20 +28,14 @@ public:
                      const MonitorItem& item) override;
 
     void OnReceveData(ITCPConnection* connection, std::span<const uint8_t> data) override;
-    void OnAuthSuccess() override { ReadIdentity(); }
-    void OnRefreshOptionalDat() override { ReadIdentity(); }
 
 private:
     static constexpr size_t kReassemblySize = 65535;
 
-    void ReadIdentity();
     int16_t ChooseDialogId(uint32_t flags);
     void BeginMonitoring(const MonitorItem& item, size_t packetLength) const;
     bool DispatchNextPacket();
 
-    uint32_t m_uin = 0;
-    ILumoLoginInfo::SessionKey m_sessionKey{};
-    std::vector<uint8_t> m_signature;
     uint32_t m_serverIp = 0;
     uint16_t m_firstPort = 0;
 

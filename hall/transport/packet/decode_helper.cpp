@@ -29,6 +29,7 @@ bool CDecodeHelper::SetBuffer(std::span<const uint8_t> buffer) {
 void CDecodeHelper::CancelBuffer() {
     m_buffer = {};
     m_cursor = 0;
+    m_log.Enable(false);
 }
 
 // Each read takes a reader of its own, because here a refused field does not spoil the shorter ones after it.

@@ -29,6 +29,7 @@ bool CEncodeHelper::SetBuffer(std::span<uint8_t> buffer) {
 void CEncodeHelper::CancelBuffer() {
     m_buffer = {};
     m_cursor = 0;
+    m_log.Enable(false);
 }
 
 bool CEncodeHelper::HasRoom(size_t length, size_t at) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hall/api/nox_logger.h"
+#include "hall/transport/packet/outer_packet.h"
 
 namespace LxGame {
 
@@ -29,6 +30,23 @@ void CLinkBase::Dispatch(std::span<const uint8_t> message) {
     }
 }
 
+bool CLinkBase::FollowLogin() {
+    auto* login = FindHallModule<ILumoLoginInfo>();
+    if (login) login->AddListener<ILumoLoginInfoEvent>(this);
+    m_followsLogin = login != nullptr;
+    return m_followsLogin;
+}
+
+void CLinkBase::ReadIdentity() {
+    const auto* login = FindHallModule<ILumoLoginInfo>();
+    if (!login) return;
+    m_identity = {login->GetUIN(), login->GetCryptKey(), login->GetSignature()};
+    if (m_identity.signature.size() > kMaxSignatureLength) {
+        GetNoxLoggerInstance()->OutputErrLog("A signature of %zu bytes cannot be sent", m_identity.signature.size());
+        m_identity.signature.clear();
+    }
+}
+
 int CLinkBase::Connect(uint32_t ip, std::span<const uint16_t> ports) {
     if (IsBaseProtocolValid()) {
         OnConnConnected(m_connection, true, 0);
@@ -41,6 +59,8 @@ int CLinkBase::Connect(uint32_t ip, std::span<const uint16_t> ports) {
 }
 
 void CLinkBase::Detach() {
+    auto* login = std::exchange(m_followsLogin, false) ? FindHallModule<ILumoLoginInfo>() : nullptr;
+    if (login) login->RemoveListener<ILumoLoginInfoEvent>(this);
     if (m_connection) {
         std::exchange(m_connection, nullptr)->Reset();
         m_pNetManager->RemoveListener<INetEvent>(this);

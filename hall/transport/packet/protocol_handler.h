@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "hall/api/event_producer.h"
@@ -28,6 +29,9 @@ inline constexpr bool kUnsigned = false;
 template <class HandlerInterface, class EventInterface, size_t BufferSize = 32768>
 class IProtocolHandlerImpl : public KOR::IEventProducerImpl<EventInterface, HandlerInterface> {
 public:
+    IProtocolHandlerImpl() { CreateHelperObjects(); }
+    ~IProtocolHandlerImpl() override { ReleaseHelperObjects(); }
+
     void SetBaseProtocolHandler(IBaseProtocolHandler* link) override { m_link = link; }
 
     bool IsInCommandScope(std::span<const uint8_t> message) const override {
@@ -55,18 +59,18 @@ protected:
     // Begins a request; the command's fields go to the encoder that is returned.
     IEncodeHelper& StartEncodeEx(const _tagMsgHead& head) {
         m_requestHead = head;
-        m_encoder.SetBuffer(m_byarrSendPackageBuffer);
-        EncodeMessageHeader(m_encoder, head);
-        m_encoder.EncodeInt16(0);
-        return m_encoder;
+        m_encoder->SetBuffer(m_byarrSendPackageBuffer);
+        EncodeMessageHeader(*m_encoder, head);
+        m_encoder->EncodeInt16(0);
+        return *m_encoder;
     }
 
     // Finishes the request and sends it, if there is a link. False when none was begun.
     bool EndEncodeEx(uint32_t flags, bool addSignature, const MonitorItem& item = {}) {
-        if (!m_encoder.IsValid()) return false;
-        EncodeBodyLength(m_encoder);
-        const std::span<const uint8_t> message = m_encoder.GetEncoded();
-        m_encoder.CancelBuffer();
+        if (!m_encoder->IsValid()) return false;
+        EncodeBodyLength(*m_encoder);
+        const std::span<const uint8_t> message = m_encoder->GetEncoded();
+        m_encoder->CancelBuffer();
         if (m_link) m_link->SendPackage(message, flags, addSignature, item);
         return true;
     }
@@ -89,14 +93,18 @@ protected:
     int GetReceivedLength() const { return m_receivedLength; }
     IBaseProtocolHandler* GetLink() const { return m_link; }
     // For a request that is built over several calls; it refuses every field while none is begun.
-    IEncodeHelper& GetEncoder() { return m_encoder; }
+    IEncodeHelper& GetEncoder() { return *m_encoder; }
 
 private:
+    // Only the encoder is kept. Each message gets a decoder of its own, as a listener may cause the next to arrive.
+    void CreateHelperObjects() { m_encoder.emplace(); }
+    void ReleaseHelperObjects() { m_encoder.reset(); }
+
     static constexpr int kInitialReceivedLength = 1024;
     static inline std::array<uint8_t, BufferSize> m_byarrSendPackageBuffer{};
 
     IBaseProtocolHandler* m_link = nullptr;
-    CEncodeHelper m_encoder;
+    std::optional<CEncodeHelper> m_encoder;
     _tagMsgHead m_requestHead;
     uint32_t m_sequence = 0;
     int m_receivedLength = kInitialReceivedLength;

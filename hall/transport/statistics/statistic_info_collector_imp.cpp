@@ -24,6 +24,8 @@ bool CStatisticInfoCollector::Initialize() {
 
     m_link = std::move(link);
     m_link->AddListener<IBaseProtocolHandlerEvent>(this);
+    m_reportHandler.AddListener<IReportedStatisticInfoProtocolHandlerEvent>(this);
+    m_standardHandler.AddListener<IOSSStdReportedStatisticInfoProtocolHandlerEvent>(this);
     m_link->RegisterProtocolHandler(&m_reportHandler);
     m_link->RegisterProtocolHandler(&m_standardHandler);
     ReadDumpStatisticInfo();
@@ -35,6 +37,8 @@ void CStatisticInfoCollector::Unitialize() {
     DumpStatisticUnreportInfo();
     m_link->UnregisterProtocolHandler(&m_reportHandler);
     m_link->UnregisterProtocolHandler(&m_standardHandler);
+    m_reportHandler.RemoveListener<IReportedStatisticInfoProtocolHandlerEvent>(this);
+    m_standardHandler.RemoveListener<IOSSStdReportedStatisticInfoProtocolHandlerEvent>(this);
     StopTimer(kReportTimer);
     StopTimer(kConnectTimer);
     if (m_linkState == LinkState::Connected) m_link->DoSimulatorDisconnect();

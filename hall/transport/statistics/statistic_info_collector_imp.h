@@ -20,6 +20,8 @@ inline bool g_bReportHallInfo = false;
 
 class CStatisticInfoCollector final : public IStatisticInfoCollector,
                                       public IEventImpl<IBaseProtocolHandlerEvent>,
+                                      public IEventImpl<IReportedStatisticInfoProtocolHandlerEvent>,
+                                      public IEventImpl<IOSSStdReportedStatisticInfoProtocolHandlerEvent>,
                                       public ITimerEventHandler {
 public:
     ~CStatisticInfoCollector() override { Unitialize(); }
@@ -52,6 +54,8 @@ public:
     void ClearUnReportInfo();
     // The standard queue, in order.
     std::vector<tagOSS_STD_STAT_INFO> OssStdCreateTemporanyInfoBuffer() const { return m_standardQueue; }
+    // Finds nothing: the server list is in the game's XML file.
+    static bool GetServerListByINI() { return false; }
 
 private:
     static constexpr uint32_t kReportTimer = 112;

@@ -24,6 +24,9 @@ public:
         body += common::AsText(data);
         onBody();
     }
+    void OnConnConnected(bool ok, int) override {
+        if (!ok) onRefused();
+    }
     void OnDownloadProgress(uint32_t received, uint32_t total, int) override {
         progress = common::Format("%u/%u", received, total);
     }
@@ -33,6 +36,7 @@ public:
     std::string body;
     std::string progress;
     std::function<void()> onBody = [] {};
+    std::function<void()> onRefused = [] {};
 
 private:
     void Note(std::string event) { events.push_back(std::move(event)); }

@@ -183,6 +183,18 @@ TEST_F(HttpScriptTest, EachClientConnectsOnlyToTheHostThatItResolved) {
     EXPECT_FALSE(peer.HasCaller());
 }
 
+TEST_F(HttpScriptTest, ARequestBegunAtARefusalDoesNotFollowTheOldOneToAnotherPort) {
+    Post();
+    const test::LoopbackPeer refusing;
+    bool refused = false;
+    client.onRefused = [&] { refused = client.http.HttpRequestURL("http://a..b/", "secret", HttpType::Post, kTag); };
+    client.http.HttpRequestURL(Url(refusing.Port(), "/"), "x", HttpType::Post, kTag);
+    Resolve();
+    ASSERT_TRUE(PumpUntil([&] { return refused; }));
+    Pump();
+    EXPECT_FALSE(peer.HasCaller());
+}
+
 TEST_F(HttpScriptTest, ASilentServerTimesOutOnceAndForGood) {
     Post();
     timers.Advance(799s);

@@ -194,11 +194,20 @@ TEST_F(NetManagerTest, PauseHoldsPacketsUntilRestore) {
     net.Pause();
     peer.Send(Frame("a") + Frame("b"));
     peer.Close();
-    EXPECT_EQ(Await(1), Events{"down"});
+    Pump();
+    EXPECT_EQ(events, Events{});
     onData = [&] { net.Pause(); };
     net.Restore();
     net.Restore();
-    EXPECT_EQ(events, (Events{"down", Frame("a"), Frame("b")}));
+    EXPECT_EQ(events, (Events{Frame("a"), Frame("b")}));
+    EXPECT_EQ(Await(3), (Events{Frame("a"), Frame("b"), "down"}));
+}
+
+TEST_F(NetManagerTest, ALossWithNothingHeldIsReportedDuringAPause) {
+    Connect();
+    net.Pause();
+    peer.Close();
+    EXPECT_EQ(Await(1), Events{"down"});
 }
 
 TEST_F(NetManagerTest, LendsFramedConnectionsUntilReleasedAndRawOnesUntilUnused) {

@@ -6,6 +6,7 @@
 #include "hall/transport/monitor/monitor_service.h"
 #include "hall/transport/packet/base_protocol_handler_imp.h"
 #include "hall/transport/packet/protocol_handler.h"
+#include "tests/hall/transport/allocation_count.h"
 #include "tests/hall/transport/transport_fixture.h"
 
 namespace {
@@ -19,6 +20,7 @@ using test::Hex;
 class EchoHandler : public IProtocolHandlerImpl<IProtocolHandler, KOR::IEvent, 24> {
 public:
     using IProtocolHandlerImpl::EndEncodeEx;
+    using IProtocolHandlerImpl::StartEncodeEx;
 
     void Request(std::string_view text, uint32_t flags = kSendPlain) {
         StartEncodeEx({104, 2, NextSequence(), 0, 3, -1000, 7}).Encode(text);
@@ -185,6 +187,25 @@ TEST_F(PacketLinkTest, EveryHandlerInScopeGetsTheBodyUntilItIsUnregistered) {
     EXPECT_EQ(handler.answers, (Events{"1:", "3:"}));
     EXPECT_EQ(other.answers, Events{"1:"});
     EXPECT_EQ(g_packetSequence, 0u);
+}
+
+TEST_F(PacketLinkTest, SendingAllocatesNothingAndReceivingOnlyTheBodyAndTheListenersCopy) {
+    constexpr size_t kPackets = 20;
+    const std::string packet = Packet(Encipher(Answer(1, "0003 78")), "01 00");
+    for (size_t i = 0; i < kPackets; ++i) peer.Send(packet);
+    handler.answers.reserve(kPackets);
+    const std::function<bool()> allAnswered = [&] { return handler.answers.size() == kPackets; };
+
+    const size_t atStart = test::AllocationCount();
+    ASSERT_TRUE(PumpUntil(allAnswered));
+    const size_t afterReceiving = test::AllocationCount();
+    for (size_t i = 0; i < kPackets; ++i) {
+        handler.StartEncodeEx({.command = 104}).Encode("hi");
+        handler.EndEncodeEx(kSendEnciphered, kSigned);
+    }
+    EXPECT_EQ(test::AllocationCount(), afterReceiving);
+    EXPECT_EQ(afterReceiving - atStart, 2 * kPackets);
+    EXPECT_EQ(g_packetSequence, kPackets);
 }
 
 TEST_F(PacketLinkTest, RelaysTheEventsOfItsOwnConnection) {
