@@ -12,7 +12,7 @@ SPINNER_STEPS = 8
 def message_box():
     frames = {f"Messagebox_{name}.png": look.label(words, 28, outline=look.GOLD.edge)
               for name, words in BOX_CAPTIONS.items()}
-    frames["Messagebox_Bkg.png"] = Picture(620, 300, look.parchment(620, 300))
+    frames["Messagebox_Bkg.png"] = Picture(620, 270, look.parchment(620, 270))
     frames["Messagebox_Button.png"] = look.half_button(92, 62, look.GOLD)
     frames["Messagebox_Button_Sel.png"] = look.half_button(92, 62, look.pressed(look.GOLD))
     return frames
@@ -24,7 +24,8 @@ def spinner(step):
         angle = 2 * math.pi * (step - age) / SPINNER_STEPS
         dots += (f'<circle cx="{55 + 30 * math.sin(angle):.1f}" cy="{55 - 30 * math.cos(angle):.1f}" '
                  f'r="{9 - age * 0.6}" fill="{look.GOLD.light}" opacity="{1 - age * 0.11:.2f}"/>')
-    return Picture(110, 110, look.rect(0, 0, 110, 110, 20, "#000000", opacity=0.55) + dots)
+    disc = look.rect(3, 3, 104, 104, 52, (look.FELT_LIGHT, look.FELT_DARK), look.GOLD.dark, 4)
+    return Picture(110, 110, disc + dots)
 
 
 def toast(words):
@@ -45,4 +46,6 @@ def build(out):
                 {f"loadingAni{step + 1:02}.png": spinner(step) for step in range(SPINNER_STEPS)})
     write_picture(out / "Toast_NoLargerCards.png", toast("没有牌能大过上家"))
     write_picture(out / "Toast_SelectCardsInvalid.png", toast("选择的牌不符合规则"))
+    write_picture(out / "Toast_Plate.png",
+                  Picture(60, 54, look.rect(1, 1, 58, 52, 16, look.PARCHMENT_LIGHT, look.WOOD, 2)))
     write_bitmap_font(out / "fonts/RiseTipsFont.fnt", doubling_notice_glyphs(), overlap=8)

@@ -42,11 +42,12 @@ def blurred(svg, radius):
 
 
 def rays(x, y, length, opacity):
-    """A sunburst that fades towards its rim."""
+    """A sunburst that fades towards its rim, and towards its hub, where the wedges would crowd."""
     wedges = "".join(at(0, 0, f'<path d="M0 0L{length} {-length * 0.11}V{length * 0.11}Z"/>', turn=turn)
                      for turn in range(0, 360, 24))
     return (f'<radialGradient id="rays" cx="0" cy="0" r="{length}" gradientUnits="userSpaceOnUse">'
-            f'<stop stop-color="#fff" stop-opacity="{opacity}"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>'
+            f'<stop stop-color="#fff" stop-opacity="0"/><stop offset="0.2" stop-color="#fff" stop-opacity="{opacity}"/>'
+            f'<stop offset="1" stop-color="#fff" stop-opacity="0"/>'
             f'</radialGradient><g fill="url(#rays)">{at(x, y, wedges)}</g>')
 
 
@@ -132,14 +133,19 @@ def farm_girl():
     return _body(look.Tone("#ffb3c7", "#e0618a", INK), 46, look.bean(0, -2, 50)) + at(0, -160, farm_girl_head())
 
 
+def _name_board():
+    """Lacquered wood with notched corners and a gold rim."""
+    outline = "M-208-40H208Q210-20 230-18V34Q210 36 208 56H-208Q-210 36-230 34V-18Q-210-20-208-40Z"
+    return shape(outline, look.GOLD.edge, look.GOLD.edge, 9) + shape(outline, ("#6b3410", "#3d1d04"), "#f7c548", 4)
+
+
 def logo():
     """The game's name over a fan of cards, about 500 by 190, centred on the origin."""
-    ribbon = shape("M-150 52H150L136 68L150 84H-150L-136 68Z", (look.RED.light, look.RED.dark), look.RED.edge, 2)
-    return (at(0, -42, card_fan(), 0.85) + ribbon + look.text("两副牌 · 四人同桌", 0, 68, 20)
-            + look.rect(-205, -22, 410, 66, 12, "#3d1d04")
-            + look.text("四人斗地主", 0, 11, 88, "#3d1d04", "#3d1d04")
-            + look.text("四人斗地主", 0, 5, 88, ("#fff6c0", "#f5a81f"), look.GOLD.edge)
-            + sparkle(-238, -34, 30) + sparkle(236, 30, 24) + sparkle(205, -52, 16))
+    ribbon = shape("M-150 54H150L136 70L150 86H-150L-136 70Z", (look.RED.light, look.RED.dark), look.RED.edge, 2)
+    return (at(0, -46, card_fan(), 0.85) + ribbon + look.text("两副牌 · 四人同桌", 0, 72.5, 19) + _name_board()
+            + look.text("四人斗地主", 0, 10, 72, "#2c1403", "#2c1403")
+            + look.text("四人斗地主", 0, 6, 72, ("#fff6c0", "#f5a81f"), look.GOLD.edge)
+            + sparkle(-232, -44, 30) + sparkle(244, 46, 24) + sparkle(205, -58, 16))
 
 
 def backdrop(width, height):

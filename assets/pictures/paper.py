@@ -11,6 +11,6 @@ def sheet(x, y, width, height):
             + look.rect(x + 10.5, y + 10.5, width - 21, height - 21, 12, stroke=RULE, stroke_width=1))
 
 
-def segment(column, row, width=WIDTH, ornament=""):
+def segment(column, row, width=WIDTH):
     """One cell of a sheet that is three cells wide and three high."""
-    return Picture(width, HEIGHT, sheet(-column * width, -row * HEIGHT, 3 * width, 3 * HEIGHT) + ornament)
+    return Picture(width, HEIGHT, sheet(-column * width, -row * HEIGHT, 3 * width, 3 * HEIGHT))

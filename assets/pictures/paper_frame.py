@@ -1,5 +1,5 @@
 """The segments from which pop-ups tile their sheet of paper, and the backdrop of those that fill the screen."""
-from pictures.paper import BORDER, PAPER, RULE, segment
+from pictures.paper import BORDER, PAPER, segment
 from tools import look
 from tools.picture import Picture, write_sheet
 
@@ -27,10 +27,9 @@ def back_button(tone):
 
 
 def build(out):
-    diamond = f'<path d="M10.5 21L15 28L10.5 35L6 28Z" fill="{RULE}"/>'
     write_sheet(out / "popFrame.plist", {
         "pop_paper_left_normal_seg.png": segment(0, 1),
-        "pop_paper_left_special_seg.png": segment(0, 1, ornament=diamond),
+        "pop_paper_left_special_seg.png": segment(0, 1),
         "pop_paper_mid_seg.png": segment(1, 1),
         "pop_paper_right_normal_seg.png": segment(2, 1),
         "pop_paper_left_buttom_seg.png": segment(0, 2),

@@ -10,6 +10,8 @@ class VADUserDefault;
 
 class BaseLayer : public engine::Layer, public CDataVister, public ScreenEvents {
 public:
+    ~BaseLayer() override { FinalizeDataVister(); }
+
     // False without the game logic or the settings. The layer does not add itself to the scene.
     virtual bool init(BaseScene* scene);
     bool init(BaseScene* scene, int sceneTag);

@@ -17,6 +17,8 @@ public:
     static HalfImageMenuItem* create() { return engine::Make<HalfImageMenuItem>(); }
     static HalfImageMenuItem* createWithSpriteFrameName(const HalfImageFrames& frames,
                                                         std::function<void()> onTap = {});
+    static engine::Sprite* createSpriteWithHalfImage(const std::string& label, const std::string& half);
+    void initWithNormalImage(const HalfImageFrames& frames, std::function<void()> onTap);
 
     // Each replaces one look by a plain picture.
     void setNormalSpriteFrame(engine::Frame* frame) { SetPlainLook(engine::Look::Normal, frame); }

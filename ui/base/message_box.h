@@ -19,6 +19,7 @@ public:
     void Build(MessageType type, const std::string& text, bool dimmed);
 
     bool OnBackKey() override;
+    bool OnMenuKey() override { return true; }
 
 private:
     void AddText(const std::string& text);

@@ -12,6 +12,7 @@ constexpr int kPictureTagBase = 0x100000;
 constexpr float kTextAboveCenter = 30;
 constexpr float kPictureY = 150;
 constexpr float kFontSize = 32;
+constexpr engine::Size kPlateMargins{48, 16};
 constexpr const char* kPictures[] = {"Toast_NoLargerCards.png", "Toast_SelectCardsInvalid.png"};
 
 engine::Node* FindTipsLayer() {
@@ -25,6 +26,12 @@ engine::Node* MakeLabel(const std::string& text, bool inBitmapFont) {
     label->SetColor(kBrownText);
     label->SetBox({label->Width(), 0});
     return label;
+}
+
+// Brown lettering cannot be read on the bare felt.
+void AddPlateUnder(const engine::Node& label, engine::Node& root) {
+    const engine::Size size{label.Width() + kPlateMargins.width, label.Height() + kPlateMargins.height};
+    root.AddNew<engine::NineSlice>("Toast_Plate.png", size)->PlaceAt(label.GetPosition(), engine::kCenter);
 }
 
 }  // namespace
@@ -45,6 +52,7 @@ void VADToast::Show(const std::string& text, const std::string& fontFlag, float 
     engine::Node* label = MakeLabel(text, !fontFlag.empty());
     label->SetPosition(engine::Director::Shared().DesignSize().Center() + engine::Point(0, kTextAboveCenter));
     auto* root = engine::Make<engine::Sprite>();
+    if (fontFlag.empty()) AddPlateUnder(*label, *root);
     root->AddChild(label, 0, kLabelTag);
     tips->AddNew<PopLayer>(root, seconds);
 }

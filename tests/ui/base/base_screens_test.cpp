@@ -92,6 +92,19 @@ TEST_F(BaseScreens, OnlyNoticesStackAndTheSceneIsDimmedOnce) {
     EXPECT_EQ(CountDimLayers(), 1);
 }
 
+TEST_F(BaseScreens, UpToFourLinesStandBetweenTheTopOfABoxAndItsButton) {
+    std::string text;
+    for (int lines = 1; lines <= 4; ++lines) {
+        text += "一行最多可以放下整整十六个汉字啊";
+        VADMessageBox::Show(MessageType::Ok, kBoxNotice, text);
+        stage.StepSeconds(1);
+        const engine::Rect label = stage.FindText(text)->WorldBox();
+        EXPECT_LT(label.Top(), stage.FindPicture("Messagebox_Bkg.png")->WorldBox().Top()) << lines;
+        EXPECT_GT(label.y, stage.Find<engine::Button>()->WorldBox().Top()) << lines;
+        stage.PressBack();
+    }
+}
+
 TEST_F(BaseScreens, AToastNeedsTheTipsLayerAndGoesByItself) {
     VADToast::Show(VADToast::Picture::NoLargerCards, 2);
     EXPECT_EQ(scene->ChildCount(), 0);
@@ -100,8 +113,9 @@ TEST_F(BaseScreens, AToastNeedsTheTipsLayerAndGoesByItself) {
     tips->SetTag(kTipsLayerTag);
     for (const int picture : {1, 1, 2}) VADToast::Show(VADToast::Picture{picture}, 2);
     VADToast::Show(":1000;", "bitmap", 2);
+    VADToast::Show("请稍候", "", 2);
     stage.StepSeconds(3.9);
-    EXPECT_EQ(tips->ChildCount(), 2);
+    EXPECT_EQ(tips->ChildCount(), 3);
     stage.StepSeconds(0.2);
     EXPECT_EQ(tips->ChildCount(), 0);
 }

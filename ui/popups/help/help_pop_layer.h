@@ -28,6 +28,8 @@ public:
 
     void OnTouchEnded(const engine::Touch& touch) override;
     bool OnBackKey() override;
+    // The settings would open unseen beneath the page.
+    bool OnMenuKey() override { return true; }
 
 protected:
     void OnEnter() override;

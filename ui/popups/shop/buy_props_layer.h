@@ -14,7 +14,6 @@ public:
 
     void OnTouchEnded(const engine::Touch& touch) override;
     bool OnBackKey() override;
-    bool OnMenuKey() override { return true; }
 
 protected:
     void OnEnter() override;

@@ -6,6 +6,9 @@
 #include "ui/base/base_layer.h"
 
 class PropsLayer : public BaseLayer {
+public:
+    bool OnMenuKey() override { return true; }
+
 protected:
     struct Item {
         unsigned id = 0;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kFirstTile = "Game1";
-constexpr const char* kSecondTile = "Game2";
 constexpr engine::Rect kPageBox{0, 85, 1024, 470};
 constexpr engine::Point kAnimationPosition{314, 478};
 constexpr float kTopFadeSeconds = 0.5F;
@@ -35,22 +33,25 @@ void GameSelectionLayer::PageViewInit() {
     auto* pages = m_scene.getUILayer()->AddNew<engine::PageView>(kPageBox.GetSize());
     pages->SetPosition(kPageBox.Origin());
     pages->AddPage(&m_page);
+    pages->SetTurnHandler([this](int page) { PageTurningEvent(page); });
 }
 
 void GameSelectionLayer::ButtonInit() {
-    for (const char* tile : {kFirstTile, kSecondTile}) {
-        engine::TapHandlers& taps = m_page.FindByName(tile)->Taps();
-        taps.press = [this, tile] {
-            PlayClickSound();
-            Highlight(tile, true);
-        };
-        taps.release = taps.cancel = [this, tile] { Highlight(tile, false); };
-    }
-    m_page.FindByName(kFirstTile)->Taps().release = [this] { OnGame1ButtonRelease(); };
+    m_page.FindByName(kFirstTile)->Taps() = {.press = [this] { OnGame1ButtonPress(); },
+                                             .release = [this] { OnGame1ButtonRelease(); },
+                                             .cancel = [this] { OnGame1ButtonCancel(); }};
+    m_page.FindByName(kSecondTile)->Taps() = {.press = [this] { OnGame2ButtonPress(); },
+                                              .release = [this] { OnGame2ButtonRelease(); },
+                                              .cancel = [this] { OnGame2ButtonCancel(); }};
 }
 
 void GameSelectionLayer::DownloadNumberInit(int64_t players) {
     m_page.FindByName<engine::Label>("gamer")->SetText(std::to_string(players) + "人已添加");
+}
+
+void GameSelectionLayer::Press(const std::string& tile) {
+    PlayClickSound();
+    Highlight(tile, true);
 }
 
 void GameSelectionLayer::Highlight(const std::string& tile, bool on) {
@@ -62,7 +63,7 @@ void GameSelectionLayer::Highlight(const std::string& tile, bool on) {
 void GameSelectionLayer::OnGame1ButtonRelease() {
     const bool ready = m_animationLoaded && m_updateChecked && !m_opening;
     engine::Armature* animation = ready ? engine::Armature::FromLibrary("SelectGameAni0") : nullptr;
-    if (!animation) return Highlight(kFirstTile, false);
+    if (!animation) return OnGame1ButtonCancel();
 
     m_opening = true;
     animation->Play(0);

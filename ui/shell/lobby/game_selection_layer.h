@@ -18,13 +18,25 @@ public:
     void DownloadNumberInit(int64_t players);
 
 private:
+    static constexpr const char* kFirstTile = "Game1";
+    static constexpr const char* kSecondTile = "Game2";
+
     GameSelectionLayer(BaseScene& scene, engine::Node& page);
 
     void PageViewInit();
     void ButtonInit();
     void AnimationLoaded() { m_animationLoaded = true; }
-    void Highlight(const std::string& tile, bool on);
+    // There is only one page.
+    void PageTurningEvent(int /*page*/) {}
+
+    void OnGame1ButtonPress() { Press(kFirstTile); }
+    void OnGame1ButtonCancel() { Highlight(kFirstTile, false); }
     void OnGame1ButtonRelease();
+    void OnGame2ButtonPress() { Press(kSecondTile); }
+    void OnGame2ButtonCancel() { Highlight(kSecondTile, false); }
+    void OnGame2ButtonRelease() { OnGame2ButtonCancel(); }
+    void Press(const std::string& tile);
+    void Highlight(const std::string& tile, bool on);
     void OnAnimationEvent(engine::MovementEvent event);
 
     BaseScene& m_scene;

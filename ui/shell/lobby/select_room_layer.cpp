@@ -46,16 +46,18 @@ SelectRoomLayer::~SelectRoomLayer() {
 
 void SelectRoomLayer::ButtonInit(RoomIndex room) {
     engine::TapHandlers& taps = m_cards[room].Button().Taps();
-    taps.press = [this, room] {
-        PlayClickSound();
-        Focus(room);
-    };
+    taps.press = [this, room] { OnButtonPress(room); };
     taps.cancel = [this] { Focus(std::nullopt); };
     taps.release = [this, room] { OnButtonRelease(room); };
 }
 
 void SelectRoomLayer::Focus(std::optional<RoomIndex> room) {
     for (RoomIndex index = 0; index < m_cards.size(); ++index) m_cards[index].SetFocus(index == room);
+}
+
+void SelectRoomLayer::OnButtonPress(RoomIndex room) {
+    PlayClickSound();
+    Focus(room);
 }
 
 void SelectRoomLayer::OnButtonRelease(RoomIndex room) {
@@ -65,7 +67,7 @@ void SelectRoomLayer::OnButtonRelease(RoomIndex room) {
         StartWaiting();
         shell::RequestOwnBeans();
     } else if (const Admission admission = EnterRoom(room); admission != Admission::Admitted) {
-        ShowRefusal(room, admission);
+        ShowAdmission(room, admission);
     }
 }
 
@@ -76,7 +78,7 @@ void SelectRoomLayer::setUpdateFinish() {
         const Admission admission = EnterRoom(room);
         if (admission == Admission::Admitted) return;
         StopWaiting();
-        ShowRefusal(room, admission);
+        ShowAdmission(room, admission);
     }
     m_beansKnown = true;
 }
@@ -93,12 +95,16 @@ Admission SelectRoomLayer::EnterRoom(RoomIndex room) {
     return admission;
 }
 
-void SelectRoomLayer::ShowRefusal(RoomIndex room, Admission reason) {
-    m_cards[room].ShowAdmission(reason);
-    engine::Scheduler::Shared().Once(this, "refusal" + std::to_string(room), kRefusalSeconds, [this, room] {
-        Focus(std::nullopt);
-        m_cards[room].ShowAdmission(Admission::Admitted);
-    });
+void SelectRoomLayer::ShowAdmission(RoomIndex room, Admission admission) {
+    m_cards[room].ShowAdmission(admission);
+    if (admission == Admission::Admitted) return;
+    engine::Scheduler::Shared().Once(this, "refusal" + std::to_string(room), kRefusalSeconds,
+                                     [this, room] { EndRefusal(room); });
+}
+
+void SelectRoomLayer::EndRefusal(RoomIndex room) {
+    Focus(std::nullopt);
+    ShowAdmission(room, Admission::Admitted);
 }
 
 void SelectRoomLayer::StartWaiting() {

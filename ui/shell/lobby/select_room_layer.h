@@ -19,16 +19,53 @@ public:
     void setUpdateFinish();
     void OnRoomEvent(ENM_ROOM_EVENT event);
 
+    // Each room by its name.
+    void SetJuniorLimit(uint32_t lower, uint32_t upper) { m_cards[kJunior].SetLimit(lower, upper); }
+    void SetJuniorOnlinePlayer(int count) { m_cards[kJunior].SetOnlinePlayer(count); }
+    void SetJuniorMult(int multiple) { m_cards[kJunior].SetMult(multiple); }
+    void SetNewSceneFocus(bool on) { m_cards[kJunior].SetFocus(on); }
+    void OnNewButtonPress() { OnButtonPress(kJunior); }
+    void OnNewButtonCancel() { Focus(std::nullopt); }
+    void OnNewButtonRelease() { OnButtonRelease(kJunior); }
+    void OnEnterJunior(Admission admission) { ShowAdmission(kJunior, admission); }
+    void OnEnterJuniorAnimationTimeOut() { EndRefusal(kJunior); }
+
+    void SetAddvanceLimit(uint32_t lower, uint32_t upper) { m_cards[kAdvanced].SetLimit(lower, upper); }
+    void SetAddvanceOnlinePlayer(int count) { m_cards[kAdvanced].SetOnlinePlayer(count); }
+    void SetAddvanceMult(int multiple) { m_cards[kAdvanced].SetMult(multiple); }
+    void SetAddvanceSceneFocus(bool on) { m_cards[kAdvanced].SetFocus(on); }
+    void OnAddvanceButtonPress() { OnButtonPress(kAdvanced); }
+    void OnAddvanceButtonCancel() { Focus(std::nullopt); }
+    void OnAddvanceButtonRelease() { OnButtonRelease(kAdvanced); }
+    void OnEnterAddvance(Admission admission) { ShowAdmission(kAdvanced, admission); }
+    void OnEnterAddvanceAnimationTimeOut() { EndRefusal(kAdvanced); }
+
+    void SetSeniorLimit(uint32_t lower, uint32_t upper) { m_cards[kSenior].SetLimit(lower, upper); }
+    void SetSeniorOnlinePlayer(int count) { m_cards[kSenior].SetOnlinePlayer(count); }
+    void SetSeniorMult(int multiple) { m_cards[kSenior].SetMult(multiple); }
+    void SetClassicSceneFocus(bool on) { m_cards[kSenior].SetFocus(on); }
+    void OnClassicButtonPress() { OnButtonPress(kSenior); }
+    void OnClassicButtonCancel() { Focus(std::nullopt); }
+    void OnClassicButtonRelease() { OnButtonRelease(kSenior); }
+    void OnEnterSenior(Admission admission) { ShowAdmission(kSenior, admission); }
+    void OnEnterSeniorAnimationTimeOut() { EndRefusal(kSenior); }
+
 private:
-    using RoomIndex = size_t;  // Into the settings' room table: junior, advanced, senior.
+    using RoomIndex = size_t;  // Into the settings' room table.
+    static constexpr RoomIndex kJunior = 0;
+    static constexpr RoomIndex kAdvanced = 1;
+    static constexpr RoomIndex kSenior = 2;
 
     explicit SelectRoomLayer(engine::Node& panel);
 
     void ButtonInit(RoomIndex room);
     void Focus(std::optional<RoomIndex> room);
+    void OnButtonPress(RoomIndex room);
     void OnButtonRelease(RoomIndex room);
     Admission EnterRoom(RoomIndex room);
-    void ShowRefusal(RoomIndex room, Admission reason);
+    // A refusal goes by itself after a moment.
+    void ShowAdmission(RoomIndex room, Admission admission);
+    void EndRefusal(RoomIndex room);
 
     void StartWaiting();
     void StopWaiting();

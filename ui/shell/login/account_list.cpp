@@ -50,6 +50,11 @@ void AccountList::Rebuild(bool open) {
     auto* list = m_container.AddNew<engine::ListView>(kListBox.GetSize(), kRowPitch - kRowSize.height);
     list->SetPosition(kListBox.Origin());
     for (size_t index = 0; index < m_saved.Entries().size(); ++index) list->AddRow(MakeRow(index));
+
+    // Room for the edge that hangs below the last row, so that a full list scrolls far enough to show it.
+    auto* foot = engine::Make<engine::Node>();
+    foot->SetSize({kRowSize.width, kRowSize.height - kRowPitch - kBottomEdgePosition.y});
+    list->AddRow(foot);
 }
 
 engine::Node* AccountList::MakeRow(size_t index) {

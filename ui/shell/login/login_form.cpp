@@ -43,11 +43,11 @@ LoginForm::LoginForm(engine::Node& scene, engine::Node& panel, const SavedAccoun
 
     m_remember.SetChangeHandler([this](bool checked) {
         PlayClickSound();
-        if (!checked) AutoPassWordUnSelected();
+        checked ? AutoPassWordSelected() : AutoPassWordUnSelected();
     });
     m_autoLogin.SetChangeHandler([this](bool checked) {
         PlayClickSound();
-        if (checked) AutoLoginSelected();
+        checked ? AutoLoginSelected() : AutoLoginUnSelected();
     });
     Fill(saved.Entries().empty() ? LoginEntry() : saved.Entries().front());
 }
@@ -67,8 +67,12 @@ LoginEntry LoginForm::Entered() const {
 void LoginForm::Fill(const LoginEntry& entry) {
     SetAccount(entry.account);
     SetPassword(entry.password);
-    m_remember.SetChecked(entry.remember);
-    m_autoLogin.SetChecked(entry.autoLogin);
+    SetOptions(entry.remember, entry.autoLogin);
+}
+
+void LoginForm::SetOptions(bool remember, bool autoLogin) {
+    m_remember.SetChecked(remember);
+    m_autoLogin.SetChecked(autoLogin);
 }
 
 void LoginForm::SetAccount(const std::string& account) {

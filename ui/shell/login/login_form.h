@@ -26,8 +26,12 @@ private:
     void ShowAccount();
     void ShowPassword();
 
-    void AutoLoginSelected() { m_remember.SetChecked(true); }
-    void AutoPassWordUnSelected() { m_autoLogin.SetChecked(false); }
+    // An automatic login needs a remembered password.
+    void AutoLoginSelected() { SetOptions(true, true); }
+    void AutoLoginUnSelected() { m_autoLogin.SetChecked(false); }
+    void AutoPassWordSelected() { m_remember.SetChecked(true); }
+    void AutoPassWordUnSelected() { SetOptions(false, false); }
+    void SetOptions(bool remember, bool autoLogin);
 
     engine::Node& m_scene;
     engine::Node& m_panel;

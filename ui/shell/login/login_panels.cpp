@@ -64,9 +64,11 @@ VerifyCodePanel::VerifyCodePanel(engine::Node& layout, std::function<void()> onR
     m_display.Taps().release = std::move(onRefresh);
 }
 
-void VerifyCodePanel::Show(engine::Image& picture) {
-    m_display.SetImage(&picture);
-    m_display.SetScale(kCodePictureSize.width / m_display.Width(), kCodePictureSize.height / m_display.Height());
+void VerifyCodePanel::Show(engine::Image* picture) {
+    if (picture) {
+        m_display.SetImage(picture);
+        m_display.SetScale(kCodePictureSize.width / m_display.Width(), kCodePictureSize.height / m_display.Height());
+    }
     m_field.DetachKeyboard();
     m_field.SetText("");
     m_hint.SetVisible(true);

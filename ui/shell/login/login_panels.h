@@ -29,8 +29,8 @@ class VerifyCodePanel {
 public:
     VerifyCodePanel(engine::Node& layout, std::function<void()> onRefresh, std::function<void()> onSend);
 
-    // With an empty field.
-    void Show(engine::Image& picture);
+    // With an empty field. Without a picture it keeps the last one.
+    void Show(engine::Image* picture);
     void Hide();
     const std::string& Code() const { return m_field.Text(); }
 

@@ -108,7 +108,7 @@ void LoginScene::LoginFromHall() {
 
 void LoginScene::Login() {
     PlayClickSound();
-    if (!shell::CheckNetwork()) return;
+    if (m_hallAccount != 0 || !shell::CheckNetwork()) return;
 
     const LoginEntry entered = m_view->form.Entered();
     if (entered.account.empty()) return ShowNotice("请输入正确的Lumo号码");
@@ -127,9 +127,7 @@ void LoginScene::SendLogin(const std::string& account, const std::string& passwo
 // Comes before the request, which may be answered at once.
 void LoginScene::AwaitAnswer() {
     m_state = State::LoggingIn;
-    m_view->verifyCode.Hide();
-    m_view->progress.Show(m_view->form.Entered().account);
-    m_view->form.ShowUserKeyBoard(false);
+    ShowLoginVerifyCode(/*show=*/false, /*loading=*/true);
     ScheduleOnce(kTimeOutTimer, kTimeOutSeconds, [this] { LoginTimeOut(); });
 }
 
@@ -137,9 +135,17 @@ void LoginScene::ReturnToInput() {
     Unschedule(kTimeOutTimer);
     m_state = State::Idle;
     m_hallAccount = 0;
-    m_view->verifyCode.Hide();
-    m_view->progress.Hide();
-    m_view->form.ShowUserKeyBoard(true);
+    ShowLoginVerifyCode(/*show=*/false, /*loading=*/false);
+}
+
+void LoginScene::ShowLoginLoading(bool show) {
+    show ? m_view->progress.Show(m_view->form.Entered().account) : m_view->progress.Hide();
+}
+
+void LoginScene::ShowLoginVerifyCode(bool show, bool loading, engine::Image* picture) {
+    show ? m_view->verifyCode.Show(picture) : m_view->verifyCode.Hide();
+    ShowLoginLoading(loading);
+    m_view->form.ShowUserKeyBoard(!show && !loading);
 }
 
 void LoginScene::CancelLogin() {
@@ -175,7 +181,7 @@ void LoginScene::OnLogin(ENM_LOGIN_RESULT result, const LoginDetail& detail) {
             break;
         case ENM_LOGIN_RESULT::VerifyCodePicture:
             AwaitCode();
-            ShowLoginVerifyCode(detail.picture);
+            OfferCode(detail.picture);
             break;
         case ENM_LOGIN_RESULT::Complete: EnterLobby(); break;
     }
@@ -206,15 +212,14 @@ void LoginScene::AwaitCode() {
 void LoginScene::FetchVerifyCode(const std::string& address) {
     const auto show = [this](const engine::HttpResponse& response) {
         if (!response.succeeded || m_state != State::AwaitingCode) return;
-        ShowLoginVerifyCode(engine::Image::FromBytes(response.body));
+        OfferCode(engine::Image::FromBytes(response.body));
     };
     engine::HttpClient::Shared().Send(this, {.url = address, .tag = "GET verifyPic"}, show);
 }
 
-void LoginScene::ShowLoginVerifyCode(engine::Image* picture) {
-    if (!picture) return;
-    m_view->progress.Hide();
-    m_view->verifyCode.Show(*picture);
+// Without a picture the progress stays, and with it the button that cancels.
+void LoginScene::OfferCode(engine::Image* picture) {
+    if (picture) ShowLoginVerifyCode(/*show=*/true, /*loading=*/false, picture);
 }
 
 void LoginScene::SendYanzheng() {

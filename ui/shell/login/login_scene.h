@@ -41,12 +41,16 @@ private:
     void ReturnToInput();
     void EnterLobby();
 
+    void ShowLoginLoading(bool show);
+    // The fields take the keyboard only while neither the code nor the progress is shown.
+    void ShowLoginVerifyCode(bool show, bool loading, engine::Image* picture = nullptr);
+
     void ReloadLumoData() { m_saved.Load(); }
     void SaveLumoData();
 
     void AwaitCode();
     void FetchVerifyCode(const std::string& address);
-    void ShowLoginVerifyCode(engine::Image* picture);
+    void OfferCode(engine::Image* picture);
     void SendYanzheng();
     static void RefreshVerifyCode();
 

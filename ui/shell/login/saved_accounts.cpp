@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/utf8.h"
 #include "game/settings/game_constants.h"
 #include "game/settings/scrambled_file.h"
 #include "hall/api/login/login_strategy.h"
@@ -47,7 +48,7 @@ void SavedAccounts::Save() const {
 }
 
 void SavedAccounts::PutFirst(LoginEntry entry) {
-    entry.password.assign(entry.remember ? entry.password.size() : 0, kPlaceholderCharacter);
+    entry.password.assign(entry.remember ? common::CountUtf8Characters(entry.password) : 0, kPlaceholderCharacter);
     std::erase_if(m_entries, [&](const LoginEntry& saved) { return saved.account == entry.account; });
     m_entries.insert(m_entries.begin(), std::move(entry));
     if (m_entries.size() > kCapacity) m_entries.resize(kCapacity);

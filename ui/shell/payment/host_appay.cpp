@@ -31,7 +31,8 @@ std::string OrderAddress(const OrderRequest& order) {
         "http://%s/cgi-bin/TalvikJoyalVAD/Mobile_StartBuyReq"
         "?openid=%s&openkey=%s&goodsindex=%d&channel=%s&pfkey=%d&pf=%s",
         common::GetSettings().orderHost.c_str(), order.openid.c_str(), KeyOf(order.accountType, order.openkey).c_str(),
-        order.goodsIndex, common::URLEncode(order.channel).c_str(), order.pfkey, common::URLEncode(order.pf).c_str());
+        order.goodsIndex, HostAppay::URLEncode(order.channel).c_str(), order.pfkey,
+        HostAppay::URLEncode(order.pf).c_str());
 }
 
 std::vector<std::string> OrderHeaders(const OrderRequest& order) {
@@ -109,7 +110,7 @@ void HostAppay::LaunchSaveGoodsView(const PaymentRequest& payment) {
                .zone = payment.zone,
                .pf = payment.pf,
                .pfkeyName = payment.pfkeyName,
-               .url = common::URLDecode(payment.url),
+               .url = URLDecode(payment.url),
                .goodsindex = payment.goodsIndex});
 }
 

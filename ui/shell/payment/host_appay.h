@@ -23,7 +23,11 @@ public:
     void LaunchSaveCurrencyView(const std::string&, const std::string&, const std::string&, const std::string&, int,
                                 const std::string&, bool) {}
 
-    static unsigned _CharToHex(char digit) { return common::fromHex(digit); }
+    static std::string URLEncode(std::string_view text) { return common::URLEncode(text); }
+    static std::string URLDecode(std::string_view text) { return common::URLDecode(text); }
+    static char toHex(unsigned value) { return common::toHex(value); }
+    static unsigned fromHex(char digit) { return common::fromHex(digit); }
+    static unsigned _CharToHex(char digit) { return fromHex(digit); }
 
 private:
     // True when the reply has a result. Of the other fields, only the address never outlives its reply.

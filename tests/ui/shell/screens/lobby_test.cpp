@@ -98,6 +98,27 @@ TEST_F(LobbyTest, TheBarsAskForThePopUps) {
     EXPECT_EQ(BaseScene::Running()->getBuyButtonX(), static_cast<int>(beans->WorldBox().Right()) + 8);
 }
 
+TEST_F(LobbyTest, TheMenuKeyOpensNoSettingsBeneathABoxOrAPage) {
+    ASSERT_TRUE(LogIn());
+    const auto opensSettings = [&] {
+        stage.StepSeconds(0.5);
+        stage.PressMenu();
+        stage.StepSeconds(0.5);
+        return stage.FindPicture("setting_background_half.png") != nullptr;
+    };
+    VADMessageBox::Show(MessageType::Ok, kBoxNotice, "你好");
+    EXPECT_FALSE(opensSettings());
+    AnswerBox(kBoxNotice);
+    TapWidget("help");
+    EXPECT_FALSE(opensSettings());
+    stage.PressBack();
+    ASSERT_TRUE(opensSettings());
+    Screenshot("settings");
+
+    stage.Tap(stage.FindPicture("setting_card_exchange_tip.png"));
+    EXPECT_FALSE(opensSettings());
+}
+
 TEST_F(LobbyTest, APoorPlayerIsRefusedByAllButTheJuniorRoom) {
     ASSERT_NO_FATAL_FAILURE(ChooseGameWith(500));
     TapRoom(Room::Advanced);

@@ -32,7 +32,7 @@ TEST_F(SavedAccountsTest, KeepsTheFiveNewestOnceEach) {
 
 TEST_F(SavedAccountsTest, StoresOnlyTheLengthOfAPassword) {
     saved.PutFirst({"10002", "forgotten", false, false});
-    saved.PutFirst({"10001", "secret", true, true});
+    saved.PutFirst({"10001", "密码open", true, true});
 
     const auto file = Utils::loadArrayFromEncFile("LUMODATA");
     ASSERT_TRUE(file && file->Size() == 2);
