@@ -7,7 +7,7 @@ from pictures.card_backs import DESIGNS, back, blank, pip
 from tools import look
 from tools.picture import Picture
 
-HAND_CARD, PLAYED_CARD, SMALL_CARD = (118, 147), (74, 94), (36, 52)
+HAND_CARD, PLAYED_CARD, SMALL_CARD = (118, 147), (81, 98), (36, 52)
 INKS = {"black": look.CARD_BLACK, "red": look.CARD_RED}
 SUIT_INKS = {"spade": look.CARD_BLACK, "heart": look.CARD_RED, "club": look.CARD_BLACK, "diamond": look.CARD_RED}
 SMALL_JOKER, BIG_JOKER = 14, 15
@@ -113,6 +113,6 @@ def frames():
 
 def count_glyphs():
     """The digits of the count on a pile of backs, on a dark ground that hides the emblem."""
-    ground = look.rect(2.5, 5, 14, 20, 3, "#10141f")
-    return {digit: Picture(19, 30, f'{ground}<g stroke="#10141f" stroke-width="6" stroke-linejoin="round">'
-                                   f'{look.text(digit, 9.5, 15, 22)}</g>') for digit in "0123456789"}
+    ground = look.rect(2, 4, 12, 18, 3, "#10141f")
+    return {digit: Picture(16, 26, f'{ground}<g stroke="#10141f" stroke-width="4" stroke-linejoin="round">'
+                                   f'{look.text(digit, 8, 13, 19)}</g>') for digit in "0123456789"}

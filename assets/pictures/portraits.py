@@ -9,6 +9,7 @@ from tools.picture import Picture, write_sheet
 FRAME, WINDOW_RADIUS, FIGURE_HEIGHT = 104, 44, 108
 SHRINK = 0.92  # Leaves the top seat's open cards uncovered.
 RING = 96  # The spark's formula puts it on the rim of a ring of just this size.
+HALO_REACH = 58
 PUFF, PUFF_FRAMES, THICKEST_PUFF = 150, 15, 8
 HAIR = "#3a2718"
 BLUE, PINK = look.Tone("#7fb2e5", "#3f6fb0", INK), look.Tone("#ffb3c7", "#e0618a", INK)
@@ -84,11 +85,17 @@ def ring():
     def circle(colour, width):
         return f'<circle cx="{RING / 2}" cy="{RING / 2}" r="44" fill="none" stroke="{colour}" stroke-width="{width}"/>'
 
-    return Picture(RING, RING, circle(look.RED.edge, 8) + circle("#ff6a2b", 5.5))
+    return Picture(RING, RING, circle(look.IVORY, 8) + circle("#f0202a", 5.5))
 
 
 def spark():
-    return Picture(30, 30, lobby_art.blurred(oval(15, 15, 8, 6, look.GOLD.light), 2) + sparkle(15, 15, 28))
+    """It carries a halo round the whole frame, which shows whose turn it is while the ring is still nearly empty."""
+    def halo(colour, width):
+        return f'<circle cy="{RING / 2}" r="50" fill="none" stroke="{colour}" stroke-width="{width}"/>'
+
+    glow = lobby_art.blurred(halo("#ffe93a", 7) + oval(0, 0, 8, 6, look.GOLD.light), 2)
+    width, height = 2 * HALO_REACH, RING + 2 * HALO_REACH
+    return Picture(width, height, at(width / 2, height / 2, glow + halo("#fffbd0", 3) + sparkle(0, 0, 28)))
 
 
 def digit(number):

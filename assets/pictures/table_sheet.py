@@ -7,4 +7,4 @@ def build(out):
     frames = card_faces.frames() | play_buttons.frames() | table_backdrop.frames() | table_tips.frames()
     write_sheet(out / "PlayGameImages.plist", frames)
     write_bitmap_font(out / "fonts/BottomBarNumsFont.fnt", table_backdrop.number_glyphs(), overlap=4)
-    write_bitmap_font(out / "fonts/LeftCardsNum.fnt", card_faces.count_glyphs(), overlap=6)
+    write_bitmap_font(out / "fonts/LeftCardsNum.fnt", card_faces.count_glyphs(), overlap=5)

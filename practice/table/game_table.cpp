@@ -78,6 +78,7 @@ void GameTable::Leave(Chair chair) {
 void GameTable::Update() {
     if (!m_deadline || common::MonotonicTime() < *m_deadline) return;
     m_deadline.reset();
+    if (const Step step = std::exchange(m_postponed, nullptr)) return (this->*step)();
     switch (Hand().phase) {
         case Phase::Waiting:
         case Phase::Balance: return StartHand();
@@ -94,6 +95,14 @@ void GameTable::Note(const char* event, Chair chair, const std::string& detail) 
 
 void GameTable::WaitFor(Time delay) {
     m_deadline = common::MonotonicTime() + delay;
+    m_postponed = nullptr;
+}
+
+// The next phase or round wipes the answers off the client's table, so a robot's last one is given time to be read.
+void GameTable::ShowAnswerThen(Chair chair, Step next) {
+    if (chair == m_setup.humanChair) return (this->*next)();
+    WaitFor(m_setup.robotDelay);
+    m_postponed = next;
 }
 
 void GameTable::WaitForTurn(Chair chair) {
@@ -218,7 +227,7 @@ void GameTable::Rob(Chair chair, BidAct act) {
     if (!m_referee.Rob(chair, act)) return;
     Note("rob", chair, YesOrNo(act == BidAct::Yes));
     Send(message::Robbed(chair, act));
-    Hand().phase == Phase::Doubling ? AnnounceLandlord() : AnnounceTurn();
+    Hand().phase == Phase::Doubling ? ShowAnswerThen(chair, &GameTable::AnnounceLandlord) : AnnounceTurn();
 }
 
 void GameTable::Double(Chair chair, DoubleAct act) {
@@ -227,14 +236,20 @@ void GameTable::Double(Chair chair, DoubleAct act) {
     Send(message::Doubled(chair, act));
     if (Hand().phase != Phase::Playing) return;
     Send(message::Task(Hand()));
-    AnnounceTurn();
+    ShowAnswerThen(chair, &GameTable::AnnounceTurn);
 }
 
 bool GameTable::PlayCards(Chair chair, PlayAct act, const CardSet& cards) {
     if (!m_referee.PlayCards(chair, act, cards)) return false;
     Note(PutsCardsDown(act) ? "play" : "pass", chair, Format("left=%d", Hand().seats[chair].cards.count));
     Send(message::Played(chair, act, Hand().seats[chair].lastPlay));
-    Hand().phase == Phase::Balance ? FinishHand() : AnnounceTurn();
+    if (Hand().phase == Phase::Balance) {
+        FinishHand();
+    } else if (Hand().toBeat == kNoChair) {
+        ShowAnswerThen(chair, &GameTable::AnnounceTurn);
+    } else {
+        AnnounceTurn();
+    }
     return true;
 }
 

@@ -46,11 +46,13 @@ public:
 
 private:
     using Time = std::chrono::microseconds;
+    using Step = void (GameTable::*)();
 
     void Send(const common::Bytes& message) { m_listener.OnGameMessage(message); }
     void Note(const char* event, Chair chair, const std::string& detail);
     void WaitFor(Time delay);
     void WaitForTurn(Chair chair);
+    void ShowAnswerThen(Chair chair, Step next);
     void SetTrustee(bool on);
     void OnBaseInfoSeen();
     void OnHumanChat(const message::Request& request);
@@ -81,6 +83,7 @@ private:
     Random m_random;
     Referee m_referee;
     std::optional<Time> m_deadline;  // When the table next moves by itself.
+    Step m_postponed = nullptr;  // What it then does, if not the next move of the phase.
     bool m_clientConfigured = false;
     bool m_humanReady = false;
     bool m_humanAway = false;

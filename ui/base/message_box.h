@@ -5,6 +5,7 @@
 
 #include "platform/engine/nodes/sprite.h"
 #include "ui/base/base_layer.h"
+#include "ui/base/singleton.h"
 
 // A box's tag is its id plus this, so that it can be found among its scene's children.
 inline constexpr int kMessageBoxTagBase = 0x10000;
@@ -31,7 +32,7 @@ private:
 };
 
 // It keeps no state: the scene's children are the state.
-class VADMessageBox {
+class VADMessageBox : public Singleton<VADMessageBox> {
 public:
     // The text is UTF-8. A box whose id is already shown is not shown again; only plain notices stack.
     static void Show(MessageType type, int id, const std::string& text) { ShowMessage(type, id, text); }

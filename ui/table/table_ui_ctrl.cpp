@@ -3,6 +3,7 @@
 
 #include "platform/engine/engine.h"
 #include "ui/base/message_box.h"
+#include "ui/base/singleton.h"
 #include "ui/base/toast.h"
 #include "ui/table/table_tags.h"
 
@@ -27,8 +28,7 @@ bool MayShowToast() {
 }  // namespace
 
 CUICtrl& GetScreensUICtrl() {
-    static TableUICtrl ctrl;
-    return ctrl;
+    return Singleton<TableUICtrl>::GetSingleton();
 }
 
 engine::Scene* TableUICtrl::CommandedScene() {

@@ -58,7 +58,21 @@ TEST_F(BetweenHands, ContinueChecksTheBeansToo) {
     settings->setPlayerOnlineMoney(kMe, 30001);
     TapButton(kContinue);
     EXPECT_THAT(Sent(), IsEmpty());
-    EXPECT_TRUE(MessageBox(kBoxTooRichToContinue));
+    AnswerBox(kBoxTooRichToContinue, BoxAnswer::Second);
+    EXPECT_THAT(ShownButtons(), ElementsAre(kChangeTable, kContinue));
+}
+
+TEST_F(BetweenHands, APlayerWhoIsRefusedIsNeverLeftWithoutAWayOn) {
+    settings->setPlayerOnlineMoney(kMe, 30001);
+    TapButton(kStart);
+    AnswerBox(kBoxTooRichToStart, BoxAnswer::Second);
+    EXPECT_THAT(ShownButtons(), ElementsAre(kStart));
+
+    settings->setPlayerOnlineMoney(kMe, 999);
+    TapButton(kStart);
+    PressBack();
+    EXPECT_THAT(Sent(), ElementsAre(kLeaves));
+    EXPECT_EQ(SceneTagAfterTheSlide(), kSelectRoomSceneTag);
 }
 
 TEST_F(BetweenHands, MatchingFailsAfter90Seconds) {

@@ -1,3 +1,4 @@
+#include "practice/table/game_table.h"
 #include "tests/support/table_fixture.h"
 #include "ui/table/table_ui_ctrl.h"
 
@@ -23,6 +24,20 @@ TEST_F(Tips, AnAnswerReplacesItsOppositeAndStaysForFourSeconds) {
     EXPECT_TRUE(Shown(kFirstCallTip + kLeft));
     StepSeconds(0.2);
     EXPECT_FALSE(Shown(kFirstCallTip + kLeft));
+}
+
+TEST_F(Tips, TheRobotWhoPassesLastInARoundIsSeenToPass) {
+    const practice::GameTable& table = SitWithRobots(11);
+    const auto& state = table.Hand();
+    TapButton(kStart);
+    const auto robotsRoundIsOver = [&] {
+        return state.phase == practice::Phase::Playing && state.toBeat == kNoChair && state.turn != ChairAt(kRight) &&
+               state.seats[state.turn].playCount > 0;
+    };
+    ASSERT_TRUE(StepUntil(robotsRoundIsOver, 600));
+    StepSeconds(1);
+    const int lastToPass = (state.turn + kSeatCount - ChairAt(kRight)) % kSeatCount;
+    EXPECT_TRUE(Shown(kFirstPassTip + lastToPass));
 }
 
 TEST_F(Tips, OnlyARealLandlordIsMarked) {
