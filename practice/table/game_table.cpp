@@ -1,5 +1,7 @@
 #include "practice/table/game_table.h"
 
+#include <utility>
+
 #include "common/clock.h"
 #include "common/gbk.h"
 #include "common/strings.h"

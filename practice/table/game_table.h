@@ -83,7 +83,7 @@ private:
     Random m_random;
     Referee m_referee;
     std::optional<Time> m_deadline;  // When the table next moves by itself.
-    Step m_postponed = nullptr;  // What it then does, if not the next move of the phase.
+    Step m_postponed = nullptr;      // What it then does, if not the next move of the phase.
     bool m_clientConfigured = false;
     bool m_humanReady = false;
     bool m_humanAway = false;
