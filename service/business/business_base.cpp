@@ -1,6 +1,7 @@
 #include "service/business/business_base.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "service/transport/threads/host_time.h"
 
@@ -66,7 +67,8 @@ bool CBusinessBase::OnReceivedError(int32_t code, const ReportData& data) {
 void CBusinessBase::OnBusinessCompleted(int32_t code, const ReportData& data) {
     m_error = code;
     if (code != kResultOk) {
-        CBusinessBase* heir = m_next ? m_next.get() : GetRunningBusiness();
+        const BusinessPtr next = GetNext();
+        CBusinessBase* heir = next ? next.get() : GetRunningBusiness();
         if (heir && heir != this) return heir->OnBusinessCompleted(code, data);
     }
     // By index: an observer may change the list.
@@ -90,7 +92,18 @@ void CBusinessBase::RemoveResponseObserver(IBusinessResponseObserver* observer) 
     std::erase(m_observers, observer);
 }
 
+BusinessPtr CBusinessBase::GetNext() const {
+    const std::lock_guard lock(m_linkLock);
+    return m_next;
+}
+
+BusinessPtr CBusinessBase::TakeNext() {
+    const std::lock_guard lock(m_linkLock);
+    return std::exchange(m_next, nullptr);
+}
+
 void CBusinessBase::SetNext(BusinessPtr next) {
+    const std::lock_guard lock(m_linkLock);
     m_next = next.get() == this ? nullptr : std::move(next);
 }
 

@@ -58,10 +58,11 @@ public:
     // The business that waits in the manager's running map on this one's behalf; may be null.
     virtual CBusinessBase* GetRunningBusiness() { return this; }
 
-    const BusinessPtr& GetNext() const { return m_next; }
+    // The link may be read and cut out of turn.
+    BusinessPtr GetNext() const;
     // A link to the business itself counts as none.
     void SetNext(BusinessPtr next);
-    BusinessPtr TakeNext() { return std::move(m_next); }
+    BusinessPtr TakeNext();
     // Cuts every link from here on, so that even a chain that leads back to its start is freed.
     void ReleaseChain();
 
@@ -92,7 +93,7 @@ public:
     bool TestLife() const;
 
     // Held by the thread that sends the business or handles its outcome, so that a quick reply waits for the send step.
-    // It comes before every other lock.
+    // It comes before every other lock. Nothing that an observer may call takes it.
     [[nodiscard]] std::unique_lock<std::mutex> TakeTurn() { return std::unique_lock(m_turn); }
 
 protected:
@@ -114,6 +115,7 @@ private:
     static inline int32_t s_nBusinessId = kFirstBusinessId;
 
     std::mutex m_turn;
+    mutable std::mutex m_linkLock;
     BusinessPtr m_next;
     VThread::CThreadSync m_observerLock;
     std::vector<IBusinessResponseObserver*> m_observers;

@@ -159,9 +159,10 @@ void CBusinessManager::ClearBusinesses() {
     while (const BusinessPtr business = PopupFirstWaitingBusiness()) DelBusiness(business);
 }
 
-void CBusinessManager::DelBusiness(const BusinessPtr& business) {
-    const auto turn = business->TakeTurn();
-    business->ReleaseChain();
+void CBusinessManager::DelBusiness(BusinessPtr business, bool withChain) {
+    if (!business) return;
+    if (withChain) business->ReleaseChain();
+    business->SetNext(nullptr);
 }
 
 }  // namespace Business

@@ -51,8 +51,10 @@ public:
     // none.
     BusinessPtr PopupRunningBusiness(int32_t seq);
     BusinessPtr PopupRunningBusiness();
-    // Ends a running business and its chain without a report.
+    // Ends a running business and its chain without a report. It does not wait for a send that is under way.
     void CancelBusiness(int32_t seq);
+    // Lets go of a business that is in no container. Without `withChain` its successors stay linked to each other.
+    static void DelBusiness(BusinessPtr business, bool withChain = true);
     // Ends the business with an error, on a notify thread. Called from its own success report, it also keeps the next
     // business from starting.
     void NotifyAsync(BusinessPtr business, int32_t code, std::optional<std::string> text = std::nullopt);
@@ -97,7 +99,6 @@ private:
     void MoveToDeleteQueue(BusinessPtr business, int32_t code);
     void ClearToDeleteQueue();
     void ClearBusinesses();
-    static void DelBusiness(const BusinessPtr& business);
 
     std::atomic<MNetwork::CNetworkBase*> m_network = nullptr;
     std::atomic<CDataManager*> m_store = nullptr;

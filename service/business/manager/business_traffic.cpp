@@ -47,7 +47,7 @@ void CBusinessManager::SendBusinesses() {
 
 // Only a short send is tried again. After any other failure the business waits in the running map until it expires.
 void CBusinessManager::SendUntilTaken(const BusinessPtr& business) {
-    while (!IsStopping() && business->TestLife()) {
+    while (!IsStopping() && IsRunning(*business) && business->TestLife()) {
         if (business->Start() || business->GetError() != kErrorShortSend) return;
         if (business->GetSendCount() >= kMaxSends) return OnSendNetworkError(PopupRunningBusiness(business->GetSeq()));
         if (!WaitToResend(*business)) return;

@@ -26,11 +26,11 @@ public:
     size_t GetItemSize() const;
     bool IsItemsEmpty() const { return GetItemSize() == 0; }
 
+    // Runs items until the queue is empty.
+    void OnNotifyItems();
     void OnThreadProc() override;
 
 private:
-    void OnNotifyItems();
-
     mutable VThread::CThreadSync m_queueLock;
     std::deque<std::unique_ptr<CNotifyThreadItem>> m_items;
 };

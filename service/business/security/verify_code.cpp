@@ -51,6 +51,7 @@ bool CBusinessSendVerifyCode::OnResultFilter(const Security::RespondHeader& head
 
 // The notify item sees only this business, so whatever is to be sent next becomes this one's next.
 void CBusinessSendVerifyCode::HandOn(CKelBusinessBase& waiting, const kel::UniPacket& reply) {
+    // The only place where one turn is taken inside another.
     const auto turn = waiting.TakeTurn();
     waiting.SetStateNormal();
     waiting.SetError(kResultOk);

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "common/clock.h"
 #include "service/business/custom_message.h"
 #include "service/business/manager/business_manager.h"
@@ -265,6 +267,65 @@ TEST_F(ManagerTest, ExpiryCancelAndStopEachEndTheWaitToResend) {
     manager.StopAllThread();
     EXPECT_EQ(running.use_count() + waiting.use_count(), 2);
     EXPECT_EQ(network.sends, 3);
+}
+
+TEST_F(ManagerTest, CancelDoesNotWaitForASendThatHangs) {
+    std::atomic<bool> sending = false;
+    std::atomic<bool> cancelled = false;
+    network.duringSend = [&] {
+        sending = true;
+        EXPECT_TRUE(Eventually([&] { return cancelled.load(); }));
+    };
+    const BusinessPtr business = Make();
+    const BusinessPtr next = Make();
+    business->SetNext(next);
+    manager.AddBusiness(business);
+    EXPECT_TRUE(Eventually([&] { return sending.load(); }));
+    manager.CancelBusiness(business->GetSeq());
+    cancelled = true;
+    EXPECT_EQ(next.use_count(), 1);
+    EXPECT_TRUE(Ends(business));
+}
+
+TEST_F(ManagerTest, ObserverCanCancelTheBusinessThatReports) {
+    reports.onReport = [this](CBusinessBase& business, const _tagBusinessInfo&) {
+        manager.CancelBusiness(business.GetSeq());
+    };
+    const BusinessPtr listener = Sent(Make());
+    manager.AddBusinessToPushCenter(listener);
+    network.Answer(-1);
+    reports.Expect(listener, kResultOk);
+    EXPECT_EQ(manager.PopupRunningBusiness(), nullptr);
+}
+
+TEST_F(ManagerTest, ReplyThatRacesAnExpiryGivesOneReport) {
+    struct Counter : IBusinessResponseObserver {
+        void OnBusinessCompleted(CBusinessBase&, const _tagBusinessInfo&) override { ++reports; }
+        std::atomic<int> reports = 0;
+    } counters[20];
+    for (Counter& counter : counters) {
+        const auto business = std::make_shared<CBusinessCustomMessage>(kAccount, kCommand, "body");
+        business->AddResponseObserver(&counter);
+        Sent(business);
+        const auto answer = std::async(std::launch::async, [&] { network.Answer(business->GetSeq()); });
+        const auto expiry = std::async(std::launch::async, [&] { Expire(); });
+        answer.wait();
+        expiry.wait();
+        EXPECT_TRUE(Ends(business));
+        EXPECT_EQ(counter.reports, 1);
+    }
+}
+
+TEST_F(ManagerTest, DeadlineCanBeSuspendedAndStartsAfreshAfterwards) {
+    const BusinessPtr business = Make();
+    business->StopTestLife();
+    time.now += 100;
+    EXPECT_TRUE(business->TestLife());
+    business->StartTestLife();
+    time.now += 29;
+    EXPECT_TRUE(business->TestLife());
+    time.now += 1;
+    EXPECT_FALSE(business->TestLife());
 }
 
 class Job : public CNotifyThreadItem {

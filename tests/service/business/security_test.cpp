@@ -143,6 +143,20 @@ TEST_F(SecurityTest, LoginCorrectsItsClockSilentlyAndKeepsItsChain) {
     EXPECT_EQ(sent[1].seq, sent[0].seq);
 }
 
+TEST_F(SecurityTest, SecondClockCorrectionKeepsTheChainToo) {
+    server.Script([](AccessScript& script) { script.clockAheadSeconds = 5000; });
+    Amend([first = true](AccessReply& reply) mutable {
+        if (std::exchange(first, false)) reply.attributes.erase("RespondGetServerTime");
+    });
+    const Login login = reports.Make<CBusinessAuthorizeW>(kAccount, known::PasswordHash());
+    const Login next = reports.Make<CBusinessAuthorizeW>(kAccount, known::PasswordHash());
+    login->SetNext(next);
+    manager.AddBusiness(login);
+    reports.Expect(login, kResultOk);
+    reports.Expect(next, kResultOk);
+    EXPECT_EQ(login->GetSendCount(), 3);
+}
+
 TEST_F(SecurityTest, LoginWaitsThroughNewPicturesUntilTheCodeIsRight) {
     AskForPictures(&AccessScript::pictureAtLogin);
     const Login login = RunLogin();
@@ -204,6 +218,20 @@ TEST_F(SecurityTest, NameExchangeReportsTheNumberAndThenTheLoginRuns) {
     EXPECT_EQ(request.HeaderCommand(), 13);
     EXPECT_EQ(request.accountKind, 2);
     EXPECT_EQ(request.attributes["RequestNameExchangeUin"].encoded, Hex("0A 0001 1001 2D000C 0B"));
+}
+
+TEST_F(SecurityTest, AcceptedCodeWithBrokenTicketsFailsOnceAndEndsTheChain) {
+    AskForPictures(&AccessScript::pictureAtLogin);
+    const Login login = reports.Make<CBusinessAuthorizeW>(kAccount, known::PasswordHash());
+    const Login next = reports.Make<CBusinessAuthorizeW>(kAccount, known::PasswordHash());
+    login->SetNext(next);
+    manager.AddBusiness(login);
+    const _tagVerifyCode asked = ExpectPicture(next);
+
+    Amend([](AccessReply& reply) { reply.Field("RespondHeader", 6) = WireValue::Blob("broken"); });
+    EXPECT_TRUE(Ends(SendCode(asked, known::kPictureCode)));
+    reports.Expect(next, kErrorBadTickets);
+    EXPECT_EQ(next->GetSendCount(), 0);
 }
 
 TEST_F(SecurityTest, FailedExchangeIsReportedOnceByTheLoginWhichIsNotSent) {

@@ -42,11 +42,6 @@ void AccessServer::Script(const std::function<void(AccessScript&)>& change) {
     change(m_services.script);
 }
 
-void AccessServer::Push(const AccessReply& reply) {
-    const std::lock_guard lock(m_lock);
-    for (const Connection& connection : m_connections) SendReply(connection.stream, reply);
-}
-
 std::vector<AccessRequest> AccessServer::Requests(std::string_view command) const {
     const std::lock_guard lock(m_lock);
     return RequestsOf(command);

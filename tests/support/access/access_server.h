@@ -20,8 +20,6 @@ public:
 
     // Changes how it answers from now on.
     void Script(const std::function<void(AccessScript&)>& change);
-    // Sends a frame that nobody asked for on every connection.
-    void Push(const AccessReply& reply);
 
     // The requests of one service command so far, in order of arrival.
     std::vector<AccessRequest> Requests(std::string_view command) const;
