@@ -12,6 +12,8 @@ TEST_PACKAGES=(
     openssl zip nginx xvfb xdotool
 )
 
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+
 install_packages() {
     local package missing=() as_root=() installed
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)

@@ -29,7 +29,9 @@ void PacketServer::Answer(const Request& request, const common::ByteWriter& body
 
 void PacketServer::SendMessage(LinkId link, const Message& message) {
     const auto caller = m_callers.find(link);
-    if (caller != m_callers.end()) Send(link, Seal(message, caller->second.uin, caller->second.key));
+    if (caller == m_callers.end()) return;
+    if (m_sentObserver) m_sentObserver(message);
+    Send(link, Seal(message, caller->second.uin, caller->second.key));
 }
 
 size_t PacketServer::OnBytes(LinkId link, common::ByteView bytes) {

@@ -23,6 +23,7 @@ public:
 
     // For tests: sees every request that deciphers, ignored ones too.
     void Observe(std::function<void(const Request&)> observer) { m_observer = std::move(observer); }
+    void ObserveSent(std::function<void(const Message&)> observer) { m_sentObserver = std::move(observer); }
     void Ignore(Command command) { m_ignored.insert(command); }
     void Fail(Command command, int16_t result) { m_results[command] = result; }
     // Undoes both.
@@ -51,6 +52,7 @@ private:
     const std::string m_secret;
     std::map<LinkId, Caller> m_callers;
     std::function<void(const Request&)> m_observer;
+    std::function<void(const Message&)> m_sentObserver;
     std::set<Command> m_ignored;
     std::map<Command, int16_t> m_results;
 };

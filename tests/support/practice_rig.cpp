@@ -49,8 +49,12 @@ void PracticeRig::Poll() {
     }
 }
 
+common::Bytes PracticeRig::SignatureOf(uint32_t uin) {
+    return common::ByteWriter().U32(uin).Text("twenty-eight bytes of ticket").ToBytes();
+}
+
 void PracticeRig::LogIn(uint32_t uin, const std::string& secret) {
-    const common::Bytes signature = common::ByteWriter().U32(uin).Text("twenty-eight bytes of ticket").ToBytes();
+    const common::Bytes signature = SignatureOf(uin);
     const practice::SessionKey key = practice::DeriveSessionKey(secret, signature);
     LxGame::CLumoSelfInfoImp identity;
     identity.SetUIN(uin);

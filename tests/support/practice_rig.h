@@ -28,6 +28,7 @@ public:
 
     // Without a JVM: gives the started hall what a successful account login would, so it goes on to the proxy.
     static void LogIn(uint32_t uin = kUin, const std::string& secret = kSecret);
+    static common::Bytes SignatureOf(uint32_t uin);
     // With a JVM: starts the host's account service, after which the hall's own Login leads to these servers.
     static bool StartAccountService(const std::string& saveDir);
 

@@ -1,6 +1,5 @@
 // Finding and counting the people at the table.
 #include <algorithm>
-#include <ranges>
 
 #include "common/bytes.h"
 #include "common/strings.h"
@@ -9,10 +8,20 @@
 namespace LxGame {
 namespace {
 
+// Users are kept in lists and in maps.
+const UserPtr& UserOf(const UserPtr& user) {
+    return user;
+}
+
+const UserPtr& UserOf(const std::pair<const uint32_t, UserPtr>& entry) {
+    return entry.second;
+}
+
 // The first of the users whose `field` has the value.
 template <class Users, class Field>
 IUser* FindFirst(const Users& users, Field (IUser::*field)() const, int64_t value, bool anyState) {
-    for (const UserPtr& user : users) {
+    for (const auto& entry : users) {
+        const UserPtr& user = UserOf(entry);
         if (((*user).*field)() == value && (anyState || IsPresent(user))) return user.get();
     }
     return nullptr;
@@ -44,15 +53,15 @@ bool CUserManagerInner::GetPlayerVipImgPath(uint32_t uin, char* buffer, int size
 }
 
 IUser* CUserManagerInner::GetPlayerByUin(uint32_t uin, bool anyState) {
-    return FindFirst(std::views::values(m_players), &IUser::GetUin, uin, anyState);
+    return FindFirst(m_players, &IUser::GetUin, uin, anyState);
 }
 
 IUser* CUserManagerInner::GetPlayerByID(int16_t playerId, bool anyState) {
-    return FindFirst(std::views::values(m_players), &IUser::GetPlayerId, playerId, anyState);
+    return FindFirst(m_players, &IUser::GetPlayerId, playerId, anyState);
 }
 
 IUser* CUserManagerInner::GetPlayerByChair(int16_t chair, bool anyState) {
-    return FindFirst(std::views::values(m_players), &IUser::GetSeatID, chair, anyState);
+    return FindFirst(m_players, &IUser::GetSeatID, chair, anyState);
 }
 
 IUser* CUserManagerInner::GetPlayerByViewSeat(int16_t seat, bool anyState) {
@@ -60,7 +69,7 @@ IUser* CUserManagerInner::GetPlayerByViewSeat(int16_t seat, bool anyState) {
 }
 
 int CUserManagerInner::GetPlayerCount() const {
-    return static_cast<int>(std::ranges::count_if(std::views::values(m_players), IsPresent));
+    return static_cast<int>(std::ranges::count_if(m_players, [](const auto& entry) { return IsPresent(entry.second); }));
 }
 
 IUser* CUserManagerInner::Advance(const UsersByUin& users, Cursor& cursor, bool anyState) {
@@ -126,15 +135,15 @@ IUser* CUserManagerInner::NextWatcher() {
 }
 
 IUser* CUserManagerInner::GetStanderbyByUin(uint32_t uin) {
-    return FindFirst(std::views::values(m_standersBy), &IUser::GetUin, uin, true);
+    return FindFirst(m_standersBy, &IUser::GetUin, uin, true);
 }
 
 IUser* CUserManagerInner::GetStanderbyByID(int16_t playerId) {
-    return FindFirst(std::views::values(m_standersBy), &IUser::GetPlayerId, playerId, true);
+    return FindFirst(m_standersBy, &IUser::GetPlayerId, playerId, true);
 }
 
 IUser* CUserManagerInner::GetStanderbyByChair(int8_t chair) {
-    return FindFirst(std::views::values(m_standersBy), &IUser::GetSeatID, chair, true);
+    return FindFirst(m_standersBy, &IUser::GetSeatID, chair, true);
 }
 
 IUser* CUserManagerInner::GetStanderbyByViewSeat(int16_t seat) {

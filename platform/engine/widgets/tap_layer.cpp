@@ -1,7 +1,5 @@
 #include "platform/engine/widgets/tap_layer.h"
 
-#include <ranges>
-
 #include "platform/engine/widgets/layout.h"
 #include "platform/engine/widgets/scroll_view.h"
 
@@ -10,7 +8,9 @@ namespace {
 
 // The uppermost descendant that takes the tap. A nested tap layer looks after its own.
 Node* FindTarget(const Node& parent, Point location) {
-    for (Node* child : parent.ChildrenInDrawOrder() | std::views::reverse) {
+    const std::vector<Node*>& children = parent.ChildrenInDrawOrder();
+    for (auto upper = children.rbegin(); upper != children.rend(); ++upper) {
+        Node* child = *upper;
         if (!child->IsVisible() || !child->IsEnabled() || dynamic_cast<TapLayer*>(child)) continue;
         if (Node* target = FindTarget(*child, location)) return target;
         if (child->TakesTaps() && child->IsHitBy(location)) return child;

@@ -1,0 +1,56 @@
+#include "tests/saves/failing_call.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace test {
+namespace {
+
+thread_local FailingCall* g_armed = nullptr;
+
+}  // namespace
+
+FailingCall::FailingCall(int number) : m_callsToGo(number) {
+    g_armed = this;
+}
+
+FailingCall::~FailingCall() {
+    g_armed = nullptr;
+}
+
+bool FailingCall::Strikes(const char* call) {
+    if (!g_armed || g_armed->m_callsToGo-- != 0) return false;
+    g_armed->m_struck = call;
+    errno = EIO;
+    return true;
+}
+
+}  // namespace test
+
+// `whenStruck` is the answer of the failing call, and may do a part of its work first.
+#define WRAP(Result, name, parameters, arguments, whenStruck)                     \
+    extern "C" Result __real_##name parameters;                                   \
+    extern "C" Result __wrap_##name parameters {                                  \
+        return test::FailingCall::Strikes(#name) ? (whenStruck) : __real_##name arguments; \
+    }
+
+// clang-format off
+WRAP(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode), -1)
+WRAP(int, mkostemp, (char* pattern, int flags), (pattern, flags), -1)
+WRAP(int, fstat, (int fd, struct stat* status), (fd, status), -1)
+WRAP(int, fchmod, (int fd, mode_t mode), (fd, mode), -1)
+WRAP(ssize_t, read, (int fd, void* bytes, size_t size), (fd, bytes, size), -1)
+WRAP(ssize_t, write, (int fd, const void* bytes, size_t size), (fd, bytes, size), (__real_write(fd, bytes, size / 2), -1))
+WRAP(int, fsync, (int fd), (fd), -1)
+WRAP(int, close, (int fd), (fd), (__real_close(fd), -1))
+WRAP(int, rename, (const char* from, const char* to), (from, to), -1)
+WRAP(FILE*, fopen, (const char* path, const char* mode), (path, mode), nullptr)
+WRAP(size_t, fread, (void* bytes, size_t size, size_t count, FILE* file), (bytes, size, count, file), 0)
+WRAP(size_t, fwrite, (const void* bytes, size_t size, size_t count, FILE* file), (bytes, size, count, file), 0)
+WRAP(int, fclose, (FILE* file), (file), (__real_fclose(file), EOF))
+// clang-format on

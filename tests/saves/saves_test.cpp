@@ -1,0 +1,227 @@
+// Every kind of save, with each of its file calls failing in turn.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+#include "game/settings/plist_maker.h"
+#include "game/settings/settings_file.h"
+#include "hall/api/system_api.h"
+#include "hall/core/config/config_files.h"
+#include "hall/core/config/last_state.h"
+#include "hall/core/config/xml_settings.h"
+#include "hall/runtime/login/remembered_accounts.h"
+#include "hall/runtime/text/ntm_config.h"
+#include "hall/transport/http/download_file.h"
+#include "hall/transport/statistics/statistic_storage.h"
+#include "service/transport/config/config.h"
+#include "tests/saves/failing_call.h"
+#include "tests/support/hall_services.h"
+#include "tests/support/local_settings.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/patch_writer.h"
+#include "tests/support/stage.h"
+#include "ui/shell/login/saved_accounts.h"
+#include "ui/shell/update/patcher.h"
+
+namespace test {
+namespace {
+
+using namespace LxGame;
+using std::to_string;
+
+// Nothing from a save that has no result.
+using Answer = std::optional<bool>;
+
+// A save of one number, and the way to read it back as a later run of the game would.
+struct Save {
+    const char* name;
+    Answer (*save)(int number);
+    std::string (*load)(const TempDir& dir);
+    // What must be there before the first save.
+    void (*prepare)(const TempDir& dir) = [](const TempDir&) {};
+    bool isFirst = false;  // there is no old file
+};
+
+void PrintTo(const Save& save, std::ostream* out) {
+    *out << save.name;
+}
+
+Answer Remember(int number) {
+    RememberLogin(10000 + number, UINT32_MAX, common::AsBytes("signature" + to_string(number)), {});
+    return {};
+}
+
+std::string Remembered(const TempDir&) {
+    CAuthRemeberUserInfoImpl store;
+    store.Initialize();
+    std::string text;
+    _tagAuthRemeberInfo record;
+    for (int i = 0; store.GetRemeberUserAt(i, &record); ++i) {
+        text += to_string(record.uin).append(common::AsText(record.signature).substr(0, record.signatureLength));
+    }
+    return text;
+}
+
+void ForgetRemembered(const TempDir&) {
+    GetAuthRemeberUserInfoInstance()->Initialize();
+}
+
+MConfig::CConfig& Config() {
+    return *MConfig::CConfig::getConfigInstance();
+}
+
+const Save kSaves[] = {
+    {"Settings",
+     [](int number) -> Answer {
+         UserDefaultSetInfo settings;
+         settings.handTimes = number;
+         return SaveSettingsFile(settings);
+     },
+     [](const TempDir&) { return to_string(LoadSettingsFile().value_or(UserDefaultSetInfo{}).handTimes); }},
+    {"PlainPropertyList",
+     [](int number) -> Answer {
+         engine::Dictionary dictionary;
+         dictionary.SetString("number", to_string(number));
+         return XMLMaker::saveXmlWithDictionary(SaveFilePath("list"), &dictionary);
+     },
+     [](const TempDir& dir) { return dir.Read("list"); }},
+    {"Accounts",
+     [](int number) -> Answer {
+         SavedAccounts().PutFirst({to_string(number), "password"});
+         return {};
+     },
+     [](const TempDir&) {
+         SavedAccounts accounts;
+         accounts.Load();
+         return accounts.Entries().empty() ? "" : accounts.Entries()[0].account;
+     }},
+    {"Credentials", Remember, Remembered, ForgetRemembered},
+    {"CredentialsWithANewKey", Remember, Remembered, ForgetRemembered, true},
+    {"ConfigStore",
+     [](int number) -> Answer {
+         Config().loadConfig();
+         Config().setConfig("key" + to_string(number), to_string(number));
+         return {};
+     },
+     [](const TempDir&) {
+         Config().loadConfig();
+         return testing::PrintToString(Config().getConfigList("key"));
+     },
+     [](const TempDir& dir) { Config().setSaveRootPath(dir.Path()); }},
+    {"HallSettings", [](int number) -> Answer { return CLocalSetting::SetInt("Section", "key", number); },
+     [](const TempDir& dir) { return dir.Read(kLocalSettingsFile); },
+     [](const TempDir& dir) { dir.Write(kLocalSettingsFile, "<Settings><Other a='1'/></Settings>"); }},
+    {"LastState",
+     [](int number) -> Answer {
+         LastGameState state;
+         state.Load();
+         state.Set(LastGameState::kSceneId, static_cast<int16_t>(number));
+         state.Save();
+         return {};
+     },
+     [](const TempDir&) {
+         LastGameState state;
+         state.Load();
+         return to_string(state.Get(LastGameState::kSceneId));
+     }},
+    {"Ini",
+     [](int number) -> Answer {
+         NTMConfig ini;
+         ini.WriteInteger("Section", "key", number);
+         return ini.Write(SaveFilePath("file.ini"));
+     },
+     [](const TempDir& dir) { return dir.Read("file.ini"); }},
+    {"Statistics",
+     [](int number) -> Answer {
+         CStatisticInfoStorage::WriteStatisticInfo(number, std::vector<tagReportBuffer>(number, {.data = {1, 2, 3}}));
+         return {};
+     },
+     [](const TempDir&) {
+         uint32_t uin = 0;
+         std::vector<tagReportBuffer> records;
+         CStatisticInfoStorage::ReadStatisticInfo(uin, records);
+         return to_string(uin) + " " + to_string(records.size());
+     }},
+    {"Download",
+     [](int number) -> Answer {
+         CDownloadFile file(SaveFilePath("file"), false);
+         return file.StartAfresh() && file.Append(common::AsBytes("number ")) &&
+                file.Append(common::AsBytes(to_string(number))) && file.toTarget("Monday");
+     },
+     [](const TempDir& dir) { return dir.Read("file"); }},
+    {"PatchOutput",
+     [](int number) -> Answer {
+         const std::string paths[] = {SaveFilePath("old"), SaveFilePath("new"), SaveFilePath(to_string(number))};
+         return bspatch(4, std::array{"bspatch", paths[0].c_str(), paths[1].c_str(), paths[2].c_str()}.data()) == 0;
+     },
+     [](const TempDir& dir) { return dir.Read("new"); },
+     [](const TempDir& dir) {
+         dir.Write("old", "abc");
+         for (const char* number : {"1", "2"}) dir.Write(number, patch::Patch(4, {3, 1, 0}, "\1\1\1", number));
+     }},
+};
+
+constexpr int kOld = 1;
+constexpr int kNew = 2;
+
+// One folder for every kind of file, holding the old one.
+class Device : public HallServices, private LocalSettings {
+public:
+    explicit Device(const Save& save) {
+        engine::FilePaths::Shared().SetWritablePath(saveDir.Path());
+        save.prepare(saveDir);
+        if (!save.isFirst) save.save(kOld);
+    }
+
+    // A temporary name is the file's, a dot and six characters.
+    std::vector<std::string> TemporaryFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(saveDir.Path())) {
+            if (entry.path().extension().string().size() == 7) names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+};
+
+class Saves : public testing::TestWithParam<Save> {
+protected:
+    static std::string StoredAfter(std::optional<int> number) {
+        const Device device(GetParam());
+        if (number) GetParam().save(*number);
+        return GetParam().load(device.saveDir);
+    }
+
+    LogCapture log;
+    Stage stage;
+};
+
+TEST_P(Saves, LeaveTheOldFileOrTheNewOneAndSayWhich) {
+    const Save& save = GetParam();
+    const std::string oldContents = StoredAfter(std::nullopt);
+    const std::string newContents = StoredAfter(kNew);
+    ASSERT_NE(oldContents, newContents);
+
+    std::set<std::string> struck;
+    for (int number = 0;; ++number) {
+        const Device device(save);
+        std::optional<FailingCall> fault(number);
+        const Answer answer = save.save(kNew);
+        const std::string call = fault->Struck();
+        fault.reset();
+        if (call.empty()) break;
+
+        SCOPED_TRACE("call " + to_string(number) + ", " + call);
+        struck.insert(call);
+        const std::string contents = save.load(device.saveDir);
+        EXPECT_THAT(contents, testing::AnyOf(oldContents, newContents));
+        EXPECT_THAT(answer, testing::AnyOf(std::nullopt, contents == newContents));
+        EXPECT_THAT(device.TemporaryFiles(), testing::IsEmpty());
+    }
+    EXPECT_THAT(struck, testing::IsSupersetOf({"mkostemp", "write", "fsync", "close", "rename"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Saves, testing::ValuesIn(kSaves), [](const auto& save) { return save.param.name; });
+
+}  // namespace
+}  // namespace test
