@@ -9,6 +9,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-s
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 sees overlapping copies in plain std::string concatenation.
     add_compile_options(-Wno-restrict)
+else()
+    # Modules hide their base's Initialize on purpose, and some C entry points answer a std::string.
+    add_compile_options(-Wno-overloaded-virtual -Wno-return-type-c-linkage)
 endif()
 
 set(KESTR_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")

@@ -27,9 +27,11 @@ fuzzer=build/fuzz/tests/fuzz_$door
 corpus=$PWD/build/fuzz/corpus/$door
 faults=$PWD/build/fuzz/faults
 mkdir -p "$corpus" "$faults"
+if [[ -d tests/fuzz/corpus/$door ]]; then cp "tests/fuzz/corpus/$door"/* "$corpus"; fi
 # Every input saves files and syncs them, which is quick only in memory.
 export TMPDIR=/dev/shm UBSAN_OPTIONS=print_stacktrace=1
 
 "$fuzzer" --seeds="$corpus" >/dev/null
-exec "$fuzzer" -max_total_time=600 -timeout=30 -close_fd_mask=1 -print_final_stats=1 \
-    -artifact_prefix="$faults/$door-" "$@" "$corpus" "$PWD/tests/fuzz/corpus/$door"
+# With so many edges the entropic schedule costs more than the runs themselves.
+exec "$fuzzer" -max_total_time=600 -timeout=30 -entropic=0 -max_len=6000 -close_fd_mask=1 -print_final_stats=1 \
+    -artifact_prefix="$faults/$door-" "$@" "$corpus"

@@ -33,9 +33,9 @@ bool FailingCall::Strikes(const char* call) {
 }  // namespace test
 
 // `whenStruck` is the answer of the failing call, and may do a part of its work first.
-#define WRAP(Result, name, parameters, arguments, whenStruck)                     \
-    extern "C" Result __real_##name parameters;                                   \
-    extern "C" Result __wrap_##name parameters {                                  \
+#define WRAP(Result, name, parameters, arguments, whenStruck)                              \
+    extern "C" Result __real_##name parameters;                                            \
+    extern "C" Result __wrap_##name parameters {                                           \
         return test::FailingCall::Strikes(#name) ? (whenStruck) : __real_##name arguments; \
     }
 

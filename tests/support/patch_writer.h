@@ -22,7 +22,7 @@ inline std::string Compressed(std::string plain) {
 }
 
 inline std::string Patch(int64_t newSize, const std::vector<int64_t>& steps, const std::string& diff,
-                  const std::string& extra) {
+                         const std::string& extra) {
     const std::string control = Compressed(Numbers(steps));
     const std::string diffBlock = Compressed(diff);
     return "BSDIFF40" + Numbers({std::ssize(control), std::ssize(diffBlock), newSize}) + control + diffBlock +

@@ -69,7 +69,8 @@ IUser* CUserManagerInner::GetPlayerByViewSeat(int16_t seat, bool anyState) {
 }
 
 int CUserManagerInner::GetPlayerCount() const {
-    return static_cast<int>(std::ranges::count_if(m_players, [](const auto& entry) { return IsPresent(entry.second); }));
+    return static_cast<int>(
+        std::ranges::count_if(m_players, [](const auto& entry) { return IsPresent(entry.second); }));
 }
 
 IUser* CUserManagerInner::Advance(const UsersByUin& users, Cursor& cursor, bool anyState) {

@@ -5,6 +5,8 @@
 #include "game/settings/settings_file.h"
 #include "hall/api/file_mgr.h"
 #include "hall/api/system_api.h"
+#include "hall/core/config/config_files.h"
+#include "hall/core/config/mission_config.h"
 #include "hall/runtime/login/remembered_accounts.h"
 #include "hall/transport/statistics/statistic_storage.h"
 #include "service/business/store/data_manager.h"
@@ -30,9 +32,9 @@ constexpr const char* kConfigFile = "ConfigStore2.dat";
 constexpr const char* kCredentialsFile = "tgtgt.gt";
 
 // Those that the hall and the game read on their way from the start to a seat.
-constexpr const char* kCaches[] = {"242.xml",        "newsvrlist.ini",  "mission.xml",
-                                   "lastestate.xml", "GameAppInfo.ini", "MainSvrLinkSatistic.dat",
-                                   "242_tree.sol",   kStatisticsFile};
+constexpr const char* kCaches[] = {"242.xml",         "newsvrlist.ini",          "lastestate.xml",
+                                   "GameAppInfo.ini", "MainSvrLinkSatistic.dat", "242_tree.sol",
+                                   kStatisticsFile};
 
 // Every kind of store in one folder, and for each a writer of a good one and a reader that is given any.
 class Stores : private test::HallServices, private test::LocalSettings {
@@ -81,10 +83,12 @@ public:
     std::string GoodConfig() {
         const test::FreshConfig fresh;
         CDataManager store;
-        store.AddAuthData("10001", {.account = "10001", .innerTicket = "inner", .outerTicket = "outer", .bodyKey = "key"});
+        store.AddAuthData("10001",
+                          {.account = "10001", .innerTicket = "inner", .outerTicket = "outer", .bodyKey = "key"});
         store.AddSimpleAccount({.account = "10001", .ticket = "ticket", .nickname = "nick", .mainAccountText = "main"});
         store.SetUinMap("10001", "name");
-        return LSCrypt::Decipher(fresh.dir.Read(kConfigFile).substr(2 * sizeof(uint32_t)), fresh.config.GetCryptKey()).value();
+        return LSCrypt::Decipher(fresh.dir.Read(kConfigFile).substr(2 * sizeof(uint32_t)), fresh.config.GetCryptKey())
+            .value();
     }
     void ReadConfig(std::string_view plain) {
         const test::FreshConfig fresh;
@@ -111,6 +115,16 @@ public:
     void ReadHostSettings(std::string_view text) {
         common::Settings settings;
         common::ApplySettingsText(text, settings);
+    }
+
+    std::string GoodMissions() {
+        return R"(<MissonNode><SpecialMisson><MissionInfo id="1" type="reward" url="u/" photoImg="p" buttonImg="b">
+            <reward uinNoLimit="false" receiveUrl="r"/></MissionInfo></SpecialMisson><GeneralMisson>
+            <MissionInfo id="3" type="progress"><progress maxRounds="8"/></MissionInfo></GeneralMisson></MissonNode>)";
+    }
+    void ReadMissions(std::string_view xml) {
+        saveDir.Write(LxGame::kMissionFile, xml);
+        for (const int channel : {1, 2}) LxGame::ReadMissionConfig(channel);
     }
 
     std::string GoodPackage() {
@@ -161,6 +175,7 @@ constexpr Store kStores[] = {
     {&Stores::GoodConfig, &Stores::ReadConfig},
     {&Stores::GoodStatistics, &Stores::ReadStatistics},
     {&Stores::GoodHostSettings, &Stores::ReadHostSettings},
+    {&Stores::GoodMissions, &Stores::ReadMissions},
     {&Stores::GoodPackage, &Stores::ReadPackage},
     {&Stores::GoodPatch, &Stores::ReadPatch},
     {&Stores::GoodPatchNumbers, &Stores::ReadPatchNumbers},
@@ -183,7 +198,9 @@ public:
 
     std::vector<Bytes> Seeds() override {
         std::vector<Bytes> seeds;
-        const auto add = [&](ByteView contents) { seeds.push_back(JoinSteps(Steps{MakeStep(seeds.size(), contents)})); };
+        const auto add = [&](ByteView contents) {
+            seeds.push_back(JoinSteps(Steps{MakeStep(seeds.size(), contents)}));
+        };
         for (const Store& store : kStores) add(AsBytes((Stores().*store.good)()));
         for (const char* name : kCaches) add(m_files[name]);
         return seeds;

@@ -50,7 +50,8 @@ public:
 
     // Its transport is libcurl's, so only the body is ours to read.
     void AnswerOrder(common::ByteView body) {
-        m_bridge->OrderUrlRequestCallBack({.succeeded = true, .status = 200, .body = std::string(common::AsText(body))});
+        m_bridge->OrderUrlRequestCallBack(
+            {.succeeded = true, .status = 200, .body = std::string(common::AsText(body))});
     }
 
 private:
@@ -61,10 +62,9 @@ private:
     void PayGameNeedLogin() override {}
     void PayGameServiceCallBack(int, const std::string&, int) override {}
 
-    LxGame::_RspAccountFromCgi m_account;
     DownloadTKAccessToken m_token{*this};
     TKBatchDownloadUserInfo m_profiles{*this};
-    LxGame::SafeLoginClient m_safeLogin{m_account, [] {}};
+    LxGame::SafeLoginClient m_safeLogin{[](const std::string& answer) { LxGame::_RspAccountFromCgi().Read(answer); }};
     DownloadPubKey m_publicKey{*this};
     LxGame::CConcreteHttpProtocolHandler m_download;
     engine::Ref<HostAppay> m_bridge = new HostAppay(this);
@@ -96,7 +96,8 @@ public:
             "HTTP/1.1 200 OK\r\nLast-Modified: Mon, 1 Jan 2001\r\nContent-Length: 6\r\n\r\nabcdef",
             "HTTP/1.1 206 Partial\r\nContent-Range: bytes 4-7/8\r\nContent-Length: 4\r\n\r\nefgh",
             "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:81/next\r\nContent-Length: 1\r\n\r\nx",
-            "HTTP/1.1 304 Not Modified\r\n\r\n", "HTTP/1.1 416 Bad Range\r\n\r\n"};
+            "HTTP/1.1 304 Not Modified\r\n\r\n",
+            "HTTP/1.1 416 Bad Range\r\n\r\n"};
 
         std::vector<common::Bytes> seeds;
         for (uint8_t asker = 0; asker < static_cast<uint8_t>(Asker::Count); ++asker) {

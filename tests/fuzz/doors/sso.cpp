@@ -38,8 +38,8 @@ BusinessPtr ExchangeToken() {
 
 template <BusinessPtr (*Waiting)()>
 BusinessPtr SendCode() {
-    auto business =
-        std::make_shared<CBusinessSendVerifyCode>(kAccount, known::PictureId(1), known::kPictureCode, 1, 1, 1, kLoginCommand);
+    auto business = std::make_shared<CBusinessSendVerifyCode>(kAccount, known::PictureId(1), known::kPictureCode, 1, 1,
+                                                              1, kLoginCommand);
     business->SetResponseBusiness(Waiting());
     return business;
 }
@@ -124,7 +124,8 @@ private:
         const common::Bytes frame = common::ByteWriter().U32(kSsoLengthSize + bytes.size()).Put(bytes).ToBytes();
         CSSOData packet;
         const std::optional<size_t> head = packet.outer.deSerialize(common::AsText(bytes));
-        if (head && packet.deSerialize(common::AsText(frame), *head, known::kBodyKey)) business.OnReceiveSsoData(packet);
+        if (head && packet.deSerialize(common::AsText(frame), *head, known::kBodyKey))
+            business.OnReceiveSsoData(packet);
     }
 
     void RecordReplies(bool wantsPictures, std::vector<test::AccessReply>& replies) {

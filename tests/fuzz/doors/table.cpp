@@ -1,4 +1,6 @@
 // Game messages into the hub with the table on stage, mixed with the taps of a player and the passing of time.
+#include <filesystem>
+
 #include "common/byte_reader.h"
 #include "common/byte_writer.h"
 #include "common/clock.h"
@@ -51,6 +53,7 @@ class HandRecorder : private practice::TableListener {
 public:
     HandRecorder(uint32_t seed, std::vector<common::Bytes>& seeds) : m_table(Setup(seed), *this) {
         m_table.Welcome();
+        m_table.OnHumanMessage(test::Body{54, 101}.Int(kHeadSize).bytes);  // "the base information has come"
         m_table.OnHumanReady();
         m_table.OnHumanAway();
         while (!m_ended) {
@@ -126,6 +129,14 @@ private:
 
 class Table final : public Door {
 public:
+    // Held here, the pictures outlive each scene and are decoded once.
+    Table() {
+        for (const auto& file : std::filesystem::directory_iterator(KESTR_ASSET_DIR)) {
+            if (file.path().extension() != ".png") continue;
+            m_pictures.emplace_back(engine::Pictures::Shared().LoadFile(file.path().filename()));
+        }
+    }
+
     void Feed(common::ByteView input) override {
         Sitting sitting(m_stage);
         for (const Step& step : SplitSteps(input)) sitting.Play(step);
@@ -148,6 +159,7 @@ public:
 
 private:
     test::Stage m_stage;
+    std::vector<engine::Ref<engine::Frame>> m_pictures;
 };
 
 }  // namespace

@@ -31,8 +31,10 @@ common::Bytes Sealed(common::ByteView step) {
 class Recorder {
 public:
     explicit Recorder(const Files& saved) : client(saved) {
-        rig.Proxy().ObserveSent([this](const auto& sent) { m_steps.push_back(MessageStep(LinkStep::ProxyMessage, sent)); });
-        rig.Rooms().ObserveSent([this](const auto& sent) { m_steps.push_back(MessageStep(LinkStep::RoomMessage, sent)); });
+        rig.Proxy().ObserveSent(
+            [this](const auto& sent) { m_steps.push_back(MessageStep(LinkStep::ProxyMessage, sent)); });
+        rig.Rooms().ObserveSent(
+            [this](const auto& sent) { m_steps.push_back(MessageStep(LinkStep::RoomMessage, sent)); });
     }
 
     void Do(std::initializer_list<PlayerAct> acts) {

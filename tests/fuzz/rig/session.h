@@ -87,9 +87,9 @@ struct Recording {
     explicit Recording(const Files& saved = {});
 
     Steps login;
-    Steps lobby;  // the player's details and missions
-    Steps entry;  // up to his seat
-    Steps hand;  // its beginning
+    Steps lobby;    // the player's details and missions
+    Steps entry;    // up to his seat
+    Steps hand;     // its beginning
     Steps replay;   // the room link is cut in a hand, and he comes back
     Steps leaving;  // the hand ends, he changes the table and leaves
     Files files;    // what the client has saved by then

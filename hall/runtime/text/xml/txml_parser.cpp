@@ -4,6 +4,7 @@
 
 #include "common/atomic_file.h"
 #include "hall/api/system_api.h"
+#include "hall/runtime/text/xml/xml_nesting.h"
 
 namespace LxGame {
 namespace {
@@ -56,6 +57,9 @@ void CTXMLParser::Finalize() {
 // a single terminator and read on, so the text gets as many as such a step can span.
 void CTXMLParser::ParseIntoDocument(std::string text) {
     constexpr size_t kLongestUtf8Sequence = 4;
+    if (NestsTooDeeply(text)) {
+        return m_document->SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_DEFAULT_ENCODING);
+    }
     m_document->Parse(text.append(kLongestUtf8Sequence, '\0').c_str());
 }
 

@@ -138,6 +138,20 @@ TEST_F(XmlTest, RemovalStepsBackAndDropsThePositionsInside) {
     EXPECT_FALSE(xml->RemoveElem()) << "the document itself stays";
 }
 
+TEST_F(XmlTest, RefusesNestingThatWouldOverflowTheStack) {
+    const auto nested = [](std::string_view level, int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += level;
+        for (int i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    for (const char* level : {"<a>", "<a><b/><c></c>", "<a b='/>'>", "<a><!-- ></a>-->", "<a><![CDATA[></a>]]>"}) {
+        EXPECT_TRUE(xml->SetDoc(nested(level, 200).c_str())) << level;
+        EXPECT_FALSE(xml->SetDoc(nested(level, 300).c_str())) << level;
+    }
+    EXPECT_FALSE(xml->SetDoc(nested("<a>", 300'000).c_str()));
+}
+
 TEST_F(XmlTest, SavesWithAByteOrderMarkAndNeverOverAGoodFileWithNothing) {
     const test::TempDir dir;
     const std::string path = dir.File("state.xml");
