@@ -45,22 +45,35 @@ void CZepEngine::NotifyEngineObserver(const _tagZepEngineNotifyInfo& info) {
 }
 
 void CZepEngine::NotifyEngineObserver(const CBusinessBase& business, int32_t result, const ReportData& data,
-                                      const std::string& replyBody) {
+                                      const std::string& replyBody, const std::string& message) {
     NotifyEngineObserver({.seq = business.GetSeq(),
                           .result = result,
+                          .message = message,
                           .account = business.GetUin(),
                           .serviceCmd = business.GetServiceCmd(),
                           .replyBody = replyBody,
                           .data = data});
 }
 
-void CZepEngine::ReportAsItIs(CBusinessBase& business, const Info& info) {
+void CZepEngine::OnExchangeTokenCallback(CBusinessBase& business, const Info& info) {
+    NotifyEngineObserver(business, info.code, info.data);
+}
+
+void CZepEngine::OnRefreshVerifyCodeCallback(CBusinessBase& business, const Info& info) {
+    NotifyEngineObserver(business, info.code, info.data);
+}
+
+void CZepEngine::OnRegisterZepAccountCallback(CBusinessBase& business, const Info& info) {
+    NotifyEngineObserver(business, info.code, info.data);
+}
+
+void CZepEngine::OnSearchZepAccountCallback(CBusinessBase& business, const Info& info) {
     NotifyEngineObserver(business, info.code, info.data);
 }
 
 // After an accepted code, the business that waited for it reports.
 void CZepEngine::OnSendVerifyCodeCallback(CBusinessBase& business, const Info& info) {
-    if (info.code != kResultOk) ReportAsItIs(business, info);
+    if (info.code != kResultOk) NotifyEngineObserver(business, info.code, info.data);
 }
 
 void CZepEngine::OnSendCustomMessageCallback(CBusinessBase& business, const Info& info) {
@@ -123,7 +136,7 @@ void CZepEngine::OnZepExchangeUinCallback(CBusinessBase& business, const Info& i
 }
 
 void CZepEngine::OnAuthLoginCallback(CBusinessBase& business, const Info& info) {
-    if (info.code != kResultOk) return ReportAsItIs(business, info);
+    if (info.code != kResultOk) return NotifyEngineObserver(business, info.code, info.data);
     const auto& login = static_cast<const CBusinessAuthorizeW&>(business);
     StoreLogin(login);
     NotifyEngineObserver(login, kResultOk, &login.GetAuthData().accountTicket);

@@ -110,7 +110,7 @@ int32_t CZepEngine::StartLoginChain(BusinessPtr exchange, const std::string& pas
 int32_t CZepEngine::ExchangeToken(const _tagLumoUin& account, int32_t firstNumber, const kel::UniPacket& packet,
                                   int32_t timeOut) {
     auto exchange =
-        MakeBusiness<CBusinessExchangeToken>(m_reportAsItIs, account, _tagCustomSigReqInfo{.firstNumber = firstNumber});
+        MakeBusiness<CBusinessExchangeToken>(m_onToken, account, _tagCustomSigReqInfo{.firstNumber = firstNumber});
     exchange->SetRequestPacket(packet);
     exchange->SetTimeOut(timeOut);
     return StartBusiness(std::move(exchange));
@@ -149,7 +149,7 @@ int32_t CZepEngine::RefreshVerifyCode(const _tagLumoUin& account, const std::str
     BusinessPtr waiting = TakeWaitingBusiness(waitingSeq);
     if (!waiting) return kZepNobodyWaits;
 
-    auto refresh = MakeBusiness<CBusinessRefreshVerifyPic>(m_reportAsItIs, account, waitingSeq, verifyValue, requestId,
+    auto refresh = MakeBusiness<CBusinessRefreshVerifyPic>(m_onNewPicture, account, waitingSeq, verifyValue, requestId,
                                                            serviceCmd);
     refresh->SetTimeOut(timeOut);
     refresh->SetRealBusiness(std::move(waiting));
@@ -160,14 +160,14 @@ int32_t CZepEngine::RefreshVerifyCode(const _tagLumoUin& account, const std::str
 
 int32_t CZepEngine::RegisterZepAccount(const std::string& account, const std::string& password) {
     const _tagLumoUin framework{AccountKind::Framework, account};
-    return StartBusiness(MakeBusiness<CBusinessRegisterZepAccount>(m_reportAsItIs, framework, password));
+    return StartBusiness(MakeBusiness<CBusinessRegisterZepAccount>(m_onRegister, framework, password));
 }
 
 // The two numbers travel in the other order.
 int32_t CZepEngine::SearchZepAccount(const std::string& text, int32_t a, int32_t b) {
     const _tagLumoUin nobody{AccountKind::Framework, kNoAccount};
     return StartBusiness(
-        MakeBusiness<CBusinessSearchZepAccount>(m_reportAsItIs, nobody, text, b, static_cast<uint32_t>(a)));
+        MakeBusiness<CBusinessSearchZepAccount>(m_onSearch, nobody, text, b, static_cast<uint32_t>(a)));
 }
 
 int32_t CZepEngine::SendCustomMessage(const std::string& account, const std::string& serviceCmd,

@@ -34,7 +34,11 @@ public:
     bool OnNetOpen() { return m_network.openConn(); }
     bool OnNetClose() { return m_network.Close(); }
     void OnNetChanged(MNetwork::ENetwork_CONN_STATE kind) { m_network.SetConnInfo(kind); }
+    // The hook for a timer of the engine's own. It starts none.
     void OnTimerProc() {}
+    static void OnTimerProc(CZepEngine* engine) {
+        if (engine) engine->OnTimerProc();
+    }
 
     // Appends four of the eight traffic counters, or with `second` the other four.
     void GetCurrentDataCount(bool second, std::vector<int64_t>& counts);
@@ -87,7 +91,9 @@ public:
     void SetUinIntoWhiteListOfGrayUin(const std::string& account);
     void UnsetUinOutOfWhiteListOfGrayUin(const std::string& account);
 
-    void NotifyAsync(Business::BusinessPtr business, int32_t code) { m_manager.NotifyAsync(std::move(business), code); }
+    void NotifyAsync(Business::BusinessPtr business, int32_t code, std::optional<std::string> text = {}) {
+        m_manager.NotifyAsync(std::move(business), code, std::move(text));
+    }
     void RegisterToPushCenter(Business::BusinessPtr business) {
         m_manager.AddBusinessToPushCenter(std::move(business));
     }
@@ -101,24 +107,23 @@ public:
     void UnregisterObserver(IZepEngineObserver* observer);
     void NotifyEngineObserver(const _tagZepEngineNotifyInfo& info);
     void NotifyEngineObserver(const Business::CBusinessBase& business, int32_t result,
-                              const Business::ReportData& data = {}, const std::string& replyBody = {});
+                              const Business::ReportData& data = {}, const std::string& replyBody = {},
+                              const std::string& message = {});
 
 private:
     using Info = Business::_tagBusinessInfo;
 
     // Brings the results of one kind of business to its callback.
-    class ResponseWrapper final : public Business::IBusinessResponseObserver {
+    template <void (CZepEngine::*kCallback)(Business::CBusinessBase&, const Info&)>
+    class Wrapper final : public Business::IBusinessResponseObserver {
     public:
-        using Callback = void (CZepEngine::*)(Business::CBusinessBase&, const Info&);
-
-        ResponseWrapper(CZepEngine* engine, Callback callback) : m_engine(engine), m_callback(callback) {}
+        explicit Wrapper(CZepEngine* engine) : m_engine(engine) {}
         void OnBusinessCompleted(Business::CBusinessBase& business, const Info& info) override {
-            (m_engine->*m_callback)(business, info);
+            (m_engine->*kCallback)(business, info);
         }
 
     private:
         CZepEngine* m_engine;
-        Callback m_callback;
     };
 
     void LoadStores(const std::string& deviceId, const std::string& saveRootPath);
@@ -136,21 +141,40 @@ private:
     void OnAuthLoginCallback(Business::CBusinessBase& business, const Info& info);
     void OnSendVerifyCodeCallback(Business::CBusinessBase& business, const Info& info);
     void OnSendCustomMessageCallback(Business::CBusinessBase& business, const Info& info);
-    // For the token exchange, the picture refresh, the registration and the search.
-    void ReportAsItIs(Business::CBusinessBase& business, const Info& info);
+    void OnExchangeTokenCallback(Business::CBusinessBase& business, const Info& info);
+    void OnRefreshVerifyCodeCallback(Business::CBusinessBase& business, const Info& info);
+    void OnRegisterZepAccountCallback(Business::CBusinessBase& business, const Info& info);
+    void OnSearchZepAccountCallback(Business::CBusinessBase& business, const Info& info);
     void StoreLogin(const Business::CBusinessAuthorizeW& login);
     IZepEngineObserver* ObserverAt(size_t index);
 
-    ResponseWrapper m_onServerList{this, &CZepEngine::OnGetServerListCallback};
-    ResponseWrapper m_onServerTime{this, &CZepEngine::OnGetServerTimeCallback};
-    ResponseWrapper m_onGrayCheck{this, &CZepEngine::OnGrayUinCheckCallback};
-    ResponseWrapper m_onNameExchange{this, &CZepEngine::OnNameExchangeUinCallback};
-    ResponseWrapper m_onQuilletExchange{this, &CZepEngine::OnQuilletExchangeUinCallback};
-    ResponseWrapper m_onZepExchange{this, &CZepEngine::OnZepExchangeUinCallback};
-    ResponseWrapper m_onLogin{this, &CZepEngine::OnAuthLoginCallback};
-    ResponseWrapper m_onVerifyCode{this, &CZepEngine::OnSendVerifyCodeCallback};
-    ResponseWrapper m_onCustomMessage{this, &CZepEngine::OnSendCustomMessageCallback};
-    ResponseWrapper m_reportAsItIs{this, &CZepEngine::ReportAsItIs};
+    using CZepEngine_OnGetServerListCallbackWrapper = Wrapper<&CZepEngine::OnGetServerListCallback>;
+    using CZepEngine_OnGetServerTimeCallbackWrapper = Wrapper<&CZepEngine::OnGetServerTimeCallback>;
+    using CZepEngine_OnAuthLoginCallbackWrapper = Wrapper<&CZepEngine::OnAuthLoginCallback>;
+    using CZepEngine_OnExchangeTokenCallbackWrapper = Wrapper<&CZepEngine::OnExchangeTokenCallback>;
+    using CZepEngine_OnSendCustomMessageCallbackWrapper = Wrapper<&CZepEngine::OnSendCustomMessageCallback>;
+    using CZepEngine_OnRefreshVerifyCodeCallbackWrapper = Wrapper<&CZepEngine::OnRefreshVerifyCodeCallback>;
+    using CZepEngine_OnSendVerifyCodeCallbackWrapper = Wrapper<&CZepEngine::OnSendVerifyCodeCallback>;
+    using CZepEngine_OnGrayUinCheckCallbackWrapper = Wrapper<&CZepEngine::OnGrayUinCheckCallback>;
+    using CZepEngine_OnNameExchangeUinCallbackWrapper = Wrapper<&CZepEngine::OnNameExchangeUinCallback>;
+    using CZepEngine_OnQuilletExchangeUinCallbackWrapper = Wrapper<&CZepEngine::OnQuilletExchangeUinCallback>;
+    using CZepEngine_OnRegisterZepAccountCallbackWrapper = Wrapper<&CZepEngine::OnRegisterZepAccountCallback>;
+    using CZepEngine_OnSearchZepAccountCallbackWrapper = Wrapper<&CZepEngine::OnSearchZepAccountCallback>;
+    using CZepEngine_OnZepExchangeUinCallbackWrapper = Wrapper<&CZepEngine::OnZepExchangeUinCallback>;
+
+    CZepEngine_OnGetServerListCallbackWrapper m_onServerList{this};
+    CZepEngine_OnGetServerTimeCallbackWrapper m_onServerTime{this};
+    CZepEngine_OnAuthLoginCallbackWrapper m_onLogin{this};
+    CZepEngine_OnExchangeTokenCallbackWrapper m_onToken{this};
+    CZepEngine_OnSendCustomMessageCallbackWrapper m_onCustomMessage{this};
+    CZepEngine_OnRefreshVerifyCodeCallbackWrapper m_onNewPicture{this};
+    CZepEngine_OnSendVerifyCodeCallbackWrapper m_onVerifyCode{this};
+    CZepEngine_OnGrayUinCheckCallbackWrapper m_onGrayCheck{this};
+    CZepEngine_OnNameExchangeUinCallbackWrapper m_onNameExchange{this};
+    CZepEngine_OnQuilletExchangeUinCallbackWrapper m_onQuilletExchange{this};
+    CZepEngine_OnRegisterZepAccountCallbackWrapper m_onRegister{this};
+    CZepEngine_OnSearchZepAccountCallbackWrapper m_onSearch{this};
+    CZepEngine_OnZepExchangeUinCallbackWrapper m_onZepExchange{this};
 
     const std::string m_name;
     std::atomic<int64_t> m_lastCheckTime = 0;

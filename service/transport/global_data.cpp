@@ -1,8 +1,8 @@
 #include "service/transport/global_data.h"
 
 CGlobalData* CGlobalData::getInstance() {
-    static CGlobalData instance;
-    return &instance;
+    static CGlobalData m_GlobalData;
+    return &m_GlobalData;
 }
 
 void CGlobalData::Set(std::string& text, const std::string& value) {

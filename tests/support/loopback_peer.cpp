@@ -29,8 +29,8 @@ LoopbackPeer::LoopbackPeer() : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLO
     m_port = ntohs(address.sin_port);
 }
 
-void LoopbackPeer::Listen() {
-    EXPECT_EQ(listen(m_listener.Get(), SOMAXCONN), 0);
+void LoopbackPeer::Listen(int backlog) {
+    EXPECT_EQ(listen(m_listener.Get(), backlog), 0);
 }
 
 bool LoopbackPeer::HasCaller() const {

@@ -1,6 +1,8 @@
 // The far end of a TCP connection, scripted by the test on the test's own thread.
 #pragma once
 
+#include <sys/socket.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,7 +20,8 @@ public:
     LoopbackPeer();
 
     uint16_t Port() const { return m_port; }
-    void Listen();
+    // Connects beyond the backlog that are not accepted get no answer.
+    void Listen(int backlog = SOMAXCONN);
     bool HasCaller() const;
     // Takes the next connection in place of the current one.
     bool Accept();

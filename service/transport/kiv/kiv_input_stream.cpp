@@ -31,9 +31,12 @@ std::optional<common::ByteView> BufferReader::Take(size_t count) {
 }
 
 bool BufferReader::Require(size_t count) {
-    if (count <= m_cursor.Remaining()) return true;
+    return count <= m_cursor.Remaining() || Overflow();
+}
+
+bool BufferReader::Overflow() {
     UseUp();
-    Diagnose("buffer overflow when peekBuf, over %zu.", position());
+    Diagnose("buffer overflow when peekBuf, over %zu.", length());
     return false;
 }
 
@@ -230,6 +233,7 @@ std::optional<size_t> KivInputStream::EnterContainer(KivType wanted, uint8_t tag
 }
 
 // The count is held against the input before anything is allocated: a field takes at least one byte.
+// So is the sum of all counts, or many small containers could each claim the same bytes.
 std::optional<size_t> KivInputStream::ReadCount(KivType container, uint8_t tag) {
     const std::optional<int32_t> stated = ReadCountField();
     if (!stated) return std::nullopt;
@@ -242,7 +246,10 @@ std::optional<size_t> KivInputStream::ReadCount(KivType container, uint8_t tag) 
         return 0;
     }
     const auto count = static_cast<size_t>(*stated);
-    return Require(count * FieldsPerElement(container)) ? std::optional(count) : std::nullopt;
+    const size_t fields = count * FieldsPerElement(container);
+    m_fieldsCounted += fields;
+    const bool fits = m_fieldsCounted <= length() ? Require(fields) : Overflow();
+    return fits ? std::optional(count) : std::nullopt;
 }
 
 // Zero for a count that is absent, and nothing when the input ends before it does.

@@ -21,11 +21,13 @@ public:
     bool readBuf(std::span<uint8_t> out);
     bool skip(size_t count) { return Take(count).has_value(); }
     size_t position() const { return m_cursor.Position(); }
+    size_t length() const { return m_cursor.Position() + m_cursor.Remaining(); }
     bool atEnd() const { return m_cursor.Remaining() == 0; }
 
 protected:
     std::optional<common::ByteView> Take(size_t count);
     bool Require(size_t count);
+    bool Overflow();
     void UseUp() { m_cursor.TakeRest(); }
 
     template <std::integral T>
@@ -126,6 +128,7 @@ private:
     static bool Mismatch(const char* name, uint8_t tag, KivType type);
 
     int m_depth = 0;
+    size_t m_fieldsCounted = 0;  // by all containers so far
 };
 
 }  // namespace vodZEP

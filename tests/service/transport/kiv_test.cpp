@@ -174,6 +174,20 @@ TEST(Kiv, NestingIsCapped) {
     EXPECT_FALSE(findsFieldBehind(500'000));
 }
 
+TEST(KivReader, ManyListsCannotEachClaimTheSameBytes) {
+    std::string wire = Hex("09 0064");
+    for (int i = 0; i < 100; ++i) wire += Hex("0A 39 0103E8 0B");  // a record whose list claims 1000 elements
+    wire += std::string(1000, '\x0B');
+
+    std::vector<Sample> samples;
+    KivInputStream in(AsBytes(wire));
+    in.read(samples, 0);
+    size_t elements = 0;
+    for (const Sample& sample : samples) elements += sample.ids.size();
+    EXPECT_EQ(elements, 1000u);
+    EXPECT_TRUE(in.atEnd());
+}
+
 TEST(UniPacket, EncodesToTheWireLayout) {
     kel::UniPacket packet;
     packet.servantName = "test";

@@ -1,6 +1,5 @@
 #include "hall/runtime/login/engine/engine_login.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "hall/api/login/account_info.h"
@@ -18,17 +17,12 @@ using ornith::ZepLogin;
 // Not a static owner: at exit the host, which a save needs, is already gone.
 CVSLoginGameHall* g_strategy = nullptr;
 
-struct Credentials {
-    std::string account;
-    std::string passwordDigest;
-};
-
-Credentials HostCredentials() {
-    Credentials credentials{SystemAPI().GetAccount(), std::string(common::Md5::kDigestSize, '\0')};
+// Empty when the host keeps none.
+std::string HostPasswordDigest() {
+    std::string digest(common::Md5::kDigestSize, '\0');
     unsigned count = 0;
-    SystemAPI().GetMd5ByteArray(credentials.passwordDigest.data(), common::Md5::kDigestSize, count);
-    if (count == 0) credentials.passwordDigest.clear();
-    return credentials;
+    SystemAPI().GetMd5ByteArray(digest.data(), common::Md5::kDigestSize, count);
+    return count > 0 ? digest : std::string();
 }
 
 CDUserAccountInfo& Account() {
@@ -53,12 +47,12 @@ bool CVSLoginGameHall::Login(const char* account, const char* password, uint32_t
     m_state = State::LoggingIn;
     m_verifyShown = false;
 
-    const Credentials credentials =
-        account && password ? Credentials{account, ornith::CCrypt::Md5Hash(password)} : HostCredentials();
-    if (credentials.passwordDigest.empty()) return false;
-    const auto uin = static_cast<uint32_t>(std::strtoul(credentials.account.c_str(), nullptr, 10));
+    const bool given = account && password;
+    const uint32_t uin = ornith::AccountNumber(given ? account : SystemAPI().GetAccount());
+    const std::string digest = given ? ornith::CCrypt::Md5Hash(password) : HostPasswordDigest();
+    if (digest.empty()) return false;
     ZepLogin::ResetLogin();
-    ZepLogin::SendLoginToZep(uin, credentials.passwordDigest, (flags & kLoginPasswordTyped) != 0);
+    ZepLogin::SendLoginToZep(uin, digest, (flags & kLoginPasswordTyped) != 0);
 
     Account().m_Uin = uin;
     Account().m_rememberPassword = flags & kLoginRememberPassword;

@@ -19,17 +19,17 @@ void LoginExchange::Begin(uint64_t uid, const std::string& passwordDigest, bool 
     m_uid = uid;
     m_strLoginUin = std::to_string(uid);
     m_strPwdMd5 = passwordDigest;
-    m_tickets.hallInfo = {};
-    m_tickets.sigs = {};
+    m_tickets.m_oHallMsgInfo = {};
+    m_tickets.m_oSigs = {};
     m_cyclebufZepMsg = {};
     m_verifyCode = {};
     m_loginSeq = kNoSeq;
     m_pictureUnanswered = m_bIsEndMsgLogin = m_bCancelLogin = false;
-    verifyCodeReceiver = nullptr;
-    if (!engine) return Await(kZepNoBusiness);
+    m_pVerifyCode = nullptr;
+    if (!m_zepEngine) return Await(kZepNoBusiness);
 
-    engine->ResetConnectEndFlag();
-    if (!changed && engine->CheckSig(m_strLoginUin) && !engine->IsSigRejected(m_strLoginUin)) {
+    m_zepEngine->ResetConnectEndFlag();
+    if (!changed && m_zepEngine->CheckSig(m_strLoginUin) && !m_zepEngine->IsSigRejected(m_strLoginUin)) {
         FetchTickets(m_strLoginUin);
     } else {
         LogInWithPassword(kRequestTimeOutMs);
@@ -37,24 +37,24 @@ void LoginExchange::Begin(uint64_t uid, const std::string& passwordDigest, bool 
 }
 
 void LoginExchange::LogInWithPassword(int32_t timeOut) {
-    m_loginSeq = engine->AuthLogin(m_strLoginUin, m_strPwdMd5, timeOut);
+    m_loginSeq = m_zepEngine->AuthLogin(m_strLoginUin, m_strPwdMd5, timeOut);
     Await(m_loginSeq);
 }
 
 void LoginExchange::FetchTickets(const std::string& account) {
-    Await(engine->GetSigs(kEngineAppId, account, kRequestTimeOutMs));
+    Await(m_zepEngine->GetSigs(kEngineAppId, account, kRequestTimeOutMs));
 }
 
 void LoginExchange::SendVerifyCode(const std::string& code) {
     if (!std::exchange(m_pictureUnanswered, false)) return;
-    Await(engine->SendVerifyCode(m_strLoginUin, Business::kLoginCommand, m_verifyCode.seq, m_verifyCode.requestId,
-                                 m_verifyCode.pictureId, m_verifyCode.verifyValue, code, kVerifyTimeOutMs));
+    Await(m_zepEngine->SendVerifyCode(m_strLoginUin, Business::kLoginCommand, m_verifyCode.seq, m_verifyCode.requestId,
+                                      m_verifyCode.pictureId, m_verifyCode.verifyValue, code, kVerifyTimeOutMs));
 }
 
 void LoginExchange::RefreshVerifyCode() {
     if (!std::exchange(m_pictureUnanswered, false)) return;
-    Await(engine->RefreshVerifyCode(m_strLoginUin, Business::kLoginCommand, m_verifyCode.seq, m_verifyCode.requestId,
-                                    m_verifyCode.verifyValue, kVerifyTimeOutMs));
+    Await(m_zepEngine->RefreshVerifyCode(m_strLoginUin, Business::kLoginCommand, m_verifyCode.seq,
+                                         m_verifyCode.requestId, m_verifyCode.verifyValue, kVerifyTimeOutMs));
 }
 
 // A request that the engine refuses is never reported, so its code ends the login.
@@ -69,7 +69,7 @@ void LoginExchange::Cancel() {
 }
 
 void LoginExchange::End() {
-    verifyCodeReceiver = nullptr;
+    m_pVerifyCode = nullptr;
     m_bIsEndMsgLogin = true;
 }
 
@@ -77,6 +77,10 @@ void LoginExchange::Reset() {
     m_strLoginUin.clear();
     m_strPwdMd5.clear();
     m_tickets = {};
+}
+
+void LoginExchange::GetErrorRes(int32_t result) {
+    m_lastError = ErrorText(result);
 }
 
 // The notify threads' side.
@@ -105,9 +109,9 @@ void LoginExchange::OnEngineNotify(const _tagZepEngineNotifyInfo& info) {
 }
 
 void LoginExchange::KeepTickets(const std::string& account, const _tagCustomSignatureInfo& sigs) {
-    m_tickets.sigs = sigs;
-    if (engine->GetAuthData(account, m_tickets.authData)) m_tickets.OpenTicketBlocks();
-    hasLoginObj = true;
+    m_tickets.m_oSigs = sigs;
+    if (m_zepEngine->GetAuthData(account, m_tickets.m_oZepData)) m_tickets.OpenTicketBlocks();
+    m_bHaveLoginObj = true;
 }
 
 void LoginExchange::Post(ZepMsg::Kind kind, int32_t result, const _tagVerifyCode& verifyCode) {
@@ -127,7 +131,7 @@ std::optional<ZepMsg::Kind> LoginExchange::Poll() {
         return message->kind;
     }
     if (!IsNetworkLost()) return std::nullopt;
-    engine->ResetConnectEndFlag();
+    m_zepEngine->ResetConnectEndFlag();
     Fail(kNetworkLost);
     return Failed;
 }
@@ -144,12 +148,13 @@ void LoginExchange::Apply(const ZepMsg& message) {
 }
 
 bool LoginExchange::IsNetworkLost() const {
-    return engine && !m_bIsEndMsgLogin && engine->IsConnectEnd() && !engine->IsNetworkOK();
+    return m_zepEngine && !m_bIsEndMsgLogin && m_zepEngine->IsConnectEnd() && !m_zepEngine->IsNetworkOK();
 }
 
 // A login fails once: nothing that the engine still has to say about it counts.
 void LoginExchange::Fail(int32_t result) {
-    m_lastError = ErrorText(result);
+    GetErrorRes(result);
+    m_cyclebufZepMsg = {};
     m_iMsgSeq = m_loginSeq = kNoSeq;
     m_pictureUnanswered = false;
     End();

@@ -30,6 +30,8 @@ public:
     void Cancel();
     void Reset();
     void End();
+    // Makes the text of this result the last error.
+    void GetErrorRes(int32_t result);
 
     // On a notify thread.
     void OnEngineNotify(const _tagZepEngineNotifyInfo& info);
@@ -43,9 +45,9 @@ public:
     const std::string& LastError() const { return m_lastError; }
     const std::string& Picture() const { return m_verifyCode.picture; }
 
-    CZepEngineInterface* engine = nullptr;
-    ZepVerifyCode* verifyCodeReceiver = nullptr;
-    bool hasLoginObj = false;
+    CZepEngineInterface* m_zepEngine = nullptr;
+    ZepVerifyCode* m_pVerifyCode = nullptr;
+    bool m_bHaveLoginObj = false;
 
 private:
     static constexpr int32_t kNoSeq = -1;

@@ -1,6 +1,8 @@
 // The login driver's cipher, digests and byte-order helpers. The algorithms are those of the service stack.
 #pragma once
 
+#include <algorithm>
+
 #include "service/transport/ls_crypt.h"
 
 namespace ornith {
@@ -35,6 +37,9 @@ public:
     static LSCrypt::Digest Final(tagMD5State& context) { return context.Final(); }
     // The digest of `data` repeated so many times.
     static LSCrypt::Digest MessageDigest(common::ByteView data, int times);
+
+    static void memcpy(uint8_t* to, const uint8_t* from, size_t count) { std::copy_n(from, count, to); }
+    static void memset(uint8_t* to, uint8_t value, size_t count) { std::fill_n(to, count, value); }
 };
 
 }  // namespace ornith

@@ -1,7 +1,10 @@
 #include "hall/runtime/login/engine/zep_login.h"
 
+#include <cstdlib>
+
 #include "hall/api/system_api.h"
 #include "hall/runtime/login/engine/login_exchange.h"
+#include "hall/runtime/login/engine/zep_crypt.h"
 #include "hall/runtime/login/engine/zep_socket.h"
 #include "hall/runtime/login/engine/zep_time.h"
 
@@ -24,15 +27,10 @@ private:
     const std::lock_guard<std::mutex> m_hold{s_lock};
 };
 
-class ZepNotify final : public IZepEngineObserver {
-public:
-    void OnEngineNotify(const _tagZepEngineNotifyInfo& info) override { Locked()->OnEngineNotify(info); }
-};
-
 struct EngineObjects {
     CZepSocket socket;
     CZepTime time;
-    ZepNotify notify;
+    ZepLogin::ZepNotify notify;
     CZepEngineInterface engine;
 };
 
@@ -40,6 +38,14 @@ struct EngineObjects {
 EngineObjects* g_objects = nullptr;
 
 }  // namespace
+
+uint32_t AccountNumber(const std::string& account) {
+    return static_cast<uint32_t>(std::strtoul(account.c_str(), nullptr, 10));
+}
+
+void ZepLogin::ZepNotify::OnEngineNotify(const _tagZepEngineNotifyInfo& info) {
+    Locked()->OnEngineNotify(info);
+}
 
 void ZepLogin::NewZepObj() {
     using LxGame::ISystemAPI;
@@ -50,7 +56,7 @@ void ZepLogin::NewZepObj() {
     g_objects->engine.Init(kEngineAppId, LxGame::SystemAPI().GetAPNType() == kWifiApnType,
                            SystemText(&ISystemAPI::GetDeviceIMEI), SystemText(&ISystemAPI::GetDeviceIMSI),
                            SystemText(&ISystemAPI::GetSaveFilePath), &g_objects->socket, &g_objects->time);
-    Locked()->engine = &g_objects->engine;
+    Locked()->m_zepEngine = &g_objects->engine;
     g_objects->engine.RegisterObserver(&g_objects->notify);
 }
 
@@ -62,6 +68,10 @@ void ZepLogin::ReleaseZepObj() {
     g_objects->engine.UnInit();
     *Locked() = {};
     delete std::exchange(g_objects, nullptr);
+}
+
+void ZepLogin::SendLoginToZep(const std::string& account, const std::string& password, bool changed) {
+    SendLoginToZep(AccountNumber(account), CCrypt::Md5Hash(password), changed);
 }
 
 void ZepLogin::SendLoginToZep(uint64_t uid, const std::string& passwordDigest, bool changed) {
@@ -84,15 +94,20 @@ void ZepLogin::ResetLogin() {
     Locked()->Reset();
 }
 
-// The delegate is called without the lock, since it calls back.
+// The delegate is called without the lock, since it calls back. A failure ends the round: a delegate that logs in
+// again may be refused at once, and would never get out of here.
 void ZepLogin::HandleZepMessage(LxGame::ICDAuthServiceDelegate& delegate) {
     while (const std::optional<ZepMsg::Kind> news = Locked()->Poll()) {
         switch (*news) {
             case ZepMsg::Kind::TicketsFetched: delegate.AuthSuccess(); break;
             case ZepMsg::Kind::PictureWanted: delegate.AuthVerifyCode(); break;
-            case ZepMsg::Kind::Failed: delegate.AuthFailure(true); break;
+            case ZepMsg::Kind::Failed: return delegate.AuthFailure(true);
         }
     }
+}
+
+void ZepLogin::GetErrorRes(int32_t result) {
+    Locked()->GetErrorRes(result);
 }
 
 std::string ZepLogin::LastError() {
@@ -137,20 +152,20 @@ std::string ZepLogin::GetHallEncryptData() {
 std::string ZepLogin::GetGameCryptData(uint32_t value) {
     const Locked login;
     ZepUserSimpleInfo user;
-    if (login->engine) login->engine->GetUserSimpleInfo(login->Account(), user);
+    if (login->m_zepEngine) login->m_zepEngine->GetUserSimpleInfo(login->Account(), user);
     return login->Tickets().GetGameCryptData(value, user);
 }
 
 bool ZepLogin::IsHasLoginObj() {
-    return Locked()->hasLoginObj;
+    return Locked()->m_bHaveLoginObj;
 }
 
 void ZepLogin::SetHasLoginObj(bool has) {
-    Locked()->hasLoginObj = has;
+    Locked()->m_bHaveLoginObj = has;
 }
 
 void ZepLogin::RegistVerifyCode(ZepVerifyCode* receiver) {
-    Locked()->verifyCodeReceiver = receiver;
+    Locked()->m_pVerifyCode = receiver;
 }
 
 void ZepLogin::SetEndMsgLogin() {

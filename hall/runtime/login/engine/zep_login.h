@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "service/engine/engine_observer.h"
+
 namespace LxGame {
 
 class ICDAuthServiceDelegate {
@@ -24,13 +26,23 @@ namespace ornith {
 // Whoever shows the picture code of the current login. The driver only remembers it.
 class ZepVerifyCode;
 
+// The decimal number that the text begins with, or 0.
+uint32_t AccountNumber(const std::string& account);
+
 class ZepLogin {
 public:
+    // The one part that runs on the engine's notify threads.
+    class ZepNotify final : public IZepEngineObserver {
+    public:
+        void OnEngineNotify(const _tagZepEngineNotifyInfo& info) override;
+    };
+
     // Requests need the engine, which exists between these two. Releasing it forgets the login too.
     static void NewZepObj();
     static void ReleaseZepObj();
 
     // Stored tickets stand in for the password, unless it has `changed` or the server has rejected them.
+    static void SendLoginToZep(const std::string& account, const std::string& password, bool changed);
     static void SendLoginToZep(uint64_t uid, const std::string& passwordDigest, bool changed);
     static void SendVerifyCode(const std::string& code);
     static void RefreshVerifyCode();
@@ -40,7 +52,8 @@ public:
     // Tells the delegate what has come since the last call.
     static void HandleZepMessage(LxGame::ICDAuthServiceDelegate& delegate);
 
-    // UTF-8.
+    // Makes the text of this result the last error, which is UTF-8.
+    static void GetErrorRes(int32_t result);
     static std::string LastError();
     static std::string VerifyPicture();
 

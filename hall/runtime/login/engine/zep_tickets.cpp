@@ -22,11 +22,11 @@ struct AppTicket {
 };
 
 AppTicket TicketOf(const ZepTickets& tickets, uint32_t appId) {
-    if (const HallZepInfo& hall = tickets.hallInfo; hall.IsValid()) {
+    if (const HallZepInfo& hall = tickets.m_oHallMsgInfo; hall.IsValid()) {
         return appId == kZepHallAppId ? AppTicket{hall.hallTicketKey, hall.hallTicket}
                                       : AppTicket{hall.gameTicketKey, hall.gameTicket};
     }
-    for (const auto& [type, signature] : tickets.sigs.signatures) {
+    for (const auto& [type, signature] : tickets.m_oSigs.signatures) {
         fund::CIStreamPacket block(common::AsBytes(signature));
         int32_t blockAppId = 0;
         block >> blockAppId;
@@ -61,20 +61,20 @@ bool HallZepInfo::IsValid() const {
 }
 
 void ZepTickets::OpenTicketBlocks() {
-    const std::string key = CCrypt::Md5Hash(authData.a2);
-    for (auto& [type, signature] : sigs.signatures) {
+    const std::string key = CCrypt::Md5Hash(m_oZepData.a2);
+    for (auto& [type, signature] : m_oSigs.signatures) {
         if (type == kTicketBlock) signature = CCrypt::Decipher(signature, key).value_or(signature);
     }
 }
 
 std::string ZepTickets::GetSID() const {
-    return hallInfo.IsValid() ? hallInfo.sessionId : authData.sessionId;
+    return m_oHallMsgInfo.IsValid() ? m_oHallMsgInfo.sessionId : m_oZepData.sessionId;
 }
 
 std::string ZepTickets::GetA8() const {
-    if (hallInfo.IsValid()) return hallInfo.a8;
-    const auto found = std::ranges::find(sigs.signatures, kA8, &_tagCustomSignature::type);
-    return found == sigs.signatures.end() ? std::string() : found->signature;
+    if (m_oHallMsgInfo.IsValid()) return m_oHallMsgInfo.a8;
+    const auto found = std::ranges::find(m_oSigs.signatures, kA8, &_tagCustomSignature::type);
+    return found == m_oSigs.signatures.end() ? std::string() : found->signature;
 }
 
 std::string ZepTickets::GetSt(uint32_t appId) const {
@@ -93,7 +93,7 @@ uint32_t ZepTickets::GetTimeStampFromST(uint32_t appId) const {
 }
 
 std::string ZepTickets::GetHallEncryptData(uint32_t uin) const {
-    if (hallInfo.IsValid()) return hallInfo.hallEncryptData;
+    if (m_oHallMsgInfo.IsValid()) return m_oHallMsgInfo.hallEncryptData;
     std::array<uint8_t, kMaxHallDataSize> buffer;
     fund::COStreamPacket block(buffer);
     block << uin << GetA8() << GetTimeStampFromST(kZepHallAppId);
@@ -101,7 +101,7 @@ std::string ZepTickets::GetHallEncryptData(uint32_t uin) const {
 }
 
 std::string ZepTickets::GetGameCryptData(uint32_t value, const ZepUserSimpleInfo& user) const {
-    if (hallInfo.IsValid()) return hallInfo.gameEncryptData;
+    if (m_oHallMsgInfo.IsValid()) return m_oHallMsgInfo.gameEncryptData;
     std::array<uint8_t, kMaxGameDataSize> buffer;
     fund::COStreamPacket block(buffer);
     block << value << GetGtKey(kZepGameAppId) << GetSt(kZepGameAppId) << uint16_t{0} << uint32_t{0};

@@ -34,9 +34,9 @@ struct ZepTickets {
     std::string GetGameCryptData(uint32_t value, const ZepUserSimpleInfo& user) const;
 
     // While these are valid, everything is taken from them.
-    HallZepInfo hallInfo;
-    _tagCustomSignatureInfo sigs;
-    ZepAuthData authData;
+    HallZepInfo m_oHallMsgInfo;
+    _tagCustomSignatureInfo m_oSigs;
+    ZepAuthData m_oZepData;
 };
 
 }  // namespace ornith

@@ -88,7 +88,10 @@ protected:
 
     void ConnectRet(bool) override {}
     void AuthSuccess(bool verifyShown) override { events.push_back(verifyShown ? "success after picture" : "success"); }
-    void AuthFailure(bool, const char* text, bool) override { events.push_back(std::string("failure: ") + text); }
+    void AuthFailure(bool, const char* text, bool) override {
+        events.push_back(std::string("failure: ") + text);
+        if (retriesAtOnce-- > 0) Begin();
+    }
     void AuthVerifyCode(const VerifyCodeData* data) override {
         events.emplace_back(data->picture, data->picture + data->length);
     }
@@ -98,6 +101,7 @@ protected:
     ScopedSettings settings{AccessSettings(server.Port())};
     IVSLogin* strategy = nullptr;
     std::vector<std::string> events;
+    int retriesAtOnce = 0;
 };
 
 TEST_F(EngineLoginTest, APlainLoginLeavesTheGameTicketForTheHall) {
@@ -248,7 +252,26 @@ TEST_F(EngineLoginTest, AnAccountOutsideTheGrayReleaseFailsEveryTime) {
         strategy->CheckState();
         return !events.empty();
     }));
-    EXPECT_EQ(events, std::vector{kFailed});
+    EXPECT_EQ(std::exchange(events, {}), std::vector{kFailed});
+
+    retriesAtOnce = 10;
+    Begin();
+    strategy->CheckState();
+    EXPECT_EQ(events, std::vector{kFailed}) << "a handler that keeps trying must not hold up the tick";
+}
+
+TEST_F(EngineLoginTest, TwoFailuresWithinOneTickAreToldAsOne) {
+    Silence("login.chgTok");
+    Begin();
+    const int32_t seq = server.AwaitRequests("login.chgTok").at(0).seq;
+    for (const int32_t result : {203, 206}) ZepLogin::ZepNotify().OnEngineNotify({.seq = seq, .result = result});
+    for (int tick = 0; tick < 2; ++tick) strategy->CheckState();
+    EXPECT_EQ(events, std::vector<std::string>{"failure: 密码错误"});
+}
+
+TEST_F(EngineLoginTest, TheDriverTakesAnAccountAndAPasswordAsTexts) {
+    ZepLogin::SendLoginToZep(known::kNumber, known::kPassword, false);
+    EXPECT_EQ(NextEvent(), "success");
 }
 
 TEST_F(EngineLoginTest, ACancelledOrReplacedLoginIsNotHeardOf) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "common/clock.h"
 #include "common/gbk.h"
 #include "hall/runtime/login/engine/cycle_buffer.h"
@@ -25,9 +27,9 @@ const std::string kGameKey = "game key of 16 b";
 
 ZepTickets Tickets(const std::string& a8 = "A8") {
     ZepTickets tickets;
-    tickets.sigs.signatures = {{3, a8},
-                               {13, Hex("07000101") + kHallKey + Hex("0006 0001 5F3A2C80")},
-                               {13, Hex("00202401") + kGameKey + Hex("0005 0102030405")}};
+    tickets.m_oSigs.signatures = {{3, a8},
+                                  {13, Hex("07000101") + kHallKey + Hex("0006 0001 5F3A2C80")},
+                                  {13, Hex("00202401") + kGameKey + Hex("0005 0102030405")}};
     return tickets;
 }
 
@@ -75,8 +77,8 @@ TEST(ZepErrors, RejectedTicketsShareOneTip) {
 
 TEST(ZepTickets, OpensOnlyTheBlocksThatDecipher) {
     ZepTickets tickets = Tickets();
-    tickets.authData.a2 = "A2";
-    std::string& block = tickets.sigs.signatures[1].signature;
+    tickets.m_oZepData.a2 = "A2";
+    std::string& block = tickets.m_oSigs.signatures[1].signature;
     block = CCrypt::Encipher(block, CCrypt::Md5Hash("A2"));
     tickets.OpenTicketBlocks();
     EXPECT_EQ(tickets.GetTimeStampFromST(kZepHallAppId), 0x5F3A2C80u);
@@ -101,11 +103,11 @@ TEST(ZepTickets, SealsTheIdentityBlocksUnderTheHallKey) {
 
 TEST(ZepTickets, ValidHallInfoComesFirst) {
     ZepTickets tickets = Tickets();
-    tickets.hallInfo = {"id", "a8", "gk", "gt", "hk", "ht", "hd", "gd"};
+    tickets.m_oHallMsgInfo = {"id", "a8", "gk", "gt", "hk", "ht", "hd", "gd"};
     EXPECT_EQ(tickets.GetSID() + tickets.GetA8() + tickets.GetGtKey(1) + tickets.GetSt(kZepHallAppId) +
                   tickets.GetHallEncryptData(0) + tickets.GetGameCryptData(0, {}),
               "ida8gkhthdgd");
-    tickets.hallInfo.hallTicket = "h";
+    tickets.m_oHallMsgInfo.hallTicket = "h";
     EXPECT_EQ(tickets.GetA8(), "A8");
 }
 
@@ -145,6 +147,18 @@ TEST_F(ZepSocketTest, TalksAndSurvivesAPeerThatIsGone) {
     EXPECT_TRUE(test::Eventually([&] { return socket.Recv(buffer) == -1; }));
     // The first reports the reset; the second would raise SIGPIPE.
     for (int i = 0; i < 2; ++i) EXPECT_EQ(socket.Send(AsBytes("ping")), -1);
+}
+
+TEST_F(ZepSocketTest, AtExitAConnectThatHangsGivesUp) {
+    using namespace std::chrono_literals;
+    peer.Listen(0);
+    auto connects = std::async(std::launch::async, [&] {
+        while (Connect("127.0.0.1")) {
+        }
+    });
+    EXPECT_EQ(connects.wait_for(300ms), std::future_status::timeout);
+    g_bZepExitApp = true;
+    EXPECT_EQ(connects.wait_for(5s), std::future_status::ready);
 }
 
 TEST_F(ZepSocketTest, AtExitItRefusesEverythingButToClose) {
