@@ -14,6 +14,7 @@ constexpr int kFrameRounds = 32;
 
 constexpr size_t kHeadSize = 1;
 constexpr size_t kSaltSize = 2;
+constexpr size_t kZeroCount = kOverhead - kHeadSize - kSaltSize;
 constexpr uint8_t kPadCountMask = 0x07;
 
 uint32_t LoadWord(std::span<const uint8_t> bytes, size_t index) {
@@ -164,15 +165,19 @@ std::optional<size_t> Decrypt(std::span<const uint8_t> cipher, Key key, std::spa
     if (plainSize > out.size()) return std::nullopt;
 
     const size_t textStart = kHeadSize + padCount + kSaltSize;
-    for (size_t at = kHeadSize; at < cipher.size(); ++at) {
-        if (at % kBlockSize == 0) block = chain.Decrypt(cipher.subspan(at).first<kBlockSize>());
-        const uint8_t byte = block[at % kBlockSize];
-        if (at < textStart) continue;
-        if (at < textStart + plainSize) {
-            out[at - textStart] = byte;
-        } else if (byte != 0) {
-            return std::nullopt;
+    const size_t textEnd = textStart + plainSize;
+    for (size_t at = 0; at < cipher.size(); at += kBlockSize) {
+        if (at > 0) block = chain.Decrypt(cipher.subspan(at).first<kBlockSize>());
+        if (at >= textStart && at + kBlockSize <= textEnd) {
+            std::ranges::copy(block, &out[at - textStart]);
+            continue;
         }
+        for (size_t i = std::max(at, textStart); i < std::min(at + kBlockSize, textEnd); ++i) {
+            out[i - textStart] = block[i - at];
+        }
+    }
+    if (std::ranges::any_of(std::span(block).last(kZeroCount), [](uint8_t byte) { return byte != 0; })) {
+        return std::nullopt;
     }
     return plainSize;
 }
@@ -190,11 +195,9 @@ int FillerRand() {
     constexpr uint32_t kIncrement = 2531011;
     static std::atomic<uint32_t> state = static_cast<uint32_t>(lrand48());
 
-    uint32_t current = state.load();
-    uint32_t next = 0;
-    do {
-        next = current * kMultiplier + kIncrement;
-    } while (!state.compare_exchange_weak(current, next));
+    // Two threads may draw the same number, which does no harm and spares every packet several locked instructions.
+    const uint32_t next = state.load(std::memory_order_relaxed) * kMultiplier + kIncrement;
+    state.store(next, std::memory_order_relaxed);
     return static_cast<int>(next >> 16 & 0x7FFF);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/backend/blitter.h"
 
+#include "platform/engine/drawing/covers.h"
+
 namespace engine {
 
 Blitter::Blitter(Image& canvas)
@@ -10,17 +12,25 @@ Blitter::Blitter(Image& canvas)
 }
 
 void Blitter::Draw(std::span<const Stroke> strokes, const PixelRect& damage) {
-    Fill(kBlack, kOpaque, damage);
-    for (const Stroke& stroke : strokes) {
-        const PixelRect area = stroke.visible.Intersection(damage);
-        if (area.IsEmpty()) continue;
-        if (!stroke.region) {
-            DrawPiece(stroke, area);
-            continue;
-        }
-        for (const PixelRect& rect : stroke.region->rects) DrawPiece(stroke, rect.Intersection(area));
+    const Stroke ground{.target = damage, .visible = damage, .color = kBlack};
+    m_jobs.clear();
+    m_covers.clear();
+    Plan(ground, damage);
+    for (const Stroke& stroke : strokes) Plan(stroke, damage);
+    for (const Job& job : m_jobs) DrawUncovered(job);
+    DropUnusedTextures();
+}
+
+void Blitter::Plan(const Stroke& stroke, const PixelRect& damage) {
+    Texture* texture = stroke.frame ? &TextureFor(stroke) : nullptr;
+    if (texture) texture->used = true;
+    const PixelRect area = stroke.visible.Intersection(damage);
+    if (area.IsEmpty()) return;
+    if (stroke.opacity == kOpaque && !stroke.region) {
+        const PixelRect core = texture ? texture->warped->OpaqueCore().MovedBy(stroke.target.x, stroke.target.y) : area;
+        if (const PixelRect cover = core.Intersection(area); IsWorthCuttingOut(cover)) m_covers.push_back(cover);
     }
-    DropUnusedTextures(strokes);
+    m_jobs.push_back({&stroke, texture, area, m_covers.size()});
 }
 
 Blitter::Texture& Blitter::TextureFor(const Stroke& stroke) {
@@ -35,17 +45,28 @@ Blitter::Texture& Blitter::TextureFor(const Stroke& stroke) {
     return texture;
 }
 
-void Blitter::DrawPiece(const Stroke& stroke, const PixelRect& piece) {
-    if (piece.IsEmpty()) return;
-    if (stroke.frame) {
-        Blit(stroke, piece);
-    } else {
-        Fill(stroke.color, stroke.opacity, piece);
+void Blitter::DrawUncovered(const Job& job) {
+    m_parts.clear();
+    AppendUncovered(job.area, std::span(m_covers).subspan(job.firstCoverAbove), m_parts);
+    for (const PixelRect& part : m_parts) {
+        if (!job.stroke->region) {
+            DrawPiece(job, part);
+            continue;
+        }
+        for (const PixelRect& rect : job.stroke->region->rects) DrawPiece(job, rect.Intersection(part));
     }
 }
 
-void Blitter::Blit(const Stroke& stroke, const PixelRect& piece) {
-    const Texture& texture = TextureFor(stroke);
+void Blitter::DrawPiece(const Job& job, const PixelRect& piece) {
+    if (piece.IsEmpty()) return;
+    if (job.texture) {
+        Blit(*job.stroke, *job.texture, piece);
+    } else {
+        Fill(job.stroke->color, job.stroke->opacity, piece);
+    }
+}
+
+void Blitter::Blit(const Stroke& stroke, const Texture& texture, const PixelRect& piece) {
     SDL_Surface* surface = texture.surface.get();
     const bool covers = stroke.opacity == kOpaque && texture.warped->IsOpaque();
     SDL_SetSurfaceBlendMode(surface, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -73,14 +94,9 @@ void Blitter::Fill(Color color, int opacity, const PixelRect& piece) {
     }
 }
 
-void Blitter::DropUnusedTextures(std::span<const Stroke> strokes) {
-    for (auto& [key, texture] : m_textures) texture.used = false;
-    for (const Stroke& stroke : strokes) {
-        if (const auto found = m_textures.find({stroke.frame, stroke.warp}); found != m_textures.end()) {
-            found->second.used = true;
-        }
-    }
+void Blitter::DropUnusedTextures() {
     std::erase_if(m_textures, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, texture] : m_textures) texture.used = false;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/backend/surface.h"
 #include "platform/engine/drawing/painter.h"
@@ -27,16 +28,30 @@ private:
     };
     using TextureKey = std::tuple<const Frame*, Warp>;
 
+    // A stroke that touches the damage.
+    struct Job {
+        const Stroke* stroke;
+        const Texture* texture;  // Null for a fill.
+        PixelRect area;
+        std::size_t firstCoverAbove;
+    };
+
+    void Plan(const Stroke& stroke, const PixelRect& damage);
     Texture& TextureFor(const Stroke& stroke);
-    void DrawPiece(const Stroke& stroke, const PixelRect& piece);
-    void Blit(const Stroke& stroke, const PixelRect& piece);
+    void DrawUncovered(const Job& job);
+    void DrawPiece(const Job& job, const PixelRect& piece);
+    void Blit(const Stroke& stroke, const Texture& texture, const PixelRect& piece);
     void Fill(Color color, int opacity, const PixelRect& piece);
-    void DropUnusedTextures(std::span<const Stroke> strokes);
+    void DropUnusedTextures();
 
     Surface m_target;
     Ref<Image> m_fillRow;
     Surface m_fillSurface;
     std::map<TextureKey, Texture> m_textures;
+    // Of use only during Draw, and kept for their memory.
+    std::vector<Job> m_jobs;
+    std::vector<PixelRect> m_covers;
+    std::vector<PixelRect> m_parts;
 };
 
 }  // namespace engine

@@ -13,9 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
-constexpr int kBufferSamples = 2048;
+// The form of the game's own sounds. Any other would have the music resampled all the while it plays.
+constexpr int kSampleRate = 22050;
+constexpr int kMono = 1;
+constexpr int kBufferSamples = 1024;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kForEver = -1;
@@ -48,7 +49,7 @@ int ToMixerVolume(float volume) {
 
 Mixer::Mixer()
     : m_initialised(InitialiseAudio()),
-      m_open(m_initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+      m_open(m_initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples) == 0) {
     if (m_open) {
         Mix_AllocateChannels(kChannels);
     } else {

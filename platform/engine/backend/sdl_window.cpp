@@ -52,7 +52,9 @@ public:
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_frameStart + idle - Clock::now());
             if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
         }
-        std::this_thread::sleep_until(m_frameStart + interval);
+        // Counted from when the last frame was due, not from when it began: waking a little late must not add up.
+        m_frameDue = std::max(m_frameDue + std::chrono::round<Clock::duration>(interval), Clock::now());
+        std::this_thread::sleep_until(m_frameDue);
     }
 
 private:
@@ -81,6 +83,7 @@ private:
     SdlInput m_input;
     Canvas m_canvas;
     Clock::time_point m_frameStart = Clock::now();
+    Clock::time_point m_frameDue = m_frameStart;
     bool m_needsWholePicture = true;
 };
 

@@ -16,7 +16,9 @@ struct PixelRect {
     constexpr int Right() const { return x + width; }
     constexpr int Bottom() const { return y + height; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+    constexpr int PixelCount() const { return IsEmpty() ? 0 : width * height; }
 
+    constexpr PixelRect MovedBy(int right, int down) const { return {x + right, y + down, width, height}; }
     constexpr PixelRect Intersection(const PixelRect& other) const {
         const int left = std::max(x, other.x);
         const int top = std::max(y, other.y);

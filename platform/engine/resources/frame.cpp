@@ -1,17 +1,26 @@
 #include "platform/engine/resources/frame.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
-bool HasOnlyOpaquePixels(const Image& image, const PixelRect& area) {
-    constexpr std::uint32_t kAlphaBits = 0xFF000000;
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        const std::uint32_t* row = image.Row(y).data();
-        for (int x = area.x; x < area.Right(); ++x) {
-            if (row[x] < kAlphaBits) return false;
-        }
-    }
-    return true;
+// The opaque run through the middle of the area, with the rows above and below in which that run is opaque too.
+PixelRect FindOpaqueCore(const Image& image, const PixelRect& area) {
+    const auto isOpaque = [](std::uint32_t pixel) { return pixel >= 0xFF000000; };
+    const auto row = [&](int y) { return image.Row(area.y + y).data() + area.x; };
+    const int middle = area.height / 2;
+    int left = area.width / 2;
+    int right = left;
+    while (left > 0 && isOpaque(row(middle)[left - 1])) --left;
+    while (right < area.width && isOpaque(row(middle)[right])) ++right;
+
+    const auto runIsOpaque = [&](int y) { return std::all_of(row(y) + left, row(y) + right, isOpaque); };
+    int top = middle;
+    int bottom = middle;
+    while (top > 0 && runIsOpaque(top - 1)) --top;
+    while (bottom < area.height && runIsOpaque(bottom)) ++bottom;
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -20,9 +29,9 @@ Frame::Frame(Image* image, std::string name) : Frame(image, image->Bounds(), std
 
 Frame::Frame(Image* image, PixelRect area, std::string name) : m_image(image), m_area(area), m_name(std::move(name)) {}
 
-bool Frame::IsOpaque() const {
-    if (!m_opaque) m_opaque = HasOnlyOpaquePixels(*m_image, m_area);
-    return *m_opaque;
+PixelRect Frame::OpaqueCore() const {
+    if (!m_opaqueCore) m_opaqueCore = FindOpaqueCore(*m_image, m_area);
+    return *m_opaqueCore;
 }
 
 Ref<Frame> Frame::Cut(PixelRect piece, std::string name) const {

@@ -21,7 +21,9 @@ public:
     Size GetSize() const { return {m_area.width, m_area.height}; }
     // The name of the frame or file that it came from.
     const std::string& Name() const { return m_name; }
-    bool IsOpaque() const;
+    // A rectangle of opaque pixels around the middle, counted from the frame's top left. It may be empty.
+    PixelRect OpaqueCore() const;
+    bool IsOpaque() const { return OpaqueCore().PixelCount() == m_area.PixelCount(); }
 
     // A piece of this frame, counted from its top left. Null when the piece is empty or not wholly inside.
     Ref<Frame> Cut(PixelRect piece, std::string name = {}) const;
@@ -30,7 +32,7 @@ private:
     Ref<Image> m_image;
     PixelRect m_area;
     std::string m_name;
-    mutable std::optional<bool> m_opaque;
+    mutable std::optional<PixelRect> m_opaqueCore;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/engine/resources/pictures.h"
 
+#include <malloc.h>
+
 #include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/file_paths.h"
 #include "platform/engine/resources/sheet_file.h"
@@ -82,6 +84,8 @@ void Pictures::DropUnusedImages() {
     std::erase_if(m_files, [](const auto& entry) {
         return entry.second->RefCount() == 1 && entry.second->GetImage().RefCount() == 1;
     });
+    // The allocator would keep the megabytes of every sheet that it has ever held.
+    malloc_trim(0);
 }
 
 void Pictures::Clear() {

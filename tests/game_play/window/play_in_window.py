@@ -67,14 +67,14 @@ SCREENS = {
 class Game:
     """One start of the game, as ./run makes it."""
 
-    def __init__(self, desktop, folder, name):
+    def __init__(self, desktop, folder, name, variables):
         self.desktop = desktop
         self._saves = folder / "saves"
         self._journal = folder / f"{name}.journal"
         self._log = folder / f"{name}.log"
         self._seen = 0
         environment = {**os.environ, "DISPLAY": desktop.display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
-                       "JAVA_TOOL_OPTIONS": "-Xcheck:jni"}
+                       **variables}
         with self._log.open("w") as log:
             self.process = subprocess.Popen(
                 [PLAY, self._saves, "--seed", SEED, "--robot-delay", "60", "--journal", self._journal],
@@ -244,7 +244,7 @@ def second_visit(game, beans):
 
 
 def visit(desktop, folder, script, *arguments):
-    game = Game(desktop, folder, script.__name__)
+    game = Game(desktop, folder, script.__name__, {"JAVA_TOOL_OPTIONS": "-Xcheck:jni"})
     try:
         result = script(game, *arguments)
         game.stop()

@@ -50,6 +50,23 @@ TEST_F(DrawingTest, PicturesAreMirroredScaledAndTurned) {
     EXPECT_EQ(m_stage.PixelAt({100, 100}), kBlack);
 }
 
+TEST_F(DrawingTest, WhatAPictureLeavesOpenIsDrawnOnceBeneathIt) {
+    WritePicture("card.png", 100, 100, [](int x, int y) {
+        const bool open = x < 3 || x >= 95 || y < 7 || (x == 60 && y == 80);
+        return open ? 0 : 0xFF00FF00;
+    });
+    // A picture of the same size beneath, which the card hides for the most part.
+    WritePicture("veil.png", 100, 100, [](int, int) { return 0x80FF0000; });
+    Put("veil.png", {100, 100});
+    auto* card = Put("card.png", {100, 100});
+    for (const Point open : {Point(52, 100), {145, 100}, {100, 143}, {110, 69}}) {
+        EXPECT_TRUE(IsNear(m_stage.PixelAt(open), {128, 0, 0}));
+    }
+    EXPECT_EQ(m_stage.PixelAt({53, 142}), kGreen);
+    card->SetOpacity(128);
+    EXPECT_TRUE(IsNear(m_stage.PixelAt({100, 100}), {64, 128, 0}));
+}
+
 TEST_F(DrawingTest, TransparentPixelsDoNotDarkenAScaledEdge) {
     WritePicture("edge.png", 2, 2, [](int x, int) { return x == 0 ? 0xFFFFFFFF : 0; });
     m_scene->AddNew<ColorLayer>(kWhite, kOpaque);
