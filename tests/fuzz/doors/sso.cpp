@@ -69,7 +69,7 @@ BusinessPtr (*const kBusinesses[])() = {
 
 // What the login strategy makes of the signatures, taken as already deciphered.
 void ReadTickets(const CSecurityBusinessBase& business) {
-    const ornith::ZepTickets tickets{.sigs = business.GetCustomSigInfo()};
+    const ornith::ZepTickets tickets{.m_oSigs = business.GetCustomSigInfo()};
     tickets.GetHallEncryptData(1);
     tickets.GetGameCryptData(1, {.nickname = tickets.GetA8()});
 }

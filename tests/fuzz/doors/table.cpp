@@ -27,6 +27,7 @@ enum class TableStep : uint8_t {
     Button,   // a tap on one of the buttons that are shown
     Tap,      // x and y in units of four points
     Player,   // one of kPlayerNews, and the chair
+    Talk,     // a line of the hall's chat
     Count,
 };
 
@@ -61,7 +62,7 @@ public:
             m_table.Update();
             if (m_steps.size() < kStepsPerSeed && !m_ended) continue;
             m_steps.push_back(MakeStep(TableStep::Button, common::BytesOf(seed)));
-            m_steps.push_back(MakeStep(TableStep::Wait, common::Bytes{12}));
+            m_steps.push_back(MakeStep(TableStep::Wait, common::Bytes{kLongerThanATurn}));
             seeds.push_back(JoinSteps(m_steps));
             m_steps = {MessageStep(message::Snapshot(m_table.Hand(), kLocalChair))};
         }
@@ -69,6 +70,7 @@ public:
 
 private:
     static constexpr size_t kStepsPerSeed = 24;
+    static constexpr uint8_t kLongerThanATurn = 140;
 
     void OnGameMessage(common::ByteView bytes) override { m_steps.push_back(MessageStep(bytes)); }
     void OnHandStarted() override {}
@@ -107,13 +109,14 @@ public:
             case TableStep::Button: return TapShownButton(first);
             case TableStep::Tap: return m_stage.Tap(engine::Point{first * kPointsPerUnit, second * kPointsPerUnit});
             case TableStep::Player: return Command(Step{first}.PickFrom(kPlayerNews), UinAt(second % kSeatCount));
+            case TableStep::Talk: return Hall().game->OnChatMsg(std::ssize(step.data), step.data.data());
             case TableStep::Count: return;
         }
     }
 
     // In a few long frames, which cost no more than short ones.
     static void Wait(int quarters) {
-        constexpr int kFrames = 4;
+        constexpr int kFrames = 12;
         for (int frame = 0; frame < kFrames; ++frame) engine::Director::Shared().Tick(quarters / 4.0 / kFrames);
     }
 
@@ -146,13 +149,14 @@ public:
 
     std::vector<common::Bytes> Seeds() override {
         std::vector<common::Bytes> seeds;
-        for (const uint32_t seed : {1, 2}) HandRecorder{seed, seeds};
+        for (const uint32_t seed : {1, 2, 3, 4, 5}) HandRecorder{seed, seeds};
         Steps rare{MakeStep(TableStep::Player, common::Bytes{1, 1}), MakeStep(TableStep::Tap, common::Bytes{128, 25})};
         for (const auto& bytes : {message::Chat(11, -1, "hello /wx"), message::Chat(13, 2, "phrase"),
                                   message::NobodyCalled(), message::ForcedCall(kLocalChair), message::TaskMet(),
                                   message::PlayerLeft(1), message::GameEnd(message::EndReason::PlayerLeft)}) {
             rare.push_back(MessageStep(bytes));
         }
+        rare.push_back(MakeStep(TableStep::Talk, common::Bytes(64)));
         seeds.push_back(JoinSteps(rare));
         return seeds;
     }
