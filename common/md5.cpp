@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "common/bytes.h"
+
 namespace common {
 namespace {
 
@@ -54,7 +56,7 @@ Md5::Digest Md5::Of(std::span<const uint8_t> data) {
 }
 
 Md5::Digest Md5::Of(std::string_view text) {
-    return Of(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return Of(AsBytes(text));
 }
 
 void Md5::Update(std::span<const uint8_t> data) {

@@ -1,8 +1,8 @@
 #include "common/settings.h"
 
-#include <charconv>
 #include <variant>
 
+#include "common/numbers.h"
 #include "common/strings.h"
 
 namespace common {
@@ -58,8 +58,8 @@ bool Parse(std::string_view text, std::string& value) {
 }
 
 bool Parse(std::string_view text, uint16_t& port) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
-    return error == std::errc() && end == text.end() && port != 0;
+    port = ParseNumber<uint16_t>(text).value_or(0);
+    return port != 0;
 }
 
 template <class T>

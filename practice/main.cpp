@@ -1,7 +1,6 @@
 // kestr-practice: the practice servers as a program. It serves until it is told to end.
 #include <sys/signalfd.h>
 
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <random>
 
 #include "common/atomic_file.h"
+#include "common/numbers.h"
 #include "practice/servers.h"
 
 namespace {
@@ -31,23 +31,18 @@ struct Arguments {
     std::string journalPath;
 };
 
-bool ReadNumber(std::string_view text, uint32_t& number) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end();
-}
-
 bool ApplyOption(std::string_view name, std::string_view value, Arguments& arguments) {
-    uint32_t number = 0;
+    const std::optional<uint32_t> number = common::ParseNumber<uint32_t>(value);
     if (name == "--save-dir") {
         arguments.servers.saveDir = value;
     } else if (name == "--settings-out") {
         arguments.settingsPath = value;
     } else if (name == "--journal") {
         arguments.journalPath = value;
-    } else if (name == "--seed" && ReadNumber(value, number)) {
-        arguments.servers.tables.seed = number;
-    } else if (name == "--robot-delay" && ReadNumber(value, number)) {
-        arguments.servers.tables.robotDelay = std::chrono::milliseconds(number);
+    } else if (name == "--seed" && number) {
+        arguments.servers.tables.seed = *number;
+    } else if (name == "--robot-delay" && number) {
+        arguments.servers.tables.robotDelay = std::chrono::milliseconds(*number);
     } else {
         return false;
     }

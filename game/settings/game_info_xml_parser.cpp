@@ -1,9 +1,9 @@
 #include "game/settings/game_info_xml_parser.h"
 
-#include <cstdlib>
 
 #include "game/settings/user_default.h"
 #include "platform/engine/resources/file_paths.h"
+#include "common/numbers.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ bool IsUpdateKey(std::string_view name) {
     return name == "MiniVersion" || name == "CurrVersion" || name == Utils::getGameUpdateKey();
 }
 
-std::int32_t ToNumber(std::string_view text) {
-    return static_cast<std::int32_t>(std::strtoul(std::string(text).c_str(), nullptr, 10));
-}
-
 void StoreTickets(const std::vector<XmlAttribute>& attributes) {
     for (const auto& [name, value] : attributes) Store().getSceneTickets()[std::string(name)] = value;
 }
@@ -32,10 +28,10 @@ void AddTask(const std::vector<XmlAttribute>& attributes) {
     if (list.count >= GameProgressTask::kCapacity) return;
     OneGameProgressTask& task = list.tasks[list.count++];
     for (const auto& [name, value] : attributes) {
-        if (name == "nScene") task.scene = ToNumber(value);
-        if (name == "nCondition") task.condition = ToNumber(value);
-        if (name == "nWinBeans") task.winBeans = ToNumber(value);
-        if (name == "MissionId") task.missionId = ToNumber(value);
+        if (name == "nScene") task.scene = common::LeadingNumber<std::int32_t>(value);
+        if (name == "nCondition") task.condition = common::LeadingNumber<std::int32_t>(value);
+        if (name == "nWinBeans") task.winBeans = common::LeadingNumber<std::int32_t>(value);
+        if (name == "MissionId") task.missionId = common::LeadingNumber<std::int32_t>(value);
         if (name == "nWinText") task.winText = value;
     }
 }

@@ -40,8 +40,9 @@ void GameTable::Welcome() {
     Send(message::Seats(m_setup));
     Send(message::Snapshot(Hand(), m_setup.humanChair));
     Send(message::Task(Hand()));
-    // The client starts its clock afresh.
-    if (Hand().turn == m_setup.humanChair) WaitFor(kHumanDeadline);
+    // The client starts its clock afresh. And the snapshot has told what was still to be announced: a landlord who
+    // was named after it would be given the bottom cards twice.
+    if (Hand().turn == m_setup.humanChair || m_postponed) WaitForTurn(Hand().turn);
 }
 
 void GameTable::OnHumanReady() {

@@ -22,6 +22,8 @@ constexpr int kShowStrength = 27;
 constexpr int kEndgameCards = 10;
 // The farmers have three hands' worth of bombs between them, and can afford to start sooner.
 constexpr int kDangerousLandlordCards = 24;
+// From the jack up, a partner's play makes the landlord pay without help.
+constexpr int kHighestGuardedLevel = kLevelAce - 4;
 
 // A seat's cards by level.
 class Groups {
@@ -84,11 +86,15 @@ CardSet Lead(const CardSet& cards) {
     return play;
 }
 
+int LevelOf(const Play& play) {
+    return CardSet::GetCardLevel(play.cards.codes[0]);
+}
+
 // The farmer before the landlord raises a partner's low play, on which the landlord would shed a weak card.
 bool GuardsPartner(const HandState& hand, const Play& answer) {
-    const SeatState& partner = hand.seats[hand.toBeat];
-    return NextChair(hand.turn) == hand.landlord && answer.type == partner.lastPlay.type &&
-           answer.type != HandType::Bomb && CardSet::GetCardLevel(answer.cards.codes[0]) <= kLevelAce;
+    const Play& partners = hand.seats[hand.toBeat].lastPlay;
+    return NextChair(hand.turn) == hand.landlord && answer.type == partners.type && answer.type != HandType::Bomb &&
+           LevelOf(partners) <= kHighestGuardedLevel && LevelOf(answer) <= kLevelAce;
 }
 
 CardSet Follow(const HandState& hand) {

@@ -2,8 +2,7 @@
 
 #include <strings.h>
 
-#include <charconv>
-
+#include "common/numbers.h"
 #include "common/strings.h"
 
 namespace practice {
@@ -13,7 +12,7 @@ size_t ContentLength(std::string_view head) {
     constexpr std::string_view kName = "Content-Length:";
     for (const std::string_view line : common::Split(head, '\n')) {
         if (line.size() < kName.size() || strncasecmp(line.data(), kName.data(), kName.size()) != 0) continue;
-        return ReadNumber(common::Trim(line.substr(kName.size())));
+        return common::ParseNumber<uint32_t>(common::Trim(line.substr(kName.size()))).value_or(0);
     }
     return 0;
 }
@@ -22,7 +21,7 @@ std::string Decode(std::string_view text) {
     std::string decoded;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            decoded += static_cast<char>(ReadNumber(text.substr(i + 1, 2), 16));
+            decoded += static_cast<char>(common::ParseNumber<uint8_t>(text.substr(i + 1, 2), 16).value_or(0));
             i += 2;
         } else {
             decoded += text[i] == '+' ? ' ' : text[i];
@@ -58,10 +57,8 @@ std::string FormField(std::string_view form, std::string_view name) {
     return {};
 }
 
-uint32_t ReadNumber(std::string_view text, int base) {
-    uint32_t number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number, base);
-    return error == std::errc() && end == text.end() ? number : 0;
+uint32_t FormNumber(std::string_view form, std::string_view name) {
+    return common::ParseNumber<uint32_t>(FormField(form, name)).value_or(0);
 }
 
 }  // namespace practice

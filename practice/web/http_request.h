@@ -18,8 +18,7 @@ std::optional<HttpRequest> ReadHttpRequest(std::string_view stream);
 
 // The decoded value of a field in a query or a form; empty when there is none.
 std::string FormField(std::string_view form, std::string_view name);
-
-// 0 unless the whole text is a number in that base.
-uint32_t ReadNumber(std::string_view text, int base = 10);
+// 0 unless the field is a decimal number.
+uint32_t FormNumber(std::string_view form, std::string_view name);
 
 }  // namespace practice

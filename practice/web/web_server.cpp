@@ -38,8 +38,8 @@ std::string WebServer::Respond(const HttpRequest& request) {
 
 // No payment follows, so the goods are granted at once.
 std::string WebServer::Order(std::string_view query) {
-    const uint32_t uin = ReadNumber(FormField(query, "openid"));
-    const Goods* goods = FindRow(kGoods, &Goods::index, ReadNumber(FormField(query, "goodsindex")));
+    const uint32_t uin = FormNumber(query, "openid");
+    const Goods* goods = FindRow(kGoods, &Goods::index, FormNumber(query, "goodsindex"));
     if (!m_proxy.IsConnected(uin)) return Refusal("not logged in");
     if (!goods) return Refusal("no such goods");
 

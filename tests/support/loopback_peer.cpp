@@ -21,13 +21,21 @@ uint32_t LoopbackAddress() {
     return htonl(INADDR_LOOPBACK);
 }
 
-LoopbackPeer::LoopbackPeer() : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+uint16_t BindToFreePort(const common::UniqueFd& socket) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {LoopbackAddress()}};
     socklen_t size = sizeof address;
-    EXPECT_EQ(bind(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), &size);
-    m_port = ntohs(address.sin_port);
+    EXPECT_EQ(bind(socket.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
 }
+
+bool ConnectToLoopback(const common::UniqueFd& socket, uint16_t port) {
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {LoopbackAddress()}};
+    return connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+LoopbackPeer::LoopbackPeer()
+    : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), m_port(BindToFreePort(m_listener)) {}
 
 void LoopbackPeer::Listen(int backlog) {
     EXPECT_EQ(listen(m_listener.Get(), backlog), 0);

@@ -13,6 +13,9 @@ namespace test {
 
 // In network byte order.
 uint32_t LoopbackAddress();
+// Answers the port that the socket got.
+uint16_t BindToFreePort(const common::UniqueFd& socket);
+bool ConnectToLoopback(const common::UniqueFd& socket, uint16_t port);
 
 // Holds a free port. Connects are refused until Listen. Whatever waits gives up after five seconds.
 class LoopbackPeer {

@@ -1,7 +1,6 @@
 // A host socket for the service stack that connects to loopback, whatever host it is given.
 #pragma once
 
-#include <arpa/inet.h>
 #include <poll.h>
 
 #include <mutex>
@@ -27,9 +26,8 @@ public:
     bool Disconnect() override { return Close(); }
 
     bool Connect(const std::string&, int port) override {
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {LoopbackAddress()}};
         const std::lock_guard lock(m_lock);
-        return connect(m_stream.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        return ConnectToLoopback(m_stream, port);
     }
 
     int Send(common::ByteView bytes) override {

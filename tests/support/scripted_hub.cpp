@@ -1,7 +1,6 @@
 #include "tests/support/scripted_hub.h"
 
-#include <cstdio>
-
+#include "service/business/hex_text.h"
 #include "tests/support/card_text.h"
 
 namespace test {
@@ -20,16 +19,6 @@ bool g_scripted = false;
                        Creator::FinalizeModule);
 }
 
-std::string Hex(common::ByteView bytes) {
-    std::string text;
-    for (const uint8_t byte : bytes) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", byte);
-        text += digits;
-    }
-    return text;
-}
-
 common::Bytes Message(int mainId, int subId, const Body& body) {
     return Body{mainId, subId}.Int(6 + std::ssize(body.bytes)).Text(common::AsText(body.bytes)).bytes;
 }
@@ -37,7 +26,7 @@ common::Bytes Message(int mainId, int subId, const Body& body) {
 }  // namespace
 
 int ScriptedHall::SendGameMsg(long length, const unsigned char* message) {
-    sent.push_back(Hex({message, message + length}));
+    sent.push_back(Business::BufToHexStr({message, message + length}));
     return 0;
 }
 
@@ -71,7 +60,7 @@ Body& Body::Cards(std::string_view faces) {
 }
 
 std::string Wire(int mainId, int subId, const Body& body) {
-    return Hex(Message(mainId, subId, body));
+    return Business::BufToHexStr(Message(mainId, subId, body));
 }
 
 ScriptedHub::ScriptedHub() {

@@ -1,11 +1,11 @@
 #include "game/hub/lobby/room_table.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "common/atomic_file.h"
 #include "game/settings/user_default.h"
 #include "hall/api/system_api.h"
+#include "common/numbers.h"
 
 namespace lobby {
 namespace {
@@ -19,7 +19,7 @@ void StoreRoom(const LxGame::_tagSceneOnlineNodeEx& room) {
     settings.setSceneMoneyLimit(sceneId, room.lowLimit, upLimit);
     settings.setSceneOnlineNum(sceneId, room.onlineCount);
     // This game's directory names each room by its multiple.
-    settings.setSceneMult(sceneId, static_cast<int>(std::strtol(room.Name().c_str(), nullptr, 10)));
+    settings.setSceneMult(sceneId, common::LeadingNumber<int>(room.Name()));
 }
 
 }  // namespace

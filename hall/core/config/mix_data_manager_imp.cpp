@@ -6,6 +6,7 @@
 #include <random>
 
 #include "common/atomic_file.h"
+#include "common/ipv4.h"
 #include "common/settings.h"
 #include "hall/api/hall_strings.h"
 #include "hall/api/nox_hall.h"
@@ -16,7 +17,6 @@
 #include "hall/core/config/xml_reading.h"
 #include "hall/core/hall_string_ids.h"
 #include "hall/core/room/events/room_event_dispatcher.h"
-#include "hall/transport/net/address.h"
 
 namespace LxGame {
 namespace {
@@ -87,7 +87,7 @@ std::optional<ServerAddress> CMixDataManagerImp::QueryVarroInfo(std::size_t maxP
 
     const std::vector<_tagIPPortInfo>& entries = group->second;
     std::minstd_rand random(SystemAPI().GetCurrentTime());
-    const std::optional<uint32_t> ip = ResolveHost(entries[random() % entries.size()].ip);
+    const std::optional<uint32_t> ip = common::ResolveHost(entries[random() % entries.size()].ip);
     if (!ip) return std::nullopt;
     ServerAddress address;
     address.ip = *ip;

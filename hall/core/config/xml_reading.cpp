@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 #include "hall/api/file_mgr.h"
+#include "common/numbers.h"
 
 namespace LxGame {
 
@@ -21,7 +21,7 @@ bool EnterElem(ITinyXMLParser& xml, const char* name) {
 }
 
 int LeadingInt(const std::string& text) {
-    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<int64_t>(common::LeadingNumber<int64_t>(text), INT_MIN, INT_MAX));
 }
 
 std::string TextAttrib(const ITinyXMLParser& xml, const char* name, std::size_t maxLength) {

@@ -1,4 +1,5 @@
 // The proxy manager's life cycle and its link.
+#include "common/ipv4.h"
 #include "common/settings.h"
 #include "common/strings.h"
 #include "hall/api/carrier.h"
@@ -6,7 +7,6 @@
 #include "hall/api/system_api.h"
 #include "hall/core/proxy/game_hall_protocol_manager_imp.h"
 #include "hall/transport/monitor/monitor_service.h"
-#include "hall/transport/net/address.h"
 #include "hall/transport/net/net_manager.h"
 #include "hall/transport/packet/base_protocol_handler_imp.h"
 
@@ -87,7 +87,7 @@ bool CGameHallProtocolManagerImp::ConnectToSvr(bool byDefaultAddress) {
 
 void CGameHallProtocolManagerImp::ConnectToDefaultAddress() {
     const common::Settings& settings = common::GetSettings();
-    const std::optional<uint32_t> ip = ResolveHost(settings.proxyHost);
+    const std::optional<uint32_t> ip = common::ResolveHost(settings.proxyHost);
     if (!ip) {
         GetNoxLoggerInstance()->OutputErrLog("Can't resolve %s", settings.proxyHost.c_str());
         return;
@@ -108,7 +108,7 @@ bool CGameHallProtocolManagerImp::ConnectToListedAddress() {
     log.OutputTraceLog("Start To Connect to Varro with xmllist. IP = %u", proxy->ip);
     if (m_link->ConnectToServer(proxy->ip, proxy->ports) != 0) return false;
 
-    const std::string address = AddressToText(proxy->ip);
+    const std::string address = common::AddressToText(proxy->ip);
     const uint16_t port = proxy->ports.front();
     log.OutputTraceLog("Start To Connect to Varro. IP = %s, Port = %u", address.c_str(), port);
     Monitor::GetMonitorServiceInstance()->BeginMonitorEvent(kProxyConnectMeasurement, 0, 0, address, port,

@@ -1,8 +1,8 @@
 #include "hall/core/room/room_guide_string_parser.h"
 
-#include <cstdlib>
 
 #include "hall/core/room/room_texts.h"
+#include "common/numbers.h"
 
 namespace LxGame {
 namespace {
@@ -67,7 +67,7 @@ std::optional<int32_t> GetNumber(const std::vector<std::string>& fields, NumberK
 
 std::optional<int32_t> RoomValueAsNumber(const std::optional<std::string>& value, size_t maxLength) {
     if (!value) return std::nullopt;
-    return value->size() <= maxLength ? static_cast<int32_t>(std::strtol(value->c_str(), nullptr, 10)) : 0;
+    return value->size() <= maxLength ? common::LeadingNumber<int32_t>(*value) : 0;
 }
 
 bool CRoomGuideStringParser::Initialize() {

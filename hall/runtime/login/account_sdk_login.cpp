@@ -1,12 +1,12 @@
 #include "hall/runtime/login/account_sdk_login.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "hall/api/login/account_info.h"
 #include "hall/runtime/bridges/hall_launch_bridge.h"
 #include "hall/runtime/login/remembered_accounts.h"
+#include "common/numbers.h"
 
 namespace LxGame {
 namespace {
@@ -51,7 +51,7 @@ void CVSLoginCD::BeginLogin(const char* account) {
     if (m_state == State::LoggedIn) Logout();
     m_state = State::LoggingIn;
     m_verifyShown = false;
-    m_uin = static_cast<uint32_t>(std::strtoul(account, nullptr, 10));
+    m_uin = common::LeadingNumber<uint32_t>(account);
     Account().m_appId = kLoginAppId;
 }
 

@@ -1,9 +1,9 @@
 // The game process's readers of configuration texts: scene lists, dates and times of day.
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "common/numbers.h"
 #include "hall/runtime/modules/game_process.h"
 
 namespace LxGame {
@@ -18,7 +18,7 @@ std::vector<int> NumbersIn(const char* text, const char* delimiters) {
     if (!text || !delimiters) return numbers;
     for (text += std::strspn(text, delimiters); *text; text += std::strspn(text, delimiters)) {
         const std::string token(text, std::strcspn(text, delimiters));
-        numbers.push_back(std::atoi(token.c_str()));
+        numbers.push_back(common::LeadingNumber<int>(token));
         text += token.size();
     }
     return numbers;

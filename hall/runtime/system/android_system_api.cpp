@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "common/clock.h"
+#include "common/numbers.h"
 #include "hall/runtime/bridges/helper_bridge.h"
 #include "hall/runtime/text/string_manipulate.h"
 
@@ -17,10 +16,6 @@ constexpr int kSystemTypeAndroid = 2;
 constexpr int kDeviceTypeAndroidPhone = 4;
 constexpr mode_t kDirectoryMode = 0777;
 
-uint32_t LeadingNumber(std::string_view text) {
-    return static_cast<uint32_t>(std::strtol(std::string(text).c_str(), nullptr, 10));
-}
-
 }  // namespace
 
 uint32_t ParseDottedVersion(std::string_view text) {
@@ -30,10 +25,10 @@ uint32_t ParseDottedVersion(std::string_view text) {
     for (; dots < kMaxDots; ++dots) {
         const size_t dot = text.rfind('.');
         if (dot == std::string_view::npos || dot == 0) break;
-        packed |= LeadingNumber(text.substr(dot + 1)) << (8 * dots);
+        packed |= common::LeadingNumber<uint32_t>(text.substr(dot + 1)) << (8 * dots);
         text = text.substr(0, dot);
     }
-    return dots < 2 ? packed : packed | LeadingNumber(text) << (8 * dots);
+    return dots < 2 ? packed : packed | common::LeadingNumber<uint32_t>(text) << (8 * dots);
 }
 
 uint32_t CAndroidSystemAPI::GetCurrentProcessID() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/atomic_file.h"
+#include "common/numbers.h"
 #include "hall/runtime/system/singleton.h"
 #include "hall/runtime/text/file_memory_read_stream.h"
 
@@ -102,7 +103,7 @@ const std::string* NTMConfig::FindValue(const std::string& section, const std::s
 
 bool NTMConfig::GetInteger(const std::string& section, const std::string& key, int& out, int fallback) const {
     const std::string* value = FindValue(section, key);
-    out = value ? std::atoi(value->c_str()) : fallback;
+    out = value ? common::LeadingNumber<int>(*value) : fallback;
     return value;
 }
 

@@ -1,9 +1,9 @@
 #include "hall/runtime/text/res_manager.h"
 
-#include <cstdlib>
 #include <map>
 #include <utility>
 
+#include "common/numbers.h"
 #include "hall/api/file_mgr.h"
 #include "hall/api/nox_logger.h"
 #include "hall/runtime/text/placeholder_format.h"
@@ -42,7 +42,7 @@ bool CResManagerImp::Initialize(const char* xmlFile) {
     const XmlParserPtr xml(CreateXMLParser());
     if (!xml->SetDoc(content->c_str()) || !EnterElement(*xml, "NOX") || !EnterElement(*xml, "String")) return false;
     while (xml->FindElem()) {
-        const auto id = static_cast<unsigned>(std::strtoul(xml->Attrib("id").value_or("").c_str(), nullptr, 10));
+        const auto id = common::LeadingNumber<unsigned>(xml->Attrib("id").value_or(""));
         m_texts.emplace(id, xml->Attrib("str").value_or("").substr(0, kMaxTextLength));
     }
     return true;

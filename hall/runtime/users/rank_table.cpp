@@ -1,9 +1,9 @@
 #include "hall/runtime/users/rank_table.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "common/bytes.h"
+#include "common/numbers.h"
 #include "hall/api/file_mgr.h"
 #include "hall/runtime/text/config_parser.h"
 
@@ -26,7 +26,7 @@ std::optional<RankTable> RankTable::Load() {
     if (!section) return table;
     for (const auto& [name, value] : section->keys) {
         if (name.empty() || value.empty() || table.m_ranks.size() == kMaxRanks) continue;
-        table.m_ranks.push_back({name.substr(0, kMaxNameLength), std::atoi(value.c_str())});
+        table.m_ranks.push_back({name.substr(0, kMaxNameLength), common::LeadingNumber<int>(value)});
     }
     return table;
 }

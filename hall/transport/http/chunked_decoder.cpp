@@ -1,11 +1,11 @@
 #include "hall/transport/http/chunked_decoder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 
 #include "common/byte_reader.h"
+#include "common/numbers.h"
 #include "common/strings.h"
 #include "hall/api/nox_logger.h"
 
@@ -16,12 +16,7 @@ constexpr size_t kMaxLineLength = 100;  // with its carriage return
 
 // A size line is hexadecimal digits, perhaps with extensions behind a semicolon.
 std::optional<uint32_t> HexStringToInt(std::string_view line) {
-    const std::string_view digits = common::Trim(line.substr(0, line.find(';')));
-    const char* last = digits.data() + digits.size();
-    uint32_t size = 0;
-    const auto [end, error] = std::from_chars(digits.data(), last, size, 16);
-    if (error != std::errc() || end != last) return std::nullopt;
-    return size;
+    return common::ParseNumber<uint32_t>(common::Trim(line.substr(0, line.find(';'))), 16);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "common/bytes.h"
+#include "common/ipv4.h"
 #include "hall/api/nox_hall.h"
 #include "hall/api/nox_logger.h"
-#include "hall/transport/net/address.h"
 
 namespace LxGame {
 namespace {
@@ -129,7 +129,7 @@ void CConcreteHttpProtocolHandler::OnTimer(uint32_t id) {
 void CConcreteHttpProtocolHandler::ResolveAndConnect() {
     StopTimer(m_hostTimerId);
     GetNoxLoggerInstance()->OutputTraceLog("gethostbyname");
-    const std::optional<uint32_t> ip = ResolveHost(m_exchange.request.host);
+    const std::optional<uint32_t> ip = common::ResolveHost(m_exchange.request.host);
     if (!ip) return Fail(kHttpHostNotFound);
 
     GetNoxLoggerInstance()->OutputTraceLog("ConnectToServer:ip:%d", static_cast<int>(*ip));

@@ -16,7 +16,7 @@ constexpr size_t kMaxLocations = 16;
 
 // The digits at the start of a text; 0 when there are none or they overflow.
 template <class Number>
-Number LeadingNumber(std::string_view text) {
+Number LeadingDigits(std::string_view text) {
     Number value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
@@ -73,7 +73,7 @@ std::optional<tagHttpRequest> URL2HTTPREQUEST(std::string_view url) {
     const size_t colon = authority.find(':');
 
     tagHttpRequest request{std::string(authority.substr(0, colon)), kHttpPort, std::string(url.substr(slash))};
-    if (colon != std::string_view::npos) request.port = LeadingNumber<uint16_t>(authority.substr(colon + 1));
+    if (colon != std::string_view::npos) request.port = LeadingDigits<uint16_t>(authority.substr(colon + 1));
     if (request.host.empty() || request.host.size() > kMaxHostLength) return std::nullopt;
     if (request.port == 0 || request.path.size() > kMaxPathLength) return std::nullopt;
     return request;
@@ -113,13 +113,13 @@ std::string FormatHttpDownRequest(const std::string& url, const tagHttpRequest& 
 int QueryResponseCodeFromResponse(std::string_view head) {
     constexpr size_t kCodeOffset = std::string_view("HTTP/1.1 ").size();
     constexpr size_t kCodeLength = 3;
-    return head.size() < kCodeOffset + kCodeLength ? 0 : LeadingNumber<int>(head.substr(kCodeOffset, kCodeLength));
+    return head.size() < kCodeOffset + kCodeLength ? 0 : LeadingDigits<int>(head.substr(kCodeOffset, kCodeLength));
 }
 
 std::optional<uint32_t> QueryContentSizeFromResponse(std::string_view head) {
     const std::optional<std::string_view> value = HeaderValue(head, "Content-Length");
     if (!value) return std::nullopt;
-    return LeadingNumber<uint32_t>(*value);
+    return LeadingDigits<uint32_t>(*value);
 }
 
 HttpResponseHead ParseResponseHead(std::string_view head) {

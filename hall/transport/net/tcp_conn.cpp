@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/ipv4.h"
 #include "common/settings.h"
 #include "common/strings.h"
 #include "hall/api/nox_logger.h"
 #include "hall/api/system_api.h"
 #include "hall/runtime/text/gbk_helper.h"
-#include "hall/transport/net/address.h"
 #include "hall/transport/net/net_manager_imp.h"
 
 namespace LxGame {
@@ -72,7 +72,7 @@ int CTCPConn::NBConnectToServer() {
 }
 
 std::string CTCPConn::GetConnIpAndPortStr() const {
-    return common::Format("%s:%d", AddressToText(m_peer.ip).c_str(), m_port);
+    return common::Format("%s:%d", common::AddressToText(m_peer.ip).c_str(), m_port);
 }
 
 void CTCPConn::Close() {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/byte_reader.h"
+#include "common/ipv4.h"
 #include "hall/api/nox_hall.h"
 #include "hall/api/nox_logger.h"
 #include "hall/api/system_api.h"
 #include "hall/transport/monitor/monitor_service.h"
-#include "hall/transport/net/address.h"
 #include "hall/transport/packet/outer_packet.h"
 
 namespace LxGame {
@@ -81,7 +81,7 @@ void CBaseProtocolHandlerImp::SendPackage(std::span<const uint8_t> body, uint32_
 
 void CBaseProtocolHandlerImp::BeginMonitoring(const MonitorItem& item, size_t packetLength) const {
     Monitor::GetMonitorServiceInstance()->BeginMonitorEvent(item.messageId, item.sequence, packetLength,
-                                                            AddressToText(m_serverIp), m_firstPort,
+                                                            common::AddressToText(m_serverIp), m_firstPort,
                                                             SystemAPI().GetAPNTypeStr(), item.text);
 }
 

@@ -1,6 +1,7 @@
 #include "hall/transport/packet/decode_helper.h"
 
 #include "common/byte_reader.h"
+#include "common/gbk.h"
 #include "hall/runtime/text/gbk_helper.h"
 
 namespace LxGame {
@@ -9,7 +10,7 @@ namespace {
 // Servers cut long texts by bytes, which can leave the first half of a character at the end.
 common::ByteView WithoutCutOffCharacter(common::ByteView text) {
     size_t at = 0;
-    while (at + 1 < text.size()) at += IsGBK(text[at] | text[at + 1] << 8) ? 2 : 1;
+    while (at + 1 < text.size()) at += IsGBK(common::gbk::MakePair(text[at], text[at + 1])) ? 2 : 1;
     return at < text.size() && IsGBKHeadByte(text[at]) ? text.first(at) : text;
 }
 

@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 
+#include "common/ipv4.h"
+#include "common/numbers.h"
 #include "common/settings.h"
 #include "common/strings.h"
 #include "hall/api/nox_logger.h"
 #include "hall/api/system_api.h"
 #include "hall/runtime/text/xml_parser.h"
-#include "hall/transport/net/address.h"
 
 namespace LxGame {
 namespace {
@@ -45,7 +46,7 @@ std::vector<int32_t> LoadNeedReportIDs(int gameId) {
     std::vector<int32_t> ids;
     const XmlParserPtr xml = OpenElement(gameId, {"NOX", "statistic"});
     while (xml && xml->FindElem("ReportID")) {
-        ids.push_back(std::atoi(xml->Attrib("id").value_or("").c_str()));
+        ids.push_back(common::LeadingNumber<int>(xml->Attrib("id").value_or("")));
         GetNoxLoggerInstance()->OutputTraceLog("ReportID:%d", ids.back());
     }
     return ids;
@@ -57,14 +58,14 @@ std::optional<BillAddress> DrawBillAddress(int gameId) {
     if (ips.empty() || ports.empty()) return std::nullopt;
 
     srand48(SystemAPI().GetCurrentTime());
-    const BillAddress drawn{ParseAddress(Draw(ips)).value_or(0), static_cast<uint16_t>(std::atoi(Draw(ports).c_str()))};
+    const BillAddress drawn{common::ParseAddress(Draw(ips)).value_or(0), common::LeadingNumber<uint16_t>(Draw(ports))};
     if (drawn.ip == 0 || drawn.port == 0) return std::nullopt;
     return drawn;
 }
 
 BillAddress DefaultBillAddress() {
     const common::Settings& settings = common::GetSettings();
-    return {ResolveHost(settings.statisticsHost).value_or(0), settings.statisticsPort};
+    return {common::ResolveHost(settings.statisticsHost).value_or(0), settings.statisticsPort};
 }
 
 }  // namespace LxGame

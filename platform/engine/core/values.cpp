@@ -1,12 +1,13 @@
 #include "platform/engine/core/values.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "common/numbers.h"
 
 namespace engine {
 
 int String::ToInt() const {
-    return static_cast<int>(std::strtoll(m_text.c_str(), nullptr, 10));
+    return common::LeadingNumber<int>(m_text);
 }
 
 void Array::Insert(std::size_t index, Object* item) {

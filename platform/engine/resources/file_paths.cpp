@@ -1,8 +1,8 @@
 #include "platform/engine/resources/file_paths.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "common/atomic_file.h"
 
 namespace engine {
 namespace {
@@ -43,11 +43,9 @@ std::string FilePaths::Find(std::string_view name) const {
 }
 
 std::optional<std::string> FilePaths::Read(std::string_view name) const {
-    const std::ifstream file(Find(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    const std::optional<common::Bytes> bytes = common::ReadWholeFile(Find(name));
+    if (!bytes) return std::nullopt;
+    return std::string(common::AsText(*bytes));
 }
 
 std::string NameBeside(std::string_view resource, std::string_view fileName) {

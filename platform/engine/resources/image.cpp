@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "common/bytes.h"
 #include "platform/engine/backend/surface.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ Ref<Image> Image::FromBytes(std::span<const std::uint8_t> bytes) {
 }
 
 Ref<Image> Image::FromBytes(std::string_view bytes) {
-    return FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return FromBytes(common::AsBytes(bytes));
 }
 
 Image::Image(int width, int height) : m_width(width), m_height(height), m_pixels(RowStart(height)) {}

@@ -1,7 +1,6 @@
 #include "service/business/config/server_list.h"
 
-#include <cstdlib>
-
+#include "common/numbers.h"
 #include "service/transport/config/config.h"
 #include "service/transport/global_data.h"
 
@@ -37,7 +36,7 @@ bool CBusinessGetServerList::BeforeStartKel(kel::UniPacket& packet) {
     packet.put(kCommandAttribute, kServerListCommand);
     PutRecord(packet, KLumoConfig::GetServerListReq{
                           .accounts = {GetUin().text},
-                          .listTime = std::atoi(Config().getConfig(kListTimeKey).c_str()),
+                          .listTime = common::LeadingNumber<int>(Config().getConfig(kListTimeKey)),
                           .imsi = device.getImsi(),
                           .networkKind = device.isWifi() ? kOnWifi : kOnMobile,
                       });

@@ -1,9 +1,8 @@
 #include "service/business/security/security_business_base.h"
 
-#include <cstdlib>
-
 #include "common/byte_reader.h"
 #include "common/byte_writer.h"
+#include "common/numbers.h"
 #include "service/transport/ls_crypt.h"
 #include "service/transport/zep_utility.h"
 
@@ -19,7 +18,7 @@ constexpr size_t kAccountTicketSize = 24;
 
 // 0 for a text that is not a number.
 uint32_t AccountNumber(const _tagLumoUin& account) {
-    return static_cast<uint32_t>(std::strtoull(account.text.c_str(), nullptr, 10));
+    return common::LeadingNumber<uint32_t>(account.text);
 }
 
 // Cut, or filled with zeros.

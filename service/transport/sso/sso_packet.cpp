@@ -1,9 +1,8 @@
 #include "service/transport/sso/sso_packet.h"
 
-#include <charconv>
-
 #include "common/byte_reader.h"
 #include "common/byte_writer.h"
+#include "common/numbers.h"
 #include "common/settings.h"
 #include "service/transport/ls_crypt.h"
 #include "service/transport/zep_utility.h"
@@ -31,9 +30,11 @@ std::string ReadSized(common::ByteReader& reader) {
 }
 
 std::string BuiltInKey() {
-    const std::string& digits = common::GetSettings().accessBodyKey;
+    const std::string_view digits = common::GetSettings().accessBodyKey;
     common::Bytes key(digits.size() / 2);
-    for (size_t i = 0; i < key.size(); ++i) std::from_chars(&digits[2 * i], &digits[2 * i + 2], key[i], 16);
+    for (size_t i = 0; i < key.size(); ++i) {
+        key[i] = common::ParseNumber<uint8_t>(digits.substr(2 * i, 2), 16).value_or(0);
+    }
     return ZepUtility::ToText(key);
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/byte_reader.h"
 #include "common/tea.h"
+#include "tests/support/loopback_peer.h"
 
 namespace test {
 namespace {
@@ -18,14 +19,10 @@ constexpr size_t kInnerHeadLength = 16;  // with the body length
 
 ScriptedProxy::ScriptedProxy(common::Bytes sessionKey)
     : m_key(std::move(sessionKey)), m_listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
     const int on = 1;
     setsockopt(m_listener.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    EXPECT_EQ(bind(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    m_port = BindToFreePort(m_listener);
     EXPECT_EQ(listen(m_listener.Get(), 4), 0);
-    getsockname(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), &size);
-    m_port = ntohs(address.sin_port);
 }
 
 void ScriptedProxy::StopListening() {

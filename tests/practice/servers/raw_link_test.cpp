@@ -1,6 +1,5 @@
 // The servers without the client: bytes that it would never send, the web answers, and the program.
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,6 +7,7 @@
 #include <thread>
 
 #include "common/tea.h"
+#include "tests/support/loopback_peer.h"
 #include "tests/support/practice_rig.h"
 
 namespace test {
@@ -22,8 +22,7 @@ protected:
     static common::UniqueFd Dial(const practice::TcpServer& server) { return Dial(server.Port()); }
     static common::UniqueFd Dial(uint16_t port) {
         common::UniqueFd link(socket(AF_INET, SOCK_STREAM, 0));
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-        EXPECT_EQ(connect(link.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_TRUE(test::ConnectToLoopback(link, port));
         return link;
     }
     // Answers what came back.

@@ -114,6 +114,16 @@ TEST(GameTable, AReturningPlayerGetsASnapshotAndALeaverPays) {
     EXPECT_EQ(rig.score->beans, (std::array<int64_t, 4>{20, 20, -60, 20}));
 }
 
+TEST(GameTable, ALandlordWhomTheSnapshotShowsIsNotNamedAgain) {
+    TableRig rig(3);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.table.Hand().phase == Phase::Doubling; }));
+    ASSERT_TRUE(rig.sent.ends_with("102/1 ")) << rig.sent;
+    rig.sent.clear();
+    rig.table.Welcome();
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.score.has_value(); }));
+    EXPECT_EQ(rig.sent.find("107/0"), std::string::npos);
+}
+
 TEST(Score, MultipliesTheFeatsAndSettlesFarmerByFarmer) {
     HandState hand{.landlord = 1, .winner = 3, .shown = Shown::Later, .bombs = {.plain = 1, .jokers = 1}};
     hand.task = HandType::Straight;
@@ -126,7 +136,7 @@ TEST(Score, MultipliesTheFeatsAndSettlesFarmerByFarmer) {
     EXPECT_EQ(score.beans, (std::array<int64_t, 4>{2560, -5120, 1280, 1280}));
 }
 
-TEST(Robot, BeatsAPartnerOnlyToGoOut) {
+TEST(Robot, BeatsAPartnerOnlyToGoOutOrToGuardALowPlay) {
     HandState hand{.phase = Phase::Playing, .turn = 2, .landlord = 0, .toBeat = 1};
     hand.seats[1].lastPlay.type = HandType::Single;
     hand.seats[1].lastPlay.cards.SetVal(Bytes{0x13});
@@ -139,6 +149,12 @@ TEST(Robot, BeatsAPartnerOnlyToGoOut) {
     hand.landlord = 0;
     hand.seats[2].cards.SetVal(Bytes{0x19});
     EXPECT_EQ(robot::ChoosePlay(hand).count, 1);
+
+    hand.landlord = 3;  // He is next.
+    hand.seats[2].cards.SetVal(Bytes{0x11, 0x15});
+    EXPECT_EQ(robot::ChoosePlay(hand).codes[0], 0x15);
+    hand.seats[1].lastPlay.cards.SetVal(Bytes{0x1B});
+    EXPECT_TRUE(robot::ChoosePlay(hand).IsEmpty());
 }
 
 }  // namespace

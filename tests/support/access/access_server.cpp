@@ -1,6 +1,5 @@
 #include "tests/support/access/access_server.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 
@@ -21,12 +20,8 @@ void SendReply(const common::UniqueFd& stream, const AccessReply& reply) {
 }  // namespace
 
 AccessServer::AccessServer() : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {LoopbackAddress()}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    m_port = BindToFreePort(m_listener);
     EXPECT_EQ(listen(m_listener.Get(), SOMAXCONN), 0);
-    getsockname(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), &size);
-    m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] {
         while (!m_stopping) Serve();
     });

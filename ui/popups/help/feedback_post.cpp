@@ -1,7 +1,6 @@
 #include "ui/popups/help/feedback_post.h"
 
-#include <cstdlib>
-
+#include "common/numbers.h"
 #include "common/settings.h"
 #include "common/strings.h"
 #include "common/url_encoding.h"
@@ -22,7 +21,7 @@ std::optional<uint32_t> LastAccount() {
     const engine::Ref<engine::Array> accounts = Utils::loadArrayFromEncFile(kSavedAccountsFile);
     const auto* last = accounts ? accounts->At<engine::Dictionary>(0) : nullptr;
     if (!last) return std::nullopt;
-    return std::strtoul(last->GetString(kSavedAccountKey).c_str(), nullptr, 10);
+    return common::LeadingNumber<uint32_t>(last->GetString(kSavedAccountKey));
 }
 
 std::string EncodeForm(std::initializer_list<std::pair<std::string, std::string>> fields) {

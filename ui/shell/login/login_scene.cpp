@@ -1,7 +1,6 @@
 #include "ui/shell/login/login_scene.h"
 
-#include <cstdlib>
-
+#include "common/numbers.h"
 #include "hall/api/login/login_strategy.h"
 #include "platform/engine/net/http_client.h"
 #include "platform/java/host_calls.h"
@@ -17,10 +16,6 @@ namespace {
 
 constexpr const char* kTimeOutTimer = "LoginTimeOut";
 constexpr float kTimeOutSeconds = 30;
-
-uint32_t ToAccountNumber(const std::string& text) {
-    return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
-}
 
 void ShowNotice(const std::string& text) {
     VADMessageBox::Show(MessageType::Ok, kBoxNotice, text);
@@ -91,7 +86,7 @@ void LoginScene::onRemoveSpriteFrames() {
 
 bool LoginScene::IsOpenFromHall() {
     if (!host::IsStartedFromHall()) return false;
-    m_hallAccount = ToAccountNumber(host::GetHallAccount());
+    m_hallAccount = common::LeadingNumber<uint32_t>(host::GetHallAccount());
     return true;
 }
 
@@ -119,7 +114,7 @@ void LoginScene::Login() {
 
 void LoginScene::SendLogin(const std::string& account, const std::string& password, unsigned flags) {
     shell::Settings().resetAllPlayerOnlineInfo();
-    shell::Settings().setPlayerOnlineUIN(shell::kOwnSeat, ToAccountNumber(account));
+    shell::Settings().setPlayerOnlineUIN(shell::kOwnSeat, common::LeadingNumber<uint32_t>(account));
     AwaitAnswer();
     shell::Logic().Login(account.c_str(), password.c_str(), flags);
 }

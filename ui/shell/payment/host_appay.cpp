@@ -1,11 +1,11 @@
 #include "ui/shell/payment/host_appay.h"
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include "common/settings.h"
 #include "common/strings.h"
 #include "game/settings/game_constants.h"
+#include "hall/core/web/json_reply.h"
 #include "platform/java/convert.h"
 #include "platform/java/env.h"
 #include "platform/java/host_calls.h"
@@ -40,18 +40,6 @@ std::vector<std::string> OrderHeaders(const OrderRequest& order) {
             Format("Cookie:accesstoken=;accounttype=0;appid=;channelid=;clientip=;clienttype=%d;gameid=%d;openid=%s"
                    ";skey=;systemversion=;uin=",
                    kClientType, kGameId, order.openid.c_str())};
-}
-
-// Null for anything but a JSON object.
-Json::Value ParseObject(const std::string& text) {
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    Json::Value root;
-    try {
-        if (reader->parse(text.data(), text.data() + text.size(), &root, nullptr) && root.isObject()) return root;
-    } catch (const Json::Exception&) {
-        // The reader throws when the nesting is too deep.
-    }
-    return {};
 }
 
 void CopyText(const Json::Value& value, std::string& field) {
@@ -90,7 +78,7 @@ void HostAppay::OrderUrlRequestCallBack(const engine::HttpResponse& response) {
 }
 
 bool HostAppay::ParseJsonOrderUrl(const std::string& body) {
-    const Json::Value root = ParseObject(body);
+    const Json::Value root = LxGame::ParseJsonObject(body).value_or(Json::Value());
     m_reply.url.clear();
     CopyText(root["resultstr"], m_reply.resultstr);
     CopyText(root["url"], m_reply.url);

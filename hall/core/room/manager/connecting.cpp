@@ -1,4 +1,5 @@
 // The manager's connection: making it, proving it alive, and rebuilding it when it is lost.
+#include "common/ipv4.h"
 #include "common/strings.h"
 #include "hall/api/lumo_login_info.h"
 #include "hall/api/mix_data_manager.h"
@@ -7,7 +8,6 @@
 #include "hall/core/config/xml_settings.h"
 #include "hall/core/room/manager/main_svr_protocol_manager_imp.h"
 #include "hall/core/room/room_texts.h"
-#include "hall/transport/net/address.h"
 
 namespace LxGame {
 namespace {
@@ -23,7 +23,7 @@ std::optional<ServerAddress> FindAddress(const IMixDataManager& mixData) {
 
 void BeginConnectEvent(const ServerAddress& address, int16_t serverId) {
     Monitor::GetMonitorServiceInstance()->BeginMonitorEvent(
-        kConnectEvent, 0, 0, AddressToText(address.ip), address.ports.empty() ? 0 : address.ports.front(),
+        kConnectEvent, 0, 0, common::AddressToText(address.ip), address.ports.empty() ? 0 : address.ports.front(),
         SystemAPI().GetAPNTypeStr(), common::Format("SvrID=%d", serverId));
 }
 

@@ -1,7 +1,6 @@
 #include "hall/runtime/login/engine/zep_login.h"
 
-#include <cstdlib>
-
+#include "common/numbers.h"
 #include "hall/api/system_api.h"
 #include "hall/runtime/login/engine/login_exchange.h"
 #include "hall/runtime/login/engine/zep_crypt.h"
@@ -40,7 +39,7 @@ EngineObjects* g_objects = nullptr;
 }  // namespace
 
 uint32_t AccountNumber(const std::string& account) {
-    return static_cast<uint32_t>(std::strtoul(account.c_str(), nullptr, 10));
+    return common::LeadingNumber<uint32_t>(account);
 }
 
 void ZepLogin::ZepNotify::OnEngineNotify(const _tagZepEngineNotifyInfo& info) {

@@ -1,30 +1,19 @@
 #include "hall/runtime/login/engine/zep_socket.h"
 
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
+
+#include "common/ipv4.h"
 
 namespace ornith {
 namespace {
 
 constexpr int kWaitMs = 10;
-
-std::optional<sockaddr_in> Resolve(const std::string& host, int port) {
-    const addrinfo hints{.ai_family = AF_INET};
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return std::nullopt;
-    sockaddr_in address;
-    std::memcpy(&address, found->ai_addr, sizeof address);
-    ::freeaddrinfo(found);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    return address;
-}
 
 // Answers the events that came within the wait; a signal counts as none.
 int WaitFor(int fd, short events) {
@@ -81,13 +70,14 @@ bool CZepSocket::Close() {
 // The caller blocks, but the descriptor does not meanwhile: a silent server must not hold up the exit for minutes.
 bool CZepSocket::Connect(const std::string& host, int port) {
     const Descriptor descriptor = Usable();
-    const std::optional<sockaddr_in> address = descriptor ? Resolve(host, port) : std::nullopt;
-    if (!address) return false;
+    const std::optional<uint32_t> ip = descriptor ? common::ResolveHost(host) : std::nullopt;
+    if (!ip) return false;
 
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {*ip}};
     const int fd = descriptor->Get();
     const int flags = ::fcntl(fd, F_GETFL);
     ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 ||
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
                            (errno == EINPROGRESS && FinishConnect(fd));
     ::fcntl(fd, F_SETFL, flags);
     return connected;

@@ -1,9 +1,9 @@
-#include "hall/transport/net/address.h"
+#include "common/ipv4.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
 
-namespace LxGame {
+namespace common {
 
 std::string AddressToText(uint32_t ip) {
     char text[INET_ADDRSTRLEN] = {};
@@ -26,4 +26,4 @@ std::optional<uint32_t> ResolveHost(const std::string& host) {
     return ip;
 }
 
-}  // namespace LxGame
+}  // namespace common
