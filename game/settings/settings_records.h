@@ -13,6 +13,11 @@ using TextTable = std::map<std::string, std::string, std::less<>>;
 
 inline constexpr int kMaxVolume = 100;
 
+// From 0 to 1, as the audio player takes it.
+constexpr float VolumeToGain(int volume) {
+    return static_cast<float>(volume) / kMaxVolume;
+}
+
 // The standard back is free and never runs out; the others are shop items, counted in days.
 inline constexpr int kCardBackStandard = 0;
 inline constexpr int kCardBackRedClassic = 1;

@@ -23,10 +23,6 @@ struct EventList {
 using HeardEvents = EventList<IEvtBaseInfo, IEvtGameProcess, IEvtSetting, IEvtClock, IEvtMingPai, IEvtCall, IEvtRob,
                               IEvtRise, IEvtGiveCard, IEvtBalance, IEvtAnimation, IEvtDeal>;
 
-float ToGain(int volume) {
-    return static_cast<float>(volume) / kMaxVolume;
-}
-
 void PostChatLine(const TCMD_SOUND_SC_CHAT& chat) {
     const engine::Ref<engine::Dictionary> line = new engine::Dictionary;
     line->SetInteger(kChatSoundIdKey, chat.soundId);
@@ -41,8 +37,8 @@ void PostChatLine(const TCMD_SOUND_SC_CHAT& chat) {
 bool CSoundMgr::Init(IGameLogic& logic) {
     const VADUserDefault& settings = *VADUserDefault::sharedUserDefault();
     m_audio = &engine::AudioPlayer::Shared();
-    m_audio->SetMusicVolume(ToGain(settings.getSoundValue()));
-    m_audio->SetEffectsVolume(ToGain(settings.getEffectValue()));
+    m_audio->SetMusicVolume(VolumeToGain(settings.getSoundValue()));
+    m_audio->SetEffectsVolume(VolumeToGain(settings.getEffectValue()));
 
     InitDataVister(logic);
     logic.RegGameMessageListener(*this);

@@ -6,13 +6,13 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/byte_reader.h"
 #include "common/byte_writer.h"
 
 namespace LxGame {
@@ -84,26 +84,20 @@ private:
     static constexpr std::size_t kFixedSize = sizeof(Record) + sizeof(uint32_t);
     static constexpr int kMaxDepth = 64;
 
-    template <class T>
-    static T Load(std::span<const uint8_t> bytes) {
-        T value;
-        std::memcpy(&value, bytes.data(), sizeof value);
-        return value;
-    }
-
     // `nodesLeft` keeps offsets that point at the same bytes from blowing a small file up into a huge tree.
     static std::optional<TTreeDataHelper> ParseNode(std::span<const uint8_t> bytes, int depth, std::size_t& nodesLeft) {
-        if (bytes.size() < kFixedSize || depth > kMaxDepth || nodesLeft == 0) return std::nullopt;
+        if (depth > kMaxDepth || nodesLeft == 0) return std::nullopt;
         --nodesLeft;
-        const std::size_t childCount = bytes[sizeof(Record)];  // the count's low byte
-        const auto offsets = bytes.subspan(kFixedSize);
-        if (offsets.size() < childCount * sizeof(uint32_t)) return std::nullopt;
-        const auto children = offsets.subspan(childCount * sizeof(uint32_t));
 
         TTreeDataHelper node;
-        node.m_record = Load<Record>(bytes);
-        for (std::size_t i = 0; i < childCount; ++i) {
-            const auto offset = Load<uint32_t>(offsets.subspan(i * sizeof(uint32_t)));
+        common::ByteReader reader(bytes, common::ByteOrder::Little);
+        reader.ReadRecord(node.m_record.emplace());
+        std::vector<uint32_t> offsets(static_cast<uint8_t>(reader.U32()));  // only the count's low byte is heeded
+        for (uint32_t& offset : offsets) offset = reader.U32();
+        const common::ByteView children = reader.TakeRest();
+        if (!reader.Ok()) return std::nullopt;
+
+        for (const uint32_t offset : offsets) {
             if (offset > children.size()) return std::nullopt;
             auto child = ParseNode(children.subspan(offset), depth + 1, nodesLeft);
             if (!child) return std::nullopt;

@@ -86,7 +86,6 @@ public:
     // Names of the music and effects started since the last ForgetSounds, in order.
     std::vector<std::string> SoundsPlayed() const;
     int VibrationCount() const;
-    const std::vector<engine::AudioEvent>& AudioEvents() const { return m_audioEvents; }
     void ForgetSounds() { m_audioEvents.clear(); }
 
 private:

@@ -27,10 +27,6 @@ void UnloadSheets() {
     for (const char* sheet : kSheets) Pictures::Shared().UnloadSheet(sheet);
 }
 
-float ToGain(int volume) {
-    return static_cast<float>(volume) / kMaxVolume;
-}
-
 }  // namespace
 
 void SettingPopLayer::OnEnter() {
@@ -86,14 +82,14 @@ void SettingPopLayer::RestartIdleTimer() {
 void SettingPopLayer::onMusicVolumeChange(float value) {
     RestartIdleTimer();
     const auto volume = static_cast<int>(value);
-    AudioPlayer::Shared().SetMusicVolume(ToGain(volume));
+    AudioPlayer::Shared().SetMusicVolume(VolumeToGain(volume));
     m_settings->setSoundValue(volume);
 }
 
 void SettingPopLayer::onSoundEffectVolumeChange(float value) {
     RestartIdleTimer();
     const auto volume = static_cast<int>(value);
-    AudioPlayer::Shared().SetEffectsVolume(ToGain(volume));
+    AudioPlayer::Shared().SetEffectsVolume(VolumeToGain(volume));
     m_settings->setEffectValue(volume);
 }
 

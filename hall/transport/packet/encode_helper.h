@@ -36,11 +36,6 @@ public:
     virtual size_t GetCurrentPosition() const = 0;
     size_t GetTotalEncodedLen() const { return GetCurrentPosition(); }
 
-    // The bytes of a text with no length in front.
-    bool EncodeText(std::string_view text) {
-        return EncodeBuffer({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-    }
-
     // Writes the fields in order, each as wide as its type: `Encode(uin, int16_t{0}, name)`. Integers and enumerations
     // go big-endian, texts through EncodeString, byte runs as they are. True when every field was written.
     template <class... Fields>

@@ -91,7 +91,6 @@ protected:
     uint32_t NextSequence() { return ++m_sequence; }
     uint32_t GetSequence() const { return m_sequence; }
     int GetReceivedLength() const { return m_receivedLength; }
-    IBaseProtocolHandler* GetLink() const { return m_link; }
     // For a request that is built over several calls; it refuses every field while none is begun.
     IEncodeHelper& GetEncoder() { return *m_encoder; }
 

@@ -29,7 +29,6 @@ public:
     void ReplaceScene(Scene* scene) { SlideToScene(scene, SlideFrom::Right, 0); }
     // The new scene enters as the slide starts; the old one exits as it ends. Meanwhile the player's input is dropped.
     void SlideToScene(Scene* scene, SlideFrom side, float seconds);
-    bool IsSliding() const { return m_slide.has_value(); }
 
     // While the loop is stopped no game time passes and nothing is drawn.
     void StopLoop() { m_loopRunning = false; }

@@ -27,8 +27,6 @@ public:
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();
-    // Empty when no music was started, or it was stopped.
-    const std::string& CurrentMusic() const { return m_currentMusic; }
 
     // Gives the effect's id: above 0 and never used twice.
     int PlayEffect(const std::string& name);

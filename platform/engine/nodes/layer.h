@@ -15,9 +15,7 @@ public:
     void TakeTouches(int priority, Swallow swallow);
     // Off and on again with the same priority and swallowing; at first these are 0 and Swallow::Yes.
     void SetTouchEnabled(bool enabled);
-    bool IsTouchEnabled() const { return m_touchEnabled; }
     void SetTouchPriority(int priority);
-    int TouchPriority() const { return m_touchPriority; }
     void SetKeysEnabled(bool enabled);
 
 protected:

@@ -16,10 +16,6 @@ Sprite* Sprite::FromFrame(const std::string& frameName) {
     return SpriteOrNull(Pictures::Shared().FindFrame(frameName));
 }
 
-Sprite* Sprite::FromFile(const std::string& fileName) {
-    return SpriteOrNull(Pictures::Shared().LoadFile(fileName));
-}
-
 Sprite* Sprite::FromImage(Image* image) {
     return SpriteOrNull(image ? Make<Frame>(image) : nullptr);
 }

@@ -12,7 +12,6 @@ class Sprite : public Node {
 public:
     // These give null when the picture is missing.
     static Sprite* FromFrame(const std::string& frameName);
-    static Sprite* FromFile(const std::string& fileName);
     static Sprite* FromImage(Image* image);
 
     // Without a frame a sprite has size 0.
@@ -29,8 +28,6 @@ public:
     void SetImage(Image* image);
 
     // Mirrors the picture in place, but not the children.
-    bool IsFlippedX() const { return m_flippedX; }
-    bool IsFlippedY() const { return m_flippedY; }
     void SetFlippedX(bool flipped) { m_flippedX = flipped; }
     void SetFlippedY(bool flipped) { m_flippedY = flipped; }
 

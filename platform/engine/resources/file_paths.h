@@ -15,7 +15,6 @@ public:
     void SetResourceRoot(std::string folder);
     // Folders under the resource root that are tried in order before the root itself. Replaces the earlier list.
     void SetSearchPaths(std::vector<std::string> folders) { m_searchPaths = std::move(folders); }
-    const std::vector<std::string>& SearchPaths() const { return m_searchPaths; }
 
     void SetWritablePath(std::string folder);
     // Ends in a separator once it is set.

@@ -29,7 +29,6 @@ public:
     // Any node can be a look; null removes it.
     void SetLook(Look look, Node* node);
     void SetPicture(Look look, const std::string& picture);
-    bool IsPressed() const { return m_pressed; }
 
 protected:
     void OnEnabledChanged() override { ShowLook(); }

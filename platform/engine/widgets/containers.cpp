@@ -36,11 +36,6 @@ void ListView::AddRow(Node* row) {
     StackRows();
 }
 
-void ListView::RemoveAllRows() {
-    Content()->RemoveAllChildren();
-    StackRows();
-}
-
 void ListView::StackRows() {
     const auto rows = Content()->Children();
     float height = -m_rowGap;

@@ -23,7 +23,6 @@ public:
     explicit ListView(Size viewSize, float rowGap = 0);
 
     void AddRow(Node* row);
-    void RemoveAllRows();
 
 private:
     void StackRows();
@@ -38,7 +37,6 @@ public:
 
     void AddPage(Node* page);
     int PageCount() const { return Content()->ChildCount(); }
-    int CurrentPage() const { return m_currentPage; }
     void TurnTo(int page);
     void SetTurnHandler(std::function<void(int page)> handler) { m_onTurn = std::move(handler); }
 
