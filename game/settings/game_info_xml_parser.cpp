@@ -1,9 +1,8 @@
 #include "game/settings/game_info_xml_parser.h"
 
-
+#include "common/numbers.h"
 #include "game/settings/user_default.h"
 #include "platform/engine/resources/file_paths.h"
-#include "common/numbers.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/atomic_file.h"
+#include "common/numbers.h"
 #include "game/settings/user_default.h"
 #include "hall/api/system_api.h"
-#include "common/numbers.h"
 
 namespace lobby {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "hall/api/file_mgr.h"
 #include "common/numbers.h"
+#include "hall/api/file_mgr.h"
 
 namespace LxGame {
 

@@ -1,8 +1,7 @@
 #include "hall/core/room/room_guide_string_parser.h"
 
-
-#include "hall/core/room/room_texts.h"
 #include "common/numbers.h"
+#include "hall/core/room/room_texts.h"
 
 namespace LxGame {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/numbers.h"
 #include "hall/api/login/account_info.h"
 #include "hall/runtime/bridges/hall_launch_bridge.h"
 #include "hall/runtime/login/remembered_accounts.h"
-#include "common/numbers.h"
 
 namespace LxGame {
 namespace {
