@@ -168,6 +168,7 @@ private:
     void OnSitDownSuccess() override { FireEvt(&IEvtSitDown::OnSitDownEvent, ENM_SITDOWN_EVENT::Seated, 0); }
     void OnSitDownFailed(int code) override;
     void OnReplaySuccess() override { FireEvt(&IEvtUserMgr::OnReplaySuccess); }
+    void OnEndReconnecting(bool ok) override;
     void OnReplayFailed() override { FireEvt(&IEvtUserMgr::OnReplayFailed); }
     void OnCallGameUICmd(LxGame::eumCALLGAMEUICMD command, const char* text) override;
     void OnResponseBuyResult(int result) override { m_purchases.OnBuyResult(result); }

@@ -97,6 +97,11 @@ void VADNetManager::OnConnDisconnect(LxGame::eumCONNTYPE link) {
     FireEvt(&IEvtUserMgr::OnConnDisconnect, link);
 }
 
+// When the room server takes the link and never answers, nothing else tells a player who waits between hands.
+void VADNetManager::OnEndReconnecting(bool ok) {
+    if (!ok) FireEvt(&IEvtUserMgr::OnConnectFailed);
+}
+
 void VADNetManager::OnProxyConnect(bool connected) {
     if (connected) RequestUserBgDetails(lobby::LocalUin());
 }

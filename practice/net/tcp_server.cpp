@@ -80,7 +80,7 @@ void TcpServer::Send(LinkId id, common::ByteView bytes) {
     if (found == m_links.end()) return;
     Link& link = found->second;
     link.outbox.insert(link.outbox.end(), bytes.begin(), bytes.end());
-    Flush(link);
+    if (!m_stalled) Flush(link);
 }
 
 void TcpServer::CloseWhenSent(LinkId id) {

@@ -29,7 +29,7 @@ public:
 
     // Faults for tests. While refusing, the port stays ours and the open links go on.
     void Refuse(bool on);
-    // While stalled, links are accepted, but what they send waits.
+    // While stalled, links are accepted, but nothing travels on them in either direction.
     void Stall(bool on) { m_stalled = on; }
     void CutLinks();
 

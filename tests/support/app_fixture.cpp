@@ -19,9 +19,10 @@
 namespace test {
 namespace {
 
-// Game time runs far faster here than the threads that the game waits for.
+// Game time runs far faster here than the threads that the game waits for. The table never waits for the SDK.
 void LetOtherThreadsCatchUp() {
-    AwaitSdk();
+    const engine::Scene* scene = engine::Director::Shared().RunningScene();
+    if (!scene || scene->Tag() != kPlayGameSceneTag) AwaitSdk();
     if (engine::HttpClient::Shared().HasPendingRequests()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 

@@ -28,6 +28,11 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_errors;
     }
+    // Keeps the errors.
+    void ForgetLines() {
+        const std::lock_guard lock(m_mutex);
+        m_lines.clear();
+    }
 
 private:
     mutable std::mutex m_mutex;

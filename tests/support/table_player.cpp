@@ -12,8 +12,7 @@ namespace test {
 
 using namespace table_tag;
 
-bool TablePlayer::StartHand(int button) {
-    const size_t deals = m_rig.Noted("deal");
+bool TablePlayer::AskForHand(int button) {
     // The end-of-hand animation swallows the taps until it is over.
     const auto isFree = [&] {
         const engine::Node* animation = m_stage.RunningScene()->ChildByTag(kBalanceAnimationLayer);
@@ -22,7 +21,11 @@ bool TablePlayer::StartHand(int button) {
     if (!PlayUntil(isFree, 20)) return false;
     CloseMissionBox();
     TapButton(Offers(button) ? button : kStart);
-    return m_stage.StepUntil([&] { return m_rig.Noted("deal") > deals; });
+    return true;
+}
+
+bool TablePlayer::StartHand(int button) {
+    return AskForHand(button) && m_stage.StepUntil([this] { return Offers(kShowCardsInDeal); });
 }
 
 bool TablePlayer::PlayUntil(const std::function<bool()>& condition, double maxSeconds) {

@@ -24,7 +24,8 @@ class TablePlayer : public TableScreen {
 public:
     TablePlayer(Stage& stage, PracticeRig& rig, uint32_t seed = 1) : TableScreen(stage), m_rig(rig), m_random(seed) {}
 
-    // Taps "start" or "continue", or the given button, as soon as it works. Answers whether a deal followed.
+    // Taps that button, or "start", as soon as it works. The second also waits for the deal.
+    [[nodiscard]] bool AskForHand(int button = table_tag::kContinue);
     [[nodiscard]] bool StartHand(int button = table_tag::kContinue);
     // Plays on until the condition holds. He looks at it before each of his acts and after each frame.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double maxSeconds = 600);

@@ -80,6 +80,7 @@ void PlayGameScene::OnTransitionFinished() {
     AddPopUps();
     m_breakdown = BalancePopLayer::Create(this);
     AddChild(m_breakdown, kBreakdownZ);
+    if (m_byTableState == TableState::Playing) OnLayerEvent(LayerEvent::MultipleChanged, 0);
 
     const uint32_t localUin = VADUserDefault::sharedUserDefault()->getPlayerOnlineUIN(kLocalView);
     VADNetManager::sharedNetManager()->RequestUserDetails(localUin);
@@ -185,6 +186,8 @@ void PlayGameScene::OnGameStart() {
 void PlayGameScene::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) {
     m_byTableState = TableState::Playing;
     BaseScene::OnSynchroGameMsg(snapshot);
+    if (m_breakdown) m_breakdown->SetOutcome(false, false);
+    OnLayerEvent(LayerEvent::MultipleChanged, 0);
 }
 
 void PlayGameScene::OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) {

@@ -104,6 +104,10 @@ void BottomBar::OnGameStart() {
     m_multiple->setEnabled(true);
 }
 
+void BottomBar::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) {
+    m_multiple->setEnabled(true);
+}
+
 void BottomBar::OnRoomEvent(ENM_ROOM_EVENT event) {
     if (event == ENM_ROOM_EVENT::Entered) m_logic->ResFetchMissionStatus();
 }

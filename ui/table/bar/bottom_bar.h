@@ -21,6 +21,7 @@ public:
     void OnLayerEvent(LayerEvent event, unsigned parameter) override;
     void OnRoomEvent(ENM_ROOM_EVENT event) override;
     void OnGameStart() override;
+    void OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) override;
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
     void OnTouchEnded(const engine::Touch& touch) override;
 

@@ -10,6 +10,11 @@ void CardsLayer::OnPlayerMingpai(ViewChair /*view*/, ENM_MINGPAI_STATUS /*status
 }
 
 void CardsLayer::OnDizhuDefined() {
+    // After a stay in the background the hand can be far ahead of its deal animation.
+    if (IsSeat(m_turnedCardSeat) && m_status->phase > GamePhase::Dealing) {
+        OnDealAnimationEnd(false);
+        for (ViewChair seat : kAllSeats) RedrawHandFromRecord(seat);
+    }
     OnBeneathcardsFlayaway();
     const ViewChair view = LandlordView();
     STRUCT_PLAYERINFO_CLIENT* landlord = m_seats->GetPlayerInfoByViewChair(view);

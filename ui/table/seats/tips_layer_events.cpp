@@ -109,8 +109,12 @@ void TipsLayer::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) 
     ShowGateTicketLabel(false);
 }
 
+// A reconnection ends here when there is no hand to go back to; otherwise a snapshot follows.
 void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
-    if (event == ENM_ROOM_EVENT::Entered) ShowOnlyTicketLabel();
+    if (event != ENM_ROOM_EVENT::Entered) return;
+    Unschedule(kReconnectGuard);
+    SetTableState(TableState::Idle);
+    ShowOnlyTicketLabel();
 }
 
 void TipsLayer::OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) {

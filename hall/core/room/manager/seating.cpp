@@ -63,6 +63,8 @@ void CMainSvrProtocolManagerImp::OnReplayResponse(const tagResponseReplayParam& 
     }
     FireEvent(&Event::OnReplaySuccess);
     SendTableToGame();
+    // The game reports no start for a hand that is running already, and without a heartbeat a dead link goes unnoticed.
+    if (m_tableId != kNoTable) BecomeSeated();
 }
 
 void CMainSvrProtocolManagerImp::OnReplayFailed(int code) {

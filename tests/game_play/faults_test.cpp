@@ -1,0 +1,187 @@
+// Every fault of the network at every moment of a hand. The player gets back to the table, or is told that he cannot.
+#include <ostream>
+
+#include "platform/engine/app/application.h"
+#include "tests/game_play/whole_game.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace table_tag;
+using practice::Phase;
+
+enum Links { kNeither = 0, kRoom = 1, kProxy = 2, kBoth = kRoom | kProxy };
+constexpr std::chrono::seconds kForGood{150};
+constexpr auto kLongFrame = 250ms;
+
+struct Fault {
+    const char* name;
+    Links cut = kNeither;
+    Links refusing = kNeither;
+    Links silent = kNeither;
+    bool inBackground = false;
+    std::chrono::seconds lasts = 0s;
+    std::optional<int> box = {};  // Without one the player stays at the table.
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+constexpr Fault kFaults[] = {
+    {.name = "RoomLinkCut", .cut = kRoom},
+    {.name = "ProxyLinkCut", .cut = kProxy},
+    {.name = "RoomSilentAMoment", .silent = kRoom, .lasts = 4s},
+    {.name = "BothSilentALongWhile", .silent = kBoth, .lasts = 45s},
+    {.name = "ALongWhileInTheBackground", .inBackground = true, .lasts = 70s},
+    {.name = "LinksCutInTheBackground", .cut = kBoth, .inBackground = true, .lasts = 2s},
+    {.name = "RoomGone", .cut = kRoom, .refusing = kRoom, .lasts = kForGood, .box = kBoxNoNetwork},
+    {.name = "ProxyGone", .cut = kProxy, .refusing = kProxy, .lasts = kForGood, .box = kBoxNoNetwork},
+    {.name = "BothSilentForGood", .silent = kBoth, .lasts = kForGood, .box = kBoxConnectionLost},
+};
+
+struct Moment {
+    const char* name;
+    Phase phase;
+    bool asked = false;
+};
+
+constexpr Moment kMoments[] = {
+    {"the deal", Phase::Dealing},
+    {"his call", Phase::Calling, true},
+    {"another's rob", Phase::Robbing},
+    {"his doubling", Phase::Doubling, true},
+    {"his play", Phase::Playing, true},
+    {"another's play", Phase::Playing},
+    {"the wait for the deal", Phase::Waiting},
+    {"the balance", Phase::Balance},
+};
+
+class Faults : public WholeGame, public testing::WithParamInterface<Fault> {
+protected:
+    Faults() : WholeGame(1, 200ms) { player.habits = {.calls = 100}; }
+
+    bool IsHandRunning() { return rig.Table() && rig.Table()->IsHandRunning(); }
+
+    void BreakOffTheHand() {
+        rig.Table()->Leave(practice::NextChair(MyChair()));
+        ASSERT_TRUE(AwaitBox(kBoxPlayerEscaped));
+        AnswerBox(kBoxPlayerEscaped);
+    }
+
+    void ReachTheWait() {
+        if (IsHandRunning()) BreakOffTheHand();
+        const size_t before = rig.Noted("ready");
+        ASSERT_TRUE(player.AskForHand(kChangeTable));
+        ASSERT_TRUE(stage.StepUntil([&] { return rig.Noted("ready") > before; }));
+    }
+
+    // One hand serves for as many moments as it can; one that has got past the moment is broken off.
+    void Reach(const Moment& moment) {
+        if (moment.phase == Phase::Waiting) return ReachTheWait();
+        const auto isThere = [&] { return Hand().phase == moment.phase && player.IsAsked() == moment.asked; };
+        for (int handsLeft = 10; handsLeft > 0; --handsLeft) {
+            ASSERT_TRUE(IsHandRunning() || player.StartHand());
+            ASSERT_TRUE(player.PlayUntil([&] { return isThere() || Hand().phase > moment.phase; }, 90));
+            if (isThere()) return stage.StepFrames(5);
+            if (IsHandRunning()) BreakOffTheHand();
+        }
+        FAIL() << "no hand has this moment";
+    }
+
+    void SetFault(bool on) {
+        const Fault& fault = GetParam();
+        const std::pair<Links, practice::TcpServer*> servers[] = {{kRoom, &rig.Rooms()}, {kProxy, &rig.Proxy()}};
+        for (const auto& [link, server] : servers) {
+            if (fault.refusing & link) server->Refuse(on);
+            if (fault.silent & link) server->Stall(on);
+            if (on && (fault.cut & link)) server->CutLinks();
+        }
+    }
+
+    // In long frames, which are as good for waiting and much cheaper.
+    void WaitUnlessABoxComes(std::chrono::seconds time) {
+        for (auto passed = 0ms; passed < time && !ShownBox(); passed += kLongFrame) {
+            engine::Director::Shared().Tick(std::chrono::duration<double>(kLongFrame).count());
+        }
+    }
+
+    void StayInTheBackground(std::chrono::seconds time) {
+        engine::Application::Current()->OnBackground();
+        for (auto passed = 0ms; passed < time; passed += kLongFrame) {
+            rig.clock.Advance(kLongFrame);
+            rig.Poll();
+        }
+        engine::Application::Current()->OnForeground();
+    }
+
+    void EndureTheFault() {
+        const Fault& fault = GetParam();
+        SetFault(true);
+        fault.inBackground ? StayInTheBackground(fault.lasts) : WaitUnlessABoxComes(fault.lasts);
+        SetFault(false);
+        stage.StepSeconds(1);
+    }
+
+    std::optional<int> ShownBox() const {
+        const auto* box = stage.Find<PopLayer>([](PopLayer& each) { return each.Tag() != kMessageBoxTagBase + kBoxMissionComplete; });
+        return box ? std::optional(box->Tag() - kMessageBoxTagBase) : std::nullopt;
+    }
+
+    void LogInAgainFromTheBox(int box) {
+        AnswerBox(box);
+        ASSERT_TRUE(AwaitScene(kLoginSceneTag));
+        ASSERT_TRUE(SitDown());
+        stage.StepSeconds(1);
+    }
+
+    // With a hand he is asked for an act that the table then takes; without one he is offered the next.
+    void ExpectToBeAbleToGoOn() {
+        if (player.Offers(kCancelTrustee)) player.TapButton(kCancelTrustee);
+        const auto isOffered = [&] { return IsHandRunning() ? player.IsAsked() : IsOver() || player.Offers(kStart); };
+        ASSERT_TRUE(stage.StepUntil(isOffered));
+        EXPECT_EQ(stage.FindPicture("Tips_ReConnected.png"), nullptr);
+        if (!IsHandRunning()) return;
+
+        ASSERT_TRUE(stage.StepUntil([&] { return !stage.FindByTag(kDealPile); }));
+        ExpectTheRefereesCards();
+        if (Hand().phase == Phase::Playing) ExpectTheRefereesMultiple();
+        const size_t acts = MyActs();
+        player.Act();
+        EXPECT_TRUE(stage.StepUntil([&] { return MyActs() > acts; }, 0.5));
+    }
+
+    size_t MyActs() const {
+        size_t acts = 0;
+        for (const std::string act : {"call", "rob", "double", "play", "pass"}) acts += rig.Noted(act + " person");
+        return acts;
+    }
+};
+
+TEST_P(Faults, EndAtTheTableOrAtABox) {
+    ASSERT_TRUE(SitDown());
+    for (const Moment& moment : kMoments) {
+        SCOPED_TRACE(moment.name);
+        ASSERT_NO_FATAL_FAILURE(Reach(moment));
+        EndureTheFault();
+        // Between hands the screens leave a reconnection to the hall, whose failure has one box.
+        const std::optional<int> box = GetParam().box;
+        EXPECT_EQ(ShownBox(), box && moment.phase == Phase::Balance ? kBoxNoNetwork : box);
+        if (ShownBox()) LogInAgainFromTheBox(*ShownBox());
+        ExpectToBeAbleToGoOn();
+        ASSERT_FALSE(HasFailure());
+    }
+
+    // No guard of a reconnection is left running, and the hall still knows that it has a room to leave.
+    WaitUnlessABoxComes(100s);
+    ASSERT_EQ(ShownBox(), std::nullopt);
+    const size_t before = rig.Noted("leave");
+    LeaveTheIdleTable();
+    EXPECT_EQ(rig.Noted("leave"), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Faults, testing::ValuesIn(kFaults), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,110 @@
+// Seeded hands through the whole stack, played by taps, with the referee looking on at every turn and every balance.
+#include "tests/game_play/whole_game.h"
+
+namespace test {
+namespace {
+
+using namespace table_tag;
+using practice::Phase;
+
+class Hands : public WholeGame {
+protected:
+    using WholeGame::WholeGame;
+
+    void PlayUpToMyTurn() {
+        ASSERT_TRUE(SitDown());
+        ASSERT_TRUE(player.StartHand());
+        ASSERT_TRUE(player.PlayUntil([&] { return IsMyPlay(); }));
+    }
+};
+
+class SeededHands : public Hands, public testing::WithParamInterface<uint32_t> {
+protected:
+    SeededHands() : Hands(GetParam()) {}
+};
+
+TEST_P(SeededHands, AgreeWithTheReferee) {
+    constexpr int kHands = 9;
+    constexpr Habits kMoods[] = {{.calls = 100, .robs = 100, .showsLater = 50}, {.calls = 0, .robs = 30}, {.showsInDeal = 30}};
+    ASSERT_TRUE(SitDown());
+    for (int hand = 0; hand < kHands && !HasFailure(); ++hand) {
+        SCOPED_TRACE("hand " + std::to_string(hand + 1));
+        player.habits = kMoods[hand % std::size(kMoods)];
+        ASSERT_TRUE(player.StartHand(hand % 4 == 3 ? kChangeTable : kContinue));
+        PlayAndCompare();
+    }
+    EXPECT_EQ(rig.Noted("refused"), 0U);
+    EXPECT_EQ(rig.Noted("balance"), kHands);
+    EXPECT_EQ(rig.Noted("sit-down"), 1 + kHands / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeededHands, testing::Values(1, 2, 3));
+
+TEST_F(Hands, CardsShownInTheDealOrAfterItRaiseTheMultiple) {
+    ASSERT_TRUE(SitDown());
+    player.habits = {.showsInDeal = 100};
+    PlayAnotherHand();
+    EXPECT_EQ(Hand().shown, practice::Shown::InDeal);
+    player.habits = {.calls = 100, .robs = 100, .showsLater = 100};
+    while (Hand().shown != practice::Shown::Later || Hand().landlord != MyChair()) {
+        ASSERT_LT(rig.Noted("balance"), 6U);
+        ASSERT_NO_FATAL_FAILURE(PlayAnotherHand());
+    }
+}
+
+TEST_F(Hands, TheTrusteePlaysUntilHeIsCalledOffOrTheHandEnds) {
+    ASSERT_NO_FATAL_FAILURE(PlayUpToMyTurn());
+    player.TapCornerMenu(FanView::kTrusteeTag);
+    EXPECT_FALSE(stage.StepUntil([&] { return player.IsAsked(); }, 0.6));
+    player.TapButton(kCancelTrustee);
+    ASSERT_TRUE(stage.StepUntil([&] { return IsMyPlay(); }));
+    ExpectTheRefereesCards();
+
+    player.TapCornerMenu(FanView::kTrusteeTag);
+    ASSERT_TRUE(stage.StepUntil([&] { return IsOver(); }, 60));
+    ExpectTheRefereesBalance();
+    PlayAnotherHand();
+}
+
+TEST_F(Hands, APlayerWhoNeverTapsIsCarriedThroughTheHandByHisClock) {
+    ASSERT_TRUE(SitDown());
+    ASSERT_TRUE(player.StartHand());
+    ASSERT_TRUE(stage.StepUntil([&] { return IsOver(); }, 200));
+    EXPECT_EQ(rig.Noted("trustee person"), 2U);
+    ExpectTheRefereesBalance();
+    PlayAnotherHand();
+}
+
+TEST_F(Hands, ALeaverEndsTheHandInAnyPhaseAndTheNextOneIsSound) {
+    ASSERT_TRUE(SitDown());
+    for (const Phase phase : {Phase::Dealing, Phase::Calling, Phase::Robbing, Phase::Doubling, Phase::Playing}) {
+        SCOPED_TRACE("phase " + std::to_string(static_cast<int>(phase)));
+        player.habits = {.calls = 100};
+        ASSERT_TRUE(player.StartHand());
+        ASSERT_TRUE(player.PlayUntil([&] { return Hand().phase == phase; }));
+        stage.StepFrames(2);
+        rig.Table()->Leave(practice::NextChair(MyChair()));
+        ASSERT_TRUE(AwaitBox(kBoxPlayerEscaped));
+        AnswerBox(kBoxPlayerEscaped);
+        const size_t heard = rig.roomCommands.size();
+        stage.StepSeconds(practice::kTurnTime.count() + 1);
+        EXPECT_EQ(std::count(rig.roomCommands.begin() + heard, rig.roomCommands.end(), static_cast<int>(practice::Command::GameMessage)), 0);
+        EXPECT_EQ(player.ShownButtons(), std::vector{kStart});
+        EXPECT_EQ(player.FacesIn(kFirstHand), "");
+        EXPECT_EQ(settings->getPlayerOnlineMoney(kLocalView), rig.Account().beans);
+    }
+    PlayAnotherHand();
+}
+
+TEST_F(Hands, WhoLeavesAHandAndEntersTheRoomAgainPlaysItOn) {
+    ASSERT_NO_FATAL_FAILURE(PlayUpToMyTurn());
+    player.TapCornerMenu(FanView::kExitTag);
+    AnswerBox(kBoxLeaveWhilePlaying);
+    ASSERT_TRUE(AwaitScene(kSelectRoomSceneTag));
+    ASSERT_TRUE(SitDown());
+    EXPECT_EQ(rig.Noted("resume"), 1U);
+    PlayAndCompare();
+}
+
+}  // namespace
+}  // namespace test

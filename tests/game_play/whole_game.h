@@ -1,0 +1,48 @@
+// The whole application with a player at its table, and the comparison of what he has with what the referee knows.
+#pragma once
+
+#include "tests/support/app_fixture.h"
+#include "tests/support/table_player.h"
+
+namespace test {
+
+class WholeGame : public AppTest {
+protected:
+    // The player is rich enough for any number of hands in the senior room.
+    explicit WholeGame(uint32_t seed = 1, std::chrono::milliseconds robotDelay = std::chrono::milliseconds(50));
+
+    [[nodiscard]] bool SitDown() { return EnterRoom(Room::Senior); }
+    const practice::HandState& Hand() { return rig.Table()->Hand(); }
+    Chair MyChair() { return rig.Table()->Setup().humanChair; }
+    bool IsMyPlay() const { return player.Offers(table_tag::kPass) || player.Offers(table_tag::kPlay); }
+    bool IsOver() const { return player.Offers(table_tag::kContinue); }
+
+    // Plays the running hand to its end, and compares at each of the player's turns and at the balance.
+    void PlayAndCompare();
+    void PlayAnotherHand();
+
+    // Through the corner menu, to the room selection.
+    void LeaveTheIdleTable();
+    // From the room selection: it opens every pop-up, buys, sends feedback, logs out and in, and sits at a table.
+    void TourEveryScene();
+    // Both in the lobby. Neither waits for the servers' answer.
+    void OrderGoods();
+    void SendFeedback();
+
+    // Each compares the client's records and the screen with the referee, and needs a moment when no message is under way.
+    void ExpectTheRefereesCards();
+    void ExpectTheRefereesMultiple();
+    // From the end of a finished hand to the end of its animation.
+    void ExpectTheRefereesBalance();
+
+    TablePlayer player;
+
+private:
+    ViewChair ViewOf(Chair chair) { return (chair + kSeatCount - MyChair()) % kSeatCount; }
+    void TapAndWait(const engine::Node* node);
+    practice::Score RefereesScore();
+    std::string NumberInPanel(int tag) const;
+    std::vector<std::string> ScoresOnScreen() const;
+};
+
+}  // namespace test
