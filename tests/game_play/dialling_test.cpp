@@ -63,7 +63,8 @@ extern "C" [[gnu::visibility("default")]] int connect(int socket, const sockaddr
     return next(socket, address, size);
 }
 
-extern "C" [[gnu::visibility("default")]] int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found) {
+extern "C" [[gnu::visibility("default")]] int getaddrinfo(const char* name, const char* service, const addrinfo* hints,
+                                                          addrinfo** found) {
     if (name && Wiretap::Note(name, false) && std::string_view(name) != common::kLoopbackHost) return EAI_NONAME;
     static const auto next = reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"));
     return next(name, service, hints, found);

@@ -125,7 +125,8 @@ protected:
     }
 
     std::optional<int> ShownBox() const {
-        const auto* box = stage.Find<PopLayer>([](PopLayer& each) { return each.Tag() != kMessageBoxTagBase + kBoxMissionComplete; });
+        const auto* box =
+            stage.Find<PopLayer>([](PopLayer& each) { return each.Tag() != kMessageBoxTagBase + kBoxMissionComplete; });
         return box ? std::optional(box->Tag() - kMessageBoxTagBase) : std::nullopt;
     }
 

@@ -25,7 +25,8 @@ protected:
 
 TEST_P(SeededHands, AgreeWithTheReferee) {
     constexpr int kHands = 9;
-    constexpr Habits kMoods[] = {{.calls = 100, .robs = 100, .showsLater = 50}, {.calls = 0, .robs = 30}, {.showsInDeal = 30}};
+    constexpr Habits kMoods[] = {
+        {.calls = 100, .robs = 100, .showsLater = 50}, {.calls = 0, .robs = 30}, {.showsInDeal = 30}};
     ASSERT_TRUE(SitDown());
     for (int hand = 0; hand < kHands && !HasFailure(); ++hand) {
         SCOPED_TRACE("hand " + std::to_string(hand + 1));
@@ -88,7 +89,9 @@ TEST_F(Hands, ALeaverEndsTheHandInAnyPhaseAndTheNextOneIsSound) {
         AnswerBox(kBoxPlayerEscaped);
         const size_t heard = rig.roomCommands.size();
         stage.StepSeconds(practice::kTurnTime.count() + 1);
-        EXPECT_EQ(std::count(rig.roomCommands.begin() + heard, rig.roomCommands.end(), static_cast<int>(practice::Command::GameMessage)), 0);
+        EXPECT_EQ(std::count(rig.roomCommands.begin() + heard, rig.roomCommands.end(),
+                             static_cast<int>(practice::Command::GameMessage)),
+                  0);
         EXPECT_EQ(player.ShownButtons(), std::vector{kStart});
         EXPECT_EQ(player.FacesIn(kFirstHand), "");
         EXPECT_EQ(settings->getPlayerOnlineMoney(kLocalView), rig.Account().beans);

@@ -45,11 +45,13 @@ protected:
     void SwitchOnEveryLog() {
         const TempDir dir;
         fs::create_directory(dir.Path() + "/NSDKConfig");
-        std::ofstream(dir.Path() + "/NSDKConfig/noxhall.xml") << R"(<NOX><Log Errlog="Open" TraceLog="Open" UILog="Open"/></NOX>)";
+        std::ofstream(dir.Path() + "/NSDKConfig/noxhall.xml")
+            << R"(<NOX><Log Errlog="Open" TraceLog="Open" UILog="Open"/></NOX>)";
         const fs::path home = fs::current_path();
         fs::current_path(dir.Path());
         LxGame::ReleaseNoxLogger();
-        EXPECT_EQ(LxGame::GetNoxLoggerInstance()->GetLogFlag(), LxGame::kLogErrors | LxGame::kLogTraces | LxGame::kLogToUI);
+        EXPECT_EQ(LxGame::GetNoxLoggerInstance()->GetLogFlag(),
+                  LxGame::kLogErrors | LxGame::kLogTraces | LxGame::kLogToUI);
         fs::current_path(home);
     }
 

@@ -78,7 +78,8 @@ void WholeGame::ExpectTheRefereesCards() {
         }
     }
     if (hand.phase != practice::Phase::Playing || hand.toBeat == kNoChair) return;
-    EXPECT_EQ(Codes(player.CardsIn(kFirstPlayedCards + ViewOf(hand.toBeat))), Codes(hand.seats[hand.toBeat].lastPlay.cards));
+    EXPECT_EQ(Codes(player.CardsIn(kFirstPlayedCards + ViewOf(hand.toBeat))),
+              Codes(hand.seats[hand.toBeat].lastPlay.cards));
 }
 
 // In a running hand this is what the player would lose if the hand ended now, without a spring or a task.

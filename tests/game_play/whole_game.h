@@ -29,7 +29,8 @@ protected:
     void OrderGoods();
     void SendFeedback();
 
-    // Each compares the client's records and the screen with the referee, and needs a moment when no message is under way.
+    // Each compares the client's records and the screen with the referee, and needs a moment when no message is under
+    // way.
     void ExpectTheRefereesCards();
     void ExpectTheRefereesMultiple();
     // From the end of a finished hand to the end of its animation.
