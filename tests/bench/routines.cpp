@@ -11,7 +11,7 @@
 #include "game/cards/hints.h"
 #include "hall/transport/packet/base_protocol_handler.h"
 #include "hall/transport/packet/outer_packet.h"
-#include "tests/support/card_text.h"
+#include "tests/support/game/card_text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "tests/fuzz/door.h"
 #include "tests/fuzz/rig/session.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/practice_rig.h"
-#include "tests/support/stage.h"
+#include "tests/support/practice/practice_rig.h"
+#include "tests/support/stage/stage.h"
 
 namespace fuzz {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "game/hub/net_manager.h"
 #include "practice/table/score.h"
-#include "tests/support/card_text.h"
+#include "tests/support/game/card_text.h"
 #include "ui/table/balance/multiples.h"
 #include "ui/table/cards/cards_sprite.h"
 

@@ -1,8 +1,8 @@
 // The whole application with a player at its table, and the comparison of what he has with what the referee knows.
 #pragma once
 
-#include "tests/support/app_fixture.h"
-#include "tests/support/table_player.h"
+#include "tests/support/practice/app_fixture.h"
+#include "tests/support/table/table_player.h"
 
 namespace test {
 

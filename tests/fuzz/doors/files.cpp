@@ -13,9 +13,9 @@
 #include "service/transport/ls_crypt.h"
 #include "tests/fuzz/door.h"
 #include "tests/fuzz/rig/session.h"
-#include "tests/support/fresh_config.h"
-#include "tests/support/patch_writer.h"
-#include "tests/support/stage.h"
+#include "tests/support/files/fresh_config.h"
+#include "tests/support/files/patch_writer.h"
+#include "tests/support/stage/stage.h"
 #include "ui/shell/login/saved_accounts.h"
 #include "ui/shell/update/patcher.h"
 

@@ -9,7 +9,7 @@
 #include "hall/transport/http/concrete_http_protocol_handler.h"
 #include "tests/fuzz/door.h"
 #include "tests/fuzz/rig/session.h"
-#include "tests/support/stage.h"
+#include "tests/support/stage/stage.h"
 #include "ui/shell/payment/host_appay.h"
 
 namespace fuzz {

@@ -1,7 +1,7 @@
 // The hall's two links, over real sockets, with the game logic behind them.
 #include "tests/fuzz/door.h"
 #include "tests/fuzz/rig/session.h"
-#include "tests/support/stage.h"
+#include "tests/support/stage/stage.h"
 
 namespace fuzz {
 namespace {

@@ -13,7 +13,7 @@
 #include "tests/fuzz/door.h"
 #include "tests/fuzz/rig/steps.h"
 #include "tests/support/access/access_services.h"
-#include "tests/support/fake_host_time.h"
+#include "tests/support/clocks/fake_host_time.h"
 
 namespace fuzz {
 namespace {

@@ -8,9 +8,9 @@
 #include "practice/table/game_table.h"
 #include "tests/fuzz/door.h"
 #include "tests/fuzz/rig/steps.h"
-#include "tests/support/scripted_hub.h"
-#include "tests/support/stage.h"
-#include "tests/support/table_screen.h"
+#include "tests/support/game/scripted_hub.h"
+#include "tests/support/stage/stage.h"
+#include "tests/support/table/table_screen.h"
 #include "ui/table/play_game_scene.h"
 
 namespace fuzz {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/bytes.h"
-#include "tests/support/loopback_peer.h"
-#include "tests/support/scoped_settings.h"
+#include "tests/support/files/scoped_settings.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace fuzz {
 

@@ -5,8 +5,8 @@
 #include "common/atomic_file.h"
 #include "hall/transport/monitor/monitor_service.h"
 #include "platform/engine/engine.h"
-#include "tests/support/practice_rig.h"
-#include "tests/support/scripted_hub.h"
+#include "tests/support/game/scripted_hub.h"
+#include "tests/support/practice/practice_rig.h"
 
 namespace fuzz {
 namespace {

@@ -8,9 +8,9 @@
 #include "practice/net/packet.h"
 #include "tests/fuzz/rig/closed_network.h"
 #include "tests/fuzz/rig/steps.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/local_settings.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/files/local_settings.h"
+#include "tests/support/game/recording_ui.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace fuzz {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/support/card_text.h"
+#include "tests/support/game/card_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/cards/hints.h"
-#include "tests/support/card_text.h"
+#include "tests/support/game/card_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/hub/timers/timer_manager.h"
 #include "hall/runtime/users/user_manager.h"
-#include "tests/support/hub_test.h"
+#include "tests/support/game/hub_test.h"
 
 namespace test {
 namespace {

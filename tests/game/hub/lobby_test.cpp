@@ -1,6 +1,6 @@
 #include "platform/engine/core/notification_center.h"
 #include "platform/engine/core/values.h"
-#include "tests/support/hub_test.h"
+#include "tests/support/game/hub_test.h"
 
 namespace test {
 namespace {

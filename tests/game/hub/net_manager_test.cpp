@@ -1,4 +1,4 @@
-#include "tests/support/hub_test.h"
+#include "tests/support/game/hub_test.h"
 
 namespace test {
 namespace {

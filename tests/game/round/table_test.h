@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/round/balance/comm_balance.h"
-#include "tests/support/hub_test.h"
+#include "tests/support/game/hub_test.h"
 
 namespace test {
 

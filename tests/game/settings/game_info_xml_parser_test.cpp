@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/local_settings.h"
+#include "tests/support/files/local_settings.h"
 
 namespace {
 

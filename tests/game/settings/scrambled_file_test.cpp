@@ -6,7 +6,7 @@
 
 #include "game/settings/plist_maker.h"
 #include "game/settings/plist_parser.h"
-#include "tests/support/local_settings.h"
+#include "tests/support/files/local_settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/settings/scrambled_file.h"
 #include "game/settings/settings_file.h"
-#include "tests/support/local_settings.h"
+#include "tests/support/files/local_settings.h"
 
 namespace {
 

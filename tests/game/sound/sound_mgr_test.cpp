@@ -11,9 +11,9 @@
 #include "platform/engine/core/notification_center.h"
 #include "platform/engine/core/values.h"
 #include "tests/game/sound/idle_game_logic.h"
-#include "tests/support/card_text.h"
-#include "tests/support/local_settings.h"
-#include "tests/support/stage.h"
+#include "tests/support/files/local_settings.h"
+#include "tests/support/game/card_text.h"
+#include "tests/support/stage/stage.h"
 
 namespace {
 

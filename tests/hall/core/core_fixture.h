@@ -4,10 +4,10 @@
 #include "hall/api/mix_data_manager.h"
 #include "hall/core/nox_hall_imp.h"
 #include "hall/core/room/manager/main_svr_protocol_manager_imp.h"
-#include "tests/support/fake_account.h"
-#include "tests/support/fake_timer_manager.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/recording_hall_sink.h"
+#include "tests/support/clocks/fake_timer_manager.h"
+#include "tests/support/hall/fake_account.h"
+#include "tests/support/hall/hall_services.h"
+#include "tests/support/hall/recording_hall_sink.h"
 
 namespace test {
 

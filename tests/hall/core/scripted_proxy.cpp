@@ -7,7 +7,7 @@
 
 #include "common/byte_reader.h"
 #include "common/tea.h"
-#include "tests/support/loopback_peer.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace test {
 namespace {

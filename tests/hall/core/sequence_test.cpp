@@ -3,7 +3,7 @@
 #include "hall/api/user_detail_manager.h"
 #include "tests/hall/core/core_fixture.h"
 #include "tests/hall/core/scripted_proxy.h"
-#include "tests/support/scoped_settings.h"
+#include "tests/support/files/scoped_settings.h"
 
 namespace test {
 namespace {

@@ -2,8 +2,8 @@
 #include "common/clock.h"
 #include "hall/transport/monitor/monitor_jni.h"
 #include "hall/transport/monitor/monitor_service_imp.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/jvm.h"
+#include "tests/support/hall/hall_services.h"
+#include "tests/support/jvm/jvm.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "hall/transport/statistics/statistic_info_collector_imp.h"
 #include "hall/transport/statistics/statistic_storage.h"
 #include "tests/hall/transport/transport_fixture.h"
-#include "tests/support/scoped_settings.h"
+#include "tests/support/files/scoped_settings.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "common/bytes.h"
 #include "hall/api/lumo_login_info.h"
 #include "hall/transport/net/net_manager_imp.h"
-#include "tests/support/fake_timer_manager.h"
-#include "tests/support/hall_services.h"
+#include "tests/support/clocks/fake_timer_manager.h"
+#include "tests/support/hall/hall_services.h"
 #include "tests/support/hex.h"
-#include "tests/support/loopback_peer.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace test {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/files/temp_dir.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/stage.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/stage/stage.h"
 
 namespace engine {
 

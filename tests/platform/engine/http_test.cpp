@@ -3,7 +3,7 @@
 
 #include "platform/engine/net/http_client.h"
 #include "tests/platform/engine/engine_fixture.h"
-#include "tests/support/loopback_peer.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "platform/java/main_thread_queue.h"
-#include "tests/support/jvm.h"
+#include "tests/support/jvm/jvm.h"
 #include "tests/support/log_capture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The game logic over the real hall and the practice servers: what the game makes of the servers' answers.
 #include "common/gbk.h"
 #include "hall/runtime/login/login_manager_bridge.h"
-#include "tests/support/hub_test.h"
-#include "tests/support/jvm.h"
-#include "tests/support/practice_rig.h"
+#include "tests/support/game/hub_test.h"
+#include "tests/support/jvm/jvm.h"
+#include "tests/support/practice/practice_rig.h"
 
 namespace test {
 namespace {

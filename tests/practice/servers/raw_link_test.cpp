@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "common/tea.h"
-#include "tests/support/loopback_peer.h"
-#include "tests/support/practice_rig.h"
+#include "tests/support/net/loopback_peer.h"
+#include "tests/support/practice/practice_rig.h"
 
 namespace test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/fresh_config.h"
+#include "tests/support/files/fresh_config.h"
 #include "tests/support/hex.h"
 
 namespace test {

@@ -6,8 +6,8 @@
 #include "service/business/store/data_manager.h"
 #include "tests/service/business/report_log.h"
 #include "tests/support/access/access_frames.h"
-#include "tests/support/fake_host_time.h"
-#include "tests/support/fresh_config.h"
+#include "tests/support/clocks/fake_host_time.h"
+#include "tests/support/files/fresh_config.h"
 
 namespace test {
 namespace {

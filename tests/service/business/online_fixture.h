@@ -6,9 +6,9 @@
 #include "service/transport/network/network.h"
 #include "tests/service/business/report_log.h"
 #include "tests/support/access/access_server.h"
-#include "tests/support/fake_host_time.h"
-#include "tests/support/fresh_config.h"
-#include "tests/support/loopback_socket.h"
+#include "tests/support/clocks/fake_host_time.h"
+#include "tests/support/files/fresh_config.h"
+#include "tests/support/net/loopback_socket.h"
 
 namespace test {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "service/business/business_base.h"
-#include "tests/support/eventually.h"
+#include "tests/support/clocks/eventually.h"
 
 namespace test {
 

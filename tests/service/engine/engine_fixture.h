@@ -10,10 +10,10 @@
 #include "service/engine/engine_observer.h"
 #include "tests/support/access/access_server.h"
 #include "tests/support/access/access_settings.h"
-#include "tests/support/eventually.h"
-#include "tests/support/fake_host_time.h"
-#include "tests/support/loopback_socket.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/clocks/eventually.h"
+#include "tests/support/clocks/fake_host_time.h"
+#include "tests/support/files/temp_dir.h"
+#include "tests/support/net/loopback_socket.h"
 
 namespace test {
 

@@ -2,9 +2,9 @@
 
 #include "service/transport/network/traffic_counters.h"
 #include "tests/service/engine/engine_fixture.h"
-#include "tests/support/fresh_config.h"
+#include "tests/support/files/fresh_config.h"
 #include "tests/support/hex.h"
-#include "tests/support/scripted_socket.h"
+#include "tests/support/net/scripted_socket.h"
 
 namespace {
 

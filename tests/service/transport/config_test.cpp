@@ -5,7 +5,7 @@
 #include "common/byte_writer.h"
 #include "service/transport/ls_crypt.h"
 #include "service/transport/zep_utility.h"
-#include "tests/support/fresh_config.h"
+#include "tests/support/files/fresh_config.h"
 #include "tests/support/hex.h"
 
 namespace {

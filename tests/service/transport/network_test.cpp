@@ -4,11 +4,11 @@
 
 #include "service/transport/network/traffic_counters.h"
 #include "service/transport/zep_utility.h"
-#include "tests/support/eventually.h"
-#include "tests/support/fake_host_time.h"
-#include "tests/support/fresh_config.h"
+#include "tests/support/clocks/eventually.h"
+#include "tests/support/clocks/fake_host_time.h"
+#include "tests/support/files/fresh_config.h"
 #include "tests/support/hex.h"
-#include "tests/support/scripted_socket.h"
+#include "tests/support/net/scripted_socket.h"
 
 namespace {
 

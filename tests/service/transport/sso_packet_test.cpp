@@ -5,8 +5,8 @@
 #include "common/byte_writer.h"
 #include "service/transport/ls_crypt.h"
 #include "service/transport/zep_utility.h"
+#include "tests/support/files/scoped_settings.h"
 #include "tests/support/hex.h"
-#include "tests/support/scoped_settings.h"
 
 namespace {
 

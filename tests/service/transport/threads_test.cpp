@@ -2,7 +2,7 @@
 
 #include "common/clock.h"
 #include "service/transport/threads/timer.h"
-#include "tests/support/eventually.h"
+#include "tests/support/clocks/eventually.h"
 
 namespace {
 

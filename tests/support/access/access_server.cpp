@@ -4,7 +4,7 @@
 #include <poll.h>
 
 #include "common/byte_reader.h"
-#include "tests/support/loopback_peer.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace test {
 namespace {

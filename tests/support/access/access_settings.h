@@ -1,7 +1,7 @@
 // Settings under which the service engine knows one access server, on loopback.
 #pragma once
 
-#include "tests/support/scoped_settings.h"
+#include "tests/support/files/scoped_settings.h"
 
 namespace test {
 

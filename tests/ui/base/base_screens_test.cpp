@@ -2,7 +2,7 @@
 
 #include "game/hub/net_manager.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/stage.h"
+#include "tests/support/stage/stage.h"
 #include "ui/base/base_scene.h"
 #include "ui/base/loading_ani.h"
 #include "ui/base/message_box.h"

@@ -6,10 +6,10 @@
 #include "hall/api/hall_strings.h"
 #include "hall/api/modules/timer_manager_proxy.h"
 #include "hall/api/sdk_hall.h"
-#include "tests/support/fake_timer_manager.h"
-#include "tests/support/game_modules.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/practice_rig.h"
+#include "tests/support/clocks/fake_timer_manager.h"
+#include "tests/support/game/game_modules.h"
+#include "tests/support/hall/hall_services.h"
+#include "tests/support/practice/practice_rig.h"
 
 namespace test {
 

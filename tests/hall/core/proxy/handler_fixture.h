@@ -5,8 +5,8 @@
 #include "hall/api/nox_hall.h"
 #include "hall/core/config/login_info.h"
 #include "hall/transport/packet/base_protocol_handler.h"
-#include "tests/support/fake_account.h"
-#include "tests/support/hall_services.h"
+#include "tests/support/hall/fake_account.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace test {
 

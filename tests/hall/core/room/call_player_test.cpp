@@ -1,5 +1,5 @@
 #include "hall/core/proxy/game_hall_protocol_manager_imp.h"
-#include "tests/support/room_modules.h"
+#include "tests/support/hall/room_modules.h"
 
 namespace LxGame {
 namespace {

@@ -1,7 +1,7 @@
 #include <random>
 
 #include "hall/core/room/scene_room_id_manager.h"
-#include "tests/support/room_modules.h"
+#include "tests/support/hall/room_modules.h"
 
 namespace LxGame {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/room_modules.h"
+#include "tests/support/hall/room_modules.h"
 
 namespace LxGame {
 namespace {

@@ -1,5 +1,5 @@
 #include "hall/core/table/players/player_detail_decoder.h"
-#include "tests/support/room_modules.h"
+#include "tests/support/hall/room_modules.h"
 
 namespace LxGame {
 namespace {

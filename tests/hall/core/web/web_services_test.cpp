@@ -6,10 +6,10 @@
 #include "hall/transport/monitor/monitor_jni.h"
 #include "hall/transport/monitor/monitor_service.h"
 #include "tests/hall/core/core_fixture.h"
-#include "tests/support/jvm.h"
+#include "tests/support/files/scoped_settings.h"
+#include "tests/support/jvm/jvm.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/scoped_settings.h"
-#include "tests/support/web_peer.h"
+#include "tests/support/net/web_peer.h"
 
 namespace LxGame {
 namespace {

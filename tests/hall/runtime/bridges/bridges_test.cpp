@@ -4,7 +4,7 @@
 #include "hall/runtime/bridges/portability.h"
 #include "hall/runtime/bridges/social_bridge.h"
 #include "platform/java/main_thread_queue.h"
-#include "tests/support/jvm.h"
+#include "tests/support/jvm/jvm.h"
 #include "tests/support/log_capture.h"
 
 namespace {

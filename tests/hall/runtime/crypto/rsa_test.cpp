@@ -7,7 +7,7 @@
 #include "hall/runtime/crypto/base64.h"
 #include "hall/runtime/crypto/openssl_rsa.h"
 #include "hall/runtime/crypto/symmetry_encryption.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "hall/api/nox_hall.h"
-#include "tests/support/game_modules.h"
+#include "tests/support/game/game_modules.h"
 
 namespace LxGame {
 

@@ -4,9 +4,9 @@
 #include "hall/runtime/login/lumo_self_info.h"
 #include "hall/runtime/login/remembered_accounts.h"
 #include "tests/hall/runtime/facade/recording_core.h"
-#include "tests/support/fake_timer_manager.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/scoped_settings.h"
+#include "tests/support/clocks/fake_timer_manager.h"
+#include "tests/support/files/scoped_settings.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace LxGame {
 namespace {

@@ -6,9 +6,9 @@
 #include "hall/runtime/games_sdk/x8_observer.h"
 #include "hall/runtime/login/remembered_accounts.h"
 #include "platform/java/main_thread_queue.h"
-#include "tests/support/fake_timer_manager.h"
-#include "tests/support/game_modules.h"
-#include "tests/support/hall_services.h"
+#include "tests/support/clocks/fake_timer_manager.h"
+#include "tests/support/game/game_modules.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace LxGame {
 namespace {

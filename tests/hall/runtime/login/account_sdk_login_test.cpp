@@ -7,9 +7,9 @@
 #include "hall/api/login/account_info.h"
 #include "hall/api/login/remembered_accounts.h"
 #include "platform/java/main_thread_queue.h"
-#include "tests/support/account_sdk.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/jvm.h"
+#include "tests/support/hall/hall_services.h"
+#include "tests/support/jvm/account_sdk.h"
+#include "tests/support/jvm/jvm.h"
 
 namespace LxGame {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/byte_writer.h"
 #include "hall/api/login/account_info.h"
 #include "hall/runtime/login/lumo_self_info.h"
-#include "tests/support/hall_services.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace LxGame {
 namespace {

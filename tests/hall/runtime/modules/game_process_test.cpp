@@ -1,7 +1,7 @@
 #include "common/byte_writer.h"
 #include "common/clock.h"
-#include "tests/support/game_modules.h"
-#include "tests/support/hall_services.h"
+#include "tests/support/game/game_modules.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace LxGame {
 namespace {

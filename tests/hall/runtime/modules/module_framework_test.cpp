@@ -8,8 +8,8 @@
 #include "hall/api/modules/input_system_proxy.h"
 #include "hall/api/modules/module_impl.h"
 #include "hall/api/modules/timer_manager_proxy.h"
-#include "tests/support/fake_timer_manager.h"
-#include "tests/support/game_modules.h"
+#include "tests/support/clocks/fake_timer_manager.h"
+#include "tests/support/game/game_modules.h"
 
 namespace LxGame {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/game_modules.h"
+#include "tests/support/game/game_modules.h"
 
 namespace LxGame {
 namespace {

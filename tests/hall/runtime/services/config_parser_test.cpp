@@ -2,7 +2,7 @@
 
 #include "common/bytes.h"
 #include "hall/runtime/text/ntm_config.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace LxGame {
 namespace {

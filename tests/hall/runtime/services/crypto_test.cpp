@@ -5,7 +5,7 @@
 #include "hall/runtime/crypto/hashes.h"
 #include "hall/runtime/crypto/symmetry_crypt.h"
 #include "hall/runtime/files/compresser.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace LxGame {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "hall/runtime/files/file.h"
 #include "hall/runtime/files/file_mgr_impl.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace LxGame {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "hall/api/file_mgr.h"
 #include "hall/api/nox_logger.h"
-#include "tests/support/hall_services.h"
+#include "tests/support/hall/hall_services.h"
 #include "tests/support/log_capture.h"
 
 namespace LxGame {

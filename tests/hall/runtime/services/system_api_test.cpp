@@ -6,9 +6,9 @@
 #include "hall/runtime/bridges/helper_bridge.h"
 #include "hall/runtime/bridges/helper_call.h"
 #include "hall/runtime/system/android_system_api.h"
-#include "tests/support/jvm.h"
+#include "tests/support/files/temp_dir.h"
+#include "tests/support/jvm/jvm.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
 
 namespace LxGame {
 namespace {

@@ -6,7 +6,7 @@
 #include "hall/runtime/text/placeholder_format.h"
 #include "hall/runtime/text/res_manager.h"
 #include "hall/runtime/text/string_manipulate.h"
-#include "tests/support/hall_services.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace LxGame {
 namespace {

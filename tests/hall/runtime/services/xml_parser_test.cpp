@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace LxGame {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "common/byte_writer.h"
 #include "hall/runtime/users/user.h"
-#include "tests/support/game_modules.h"
-#include "tests/support/hall_services.h"
+#include "tests/support/game/game_modules.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace LxGame {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/hub/screens/notifications.h"
 #include "game/settings/gbk_text.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/popups/help/help_pop_layer.h"
 #include "ui/popups/shop/buy_props_layer.h"
 

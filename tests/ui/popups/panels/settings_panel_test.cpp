@@ -1,5 +1,5 @@
 #include "game/settings/settings_file.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/popups/setting_pop_layer.h"
 #include "ui/popups/shop/card_bg_select_pop_layer.h"
 #include "ui/table/backdrop/fan_view.h"

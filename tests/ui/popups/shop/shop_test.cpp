@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/java/env.h"
-#include "tests/support/jvm.h"
+#include "tests/support/game/scripted_hub.h"
+#include "tests/support/jvm/jvm.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/scripted_hub.h"
-#include "tests/support/stage.h"
+#include "tests/support/stage/stage.h"
 #include "ui/base/base_scene.h"
 #include "ui/base/message_box.h"
 #include "ui/popups/shop/buy_props_layer.h"

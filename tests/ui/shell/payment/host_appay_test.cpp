@@ -6,13 +6,13 @@
 
 #include "common/strings.h"
 #include "platform/java/host_calls.h"
-#include "tests/support/account_sdk.h"
-#include "tests/support/jvm.h"
+#include "tests/support/files/scoped_settings.h"
+#include "tests/support/jvm/account_sdk.h"
+#include "tests/support/jvm/jvm.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/practice_rig.h"
-#include "tests/support/scoped_settings.h"
-#include "tests/support/stage.h"
-#include "tests/support/web_peer.h"
+#include "tests/support/net/web_peer.h"
+#include "tests/support/practice/practice_rig.h"
+#include "tests/support/stage/stage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Launch, background and foreground, and the activity's native methods.
 #include "game/hub/net_manager.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/practice/app_fixture.h"
 #include "ui/shell/app/shell_application.h"
 
 namespace {

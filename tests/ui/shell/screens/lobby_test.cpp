@@ -1,7 +1,7 @@
 // The game and room choosers and the bars around them, by taps, against the practice servers.
 #include <algorithm>
 
-#include "tests/support/app_fixture.h"
+#include "tests/support/practice/app_fixture.h"
 #include "ui/base/loading_ani.h"
 #include "ui/shell/lobby/room_card.h"
 #include "ui/shell/lobby/select_game_scene.h"

@@ -3,9 +3,9 @@
 
 #include "hall/runtime/bridges/hall_launch_bridge.h"
 #include "platform/engine/net/http_client.h"
-#include "tests/support/account_sdk.h"
-#include "tests/support/app_fixture.h"
-#include "tests/support/loopback_peer.h"
+#include "tests/support/jvm/account_sdk.h"
+#include "tests/support/net/loopback_peer.h"
+#include "tests/support/practice/app_fixture.h"
 #include "ui/shell/login/account_list.h"
 #include "ui/shell/login/login_scene.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/settings/scrambled_file.h"
-#include "tests/support/local_settings.h"
+#include "tests/support/files/local_settings.h"
 
 namespace {
 

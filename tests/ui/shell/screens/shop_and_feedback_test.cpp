@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "game/hub/net_manager.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/practice/app_fixture.h"
 #include "ui/popups/help/help_pop_layer.h"
 #include "ui/popups/shop/props_cell_sprite.h"
 #include "ui/table/table_tags.h"

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/jvm.h"
+#include "tests/support/files/patch_writer.h"
+#include "tests/support/files/temp_dir.h"
+#include "tests/support/jvm/jvm.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/patch_writer.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 

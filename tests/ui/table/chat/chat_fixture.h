@@ -3,7 +3,7 @@
 
 #include "game/round/messages/requests.h"
 #include "game/settings/gbk_text.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table/chat/chat_pop_layer.h"
 #include "ui/table/chat/game_chat_sprite.h"
 

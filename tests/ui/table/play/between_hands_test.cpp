@@ -1,7 +1,7 @@
 // Asking for a hand, the time-outs between hands, and leaving the table.
 #include <gmock/gmock.h>
 
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table/table_ui_ctrl.h"
 
 namespace {

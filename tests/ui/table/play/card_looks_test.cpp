@@ -1,8 +1,8 @@
 // What single cards look like, and where the cards of a hand lie.
 #include <gmock/gmock.h>
 
-#include "tests/support/card_text.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/game/card_text.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table/cards/cards_layer.h"
 #include "ui/table/cards/poker_builder.h"
 

@@ -1,5 +1,5 @@
-#include "tests/support/card_text.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/game/card_text.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table/animations/game_animation_layer.h"
 
 namespace {

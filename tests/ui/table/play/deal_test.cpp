@@ -1,8 +1,8 @@
 // From the deal to the landlord's 33 cards.
 #include <gmock/gmock.h>
 
-#include "tests/support/card_text.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/game/card_text.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table/table_ui_ctrl.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "practice/table/game_table.h"
-#include "tests/support/card_text.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/game/card_text.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table/cards/cards_sprite.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/base/base_layer.h"
 
 namespace {

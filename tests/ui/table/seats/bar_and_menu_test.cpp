@@ -1,5 +1,5 @@
 #include "game/hub/screens/ui_ctrl.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table/backdrop/fan_view.h"
 #include "ui/table/bar/bar_sprites.h"
 

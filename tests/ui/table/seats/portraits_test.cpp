@@ -1,6 +1,6 @@
 #include "game/hub/screens/ui_ctrl.h"
 #include "game/round/clock.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/base/loading_ani.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "practice/table/game_table.h"
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table/table_ui_ctrl.h"
 
 namespace {

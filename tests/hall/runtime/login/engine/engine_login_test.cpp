@@ -8,9 +8,9 @@
 #include "service/transport/network/network_base.h"
 #include "tests/support/access/access_server.h"
 #include "tests/support/access/access_settings.h"
-#include "tests/support/eventually.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/loopback_peer.h"
+#include "tests/support/clocks/eventually.h"
+#include "tests/support/hall/hall_services.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace {
 

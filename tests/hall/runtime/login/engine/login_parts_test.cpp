@@ -11,9 +11,9 @@
 #include "hall/runtime/login/engine/zep_socket.h"
 #include "hall/runtime/login/engine/zep_tickets.h"
 #include "hall/runtime/login/engine/zep_time.h"
-#include "tests/support/eventually.h"
+#include "tests/support/clocks/eventually.h"
 #include "tests/support/hex.h"
-#include "tests/support/loopback_peer.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "tests/support/scripted_hub.h"
+#include "tests/support/game/scripted_hub.h"
 
 #include "service/business/hex_text.h"
-#include "tests/support/card_text.h"
+#include "tests/support/game/card_text.h"
 
 namespace test {
 namespace {

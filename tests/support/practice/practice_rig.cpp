@@ -1,4 +1,4 @@
-#include "tests/support/practice_rig.h"
+#include "tests/support/practice/practice_rig.h"
 
 #include <gtest/gtest.h>
 

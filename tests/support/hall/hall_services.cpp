@@ -1,4 +1,4 @@
-#include "tests/support/hall_services.h"
+#include "tests/support/hall/hall_services.h"
 
 #include <cstdio>
 #include <cstdlib>

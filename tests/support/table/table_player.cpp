@@ -1,11 +1,11 @@
-#include "tests/support/table_player.h"
+#include "tests/support/table/table_player.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "practice/table/robot.h"
-#include "tests/support/card_text.h"
+#include "tests/support/game/card_text.h"
 #include "ui/base/message_box.h"
 
 namespace test {

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "tests/support/jvm.h"
-#include "tests/support/local_settings.h"
+#include "tests/support/files/local_settings.h"
+#include "tests/support/jvm/jvm.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/practice_rig.h"
-#include "tests/support/stage.h"
+#include "tests/support/practice/practice_rig.h"
+#include "tests/support/stage/stage.h"
 #include "ui/base/message_box.h"
 
 namespace test {

@@ -17,11 +17,11 @@
 #include "hall/core/table/kick_player_adapter.h"
 #include "hall/core/table/players/table_player_manager.h"
 #include "hall/transport/net/net_manager_imp.h"
-#include "tests/support/fake_account.h"
-#include "tests/support/fake_timer_manager.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/recording_hall_sink.h"
-#include "tests/support/room_wire.h"
+#include "tests/support/clocks/fake_timer_manager.h"
+#include "tests/support/hall/fake_account.h"
+#include "tests/support/hall/hall_services.h"
+#include "tests/support/hall/recording_hall_sink.h"
+#include "tests/support/hall/room_wire.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "tests/support/loopback_peer.h"
+#include "tests/support/net/loopback_peer.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/stage.h"
+#include "tests/support/stage/stage.h"
 #include "ui/table/table_tags.h"
 
 class CardsSprite;

@@ -1,4 +1,4 @@
-#include "tests/support/account_sdk.h"
+#include "tests/support/jvm/account_sdk.h"
 
 #include <gtest/gtest.h>
 

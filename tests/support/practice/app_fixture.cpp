@@ -1,4 +1,4 @@
-#include "tests/support/app_fixture.h"
+#include "tests/support/practice/app_fixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 #include "hall/runtime/text/config_parser.h"
 #include "hall/transport/monitor/monitor_jni.h"
 #include "platform/engine/net/http_client.h"
-#include "tests/support/account_sdk.h"
+#include "tests/support/jvm/account_sdk.h"
 #include "ui/shell/app/shell_application.h"
 
 namespace test {

@@ -5,7 +5,7 @@
 
 #include "game/settings/user_default.h"
 #include "platform/engine/resources/file_paths.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hall/runtime/system/android_system_api.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace test {
 

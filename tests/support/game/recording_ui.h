@@ -8,8 +8,8 @@
 #include "game/hub/net_manager.h"
 #include "game/hub/screens/ui_ctrl.h"
 #include "game/round/records/hand_cards.h"
-#include "tests/support/card_text.h"
-#include "tests/support/game_modules.h"
+#include "tests/support/game/card_text.h"
+#include "tests/support/game/game_modules.h"
 
 namespace test {
 

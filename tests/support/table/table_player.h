@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "tests/support/practice_rig.h"
-#include "tests/support/table_screen.h"
+#include "tests/support/practice/practice_rig.h"
+#include "tests/support/table/table_screen.h"
 #include "ui/table/backdrop/fan_view.h"
 
 namespace test {

@@ -1,4 +1,4 @@
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>

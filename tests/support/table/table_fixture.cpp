@@ -1,10 +1,10 @@
-#include "tests/support/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 
 #include <algorithm>
 
 #include "common/clock.h"
 #include "practice/table/game_table.h"
-#include "tests/support/card_text.h"
+#include "tests/support/game/card_text.h"
 #include "ui/base/message_box.h"
 
 namespace test {

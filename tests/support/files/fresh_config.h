@@ -2,7 +2,7 @@
 #pragma once
 
 #include "service/transport/config/config.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace test {
 

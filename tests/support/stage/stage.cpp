@@ -1,4 +1,4 @@
-#include "tests/support/stage.h"
+#include "tests/support/stage/stage.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

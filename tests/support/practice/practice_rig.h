@@ -7,8 +7,8 @@
 
 #include "common/clock.h"
 #include "practice/servers.h"
-#include "tests/support/scoped_settings.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/files/scoped_settings.h"
+#include "tests/support/files/temp_dir.h"
 
 namespace test {
 

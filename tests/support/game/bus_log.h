@@ -3,8 +3,8 @@
 
 #include "game/round/events/hall_events.h"
 #include "game/round/events/round_events.h"
-#include "tests/support/card_text.h"
-#include "tests/support/game_modules.h"
+#include "tests/support/game/card_text.h"
+#include "tests/support/game/game_modules.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "tests/support/jvm.h"
+#include "tests/support/jvm/jvm.h"
 
 #include <dlfcn.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/support/loopback_peer.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace test {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "practice/table/game_messages.h"
+#include "tests/support/game/scripted_hub.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/scripted_hub.h"
-#include "tests/support/stage.h"
-#include "tests/support/table_screen.h"
+#include "tests/support/stage/stage.h"
+#include "tests/support/table/table_screen.h"
 #include "ui/table/play_game_scene.h"
 #include "ui/table/table_tags.h"
 

@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/bus_log.h"
-#include "tests/support/recording_ui.h"
-#include "tests/support/scripted_hub.h"
-#include "tests/support/stage.h"
+#include "tests/support/game/bus_log.h"
+#include "tests/support/game/recording_ui.h"
+#include "tests/support/game/scripted_hub.h"
+#include "tests/support/stage/stage.h"
 
 namespace test {
 

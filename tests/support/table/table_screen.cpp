@@ -1,10 +1,10 @@
-#include "tests/support/table_screen.h"
+#include "tests/support/table/table_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "tests/support/card_text.h"
+#include "tests/support/game/card_text.h"
 #include "ui/table/cards/cards_sprite.h"
 #include "ui/table/table_ui_ctrl.h"
 

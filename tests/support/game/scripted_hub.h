@@ -8,9 +8,9 @@
 
 #include "game/hub/net_manager.h"
 #include "hall/runtime/facade/sdk_hall.h"
-#include "tests/support/game_modules.h"
-#include "tests/support/hall_services.h"
-#include "tests/support/local_settings.h"
+#include "tests/support/files/local_settings.h"
+#include "tests/support/game/game_modules.h"
+#include "tests/support/hall/hall_services.h"
 
 namespace test {
 

@@ -7,7 +7,7 @@
 
 #include "common/unique_fd.h"
 #include "service/transport/network/socket.h"
-#include "tests/support/loopback_peer.h"
+#include "tests/support/net/loopback_peer.h"
 
 namespace test {
 
