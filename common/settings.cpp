@@ -47,8 +47,9 @@ const Entry kEntries[] = {
     {"access.body_key", &Settings::accessBodyKey},
 };
 
+// Never destroyed: every thread reads the settings, and exit() may come on any of them while the others run on.
 Settings& Current() {
-    static Settings settings;
+    static auto& settings = *new Settings;
     return settings;
 }
 

@@ -21,7 +21,9 @@ constexpr uint32_t kGameParam = 130;
 constexpr const char* kPlatformName = "Default";
 constexpr int kCapabilities = 1;
 
-std::unique_ptr<VADNetManager> g_hub;
+// Never destroyed at exit: exit() may come on another thread (the host's, on a signal) while a frame still uses the
+// hub.
+std::unique_ptr<VADNetManager>& g_hub = *new std::unique_ptr<VADNetManager>;
 
 }  // namespace
 

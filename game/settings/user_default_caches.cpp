@@ -22,7 +22,7 @@ void SetByUin(std::span<PlayerOnlineInfo> players, std::uint32_t uin, Field Play
 }  // namespace
 
 const PlayerOnlineInfo& VADUserDefault::Player(int seat) const {
-    static const PlayerOnlineInfo kNobody;
+    static const auto& kNobody = *new PlayerOnlineInfo;  // never destroyed: exit() may run on another thread
     const PlayerOnlineInfo* player = At(m_players, seat);
     return player ? *player : kNobody;
 }
@@ -90,7 +90,7 @@ void VADUserDefault::addChatRecord(std::string_view nick, std::string_view messa
 }
 
 const VADUserDefault::ChatRecord& VADUserDefault::ChatRecordAt(int index) const {
-    static const ChatRecord kNone;
+    static const auto& kNone = *new ChatRecord;  // never destroyed: exit() may run on another thread
     const ChatRecord* record = At(m_chatRecords, index);
     return record ? *record : kNone;
 }

@@ -10,18 +10,23 @@ namespace {
 using Queue = std::vector<std::function<void()>>;
 
 std::mutex g_mutex;
-Queue g_queue;
+
+// Never destroyed: Java threads may still post while exit() runs on another thread. Made on first use.
+Queue& Waiting() {
+    static auto& queue = *new Queue;
+    return queue;
+}
 
 Queue TakeWaitingWork() {
     const std::lock_guard lock(g_mutex);
-    return std::exchange(g_queue, {});
+    return std::exchange(Waiting(), {});
 }
 
 }  // namespace
 
 void PostToMainThread(std::function<void()> work) {
     const std::lock_guard lock(g_mutex);
-    g_queue.push_back(std::move(work));
+    Waiting().push_back(std::move(work));
 }
 
 void DrainMainThreadQueue() {

@@ -8,7 +8,13 @@ namespace platform {
 namespace {
 
 std::mutex g_mutex;
-LogSink g_sink;
+
+// Never destroyed: any thread may still log while exit() runs on another. Made on first use, as the constructor of a
+// static object may log.
+LogSink& Sink() {
+    static auto& sink = *new LogSink;
+    return sink;
+}
 
 void WriteToStandardError(LogLevel level, std::string_view tag, std::string_view text) {
     static const LogLevel lowestShown = std::getenv("KESTR_VERBOSE") ? LogLevel::Verbose : LogLevel::Warning;
@@ -22,8 +28,8 @@ void WriteToStandardError(LogLevel level, std::string_view tag, std::string_view
 
 void Log(LogLevel level, std::string_view tag, std::string_view text) {
     const std::lock_guard lock(g_mutex);
-    if (g_sink) {
-        g_sink(level, tag, text);
+    if (const LogSink& sink = Sink()) {
+        sink(level, tag, text);
     } else {
         WriteToStandardError(level, tag, text);
     }
@@ -31,7 +37,7 @@ void Log(LogLevel level, std::string_view tag, std::string_view text) {
 
 void SetLogSink(LogSink sink) {
     const std::lock_guard lock(g_mutex);
-    g_sink = std::move(sink);
+    Sink() = std::move(sink);
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #include "service/transport/global_data.h"
 
 CGlobalData* CGlobalData::getInstance() {
-    static CGlobalData m_GlobalData;
-    return &m_GlobalData;
+    // Never destroyed: the engine's threads may still read it while exit() runs on another thread.
+    static auto* const m_GlobalData = new CGlobalData;
+    return m_GlobalData;
 }
 
 void CGlobalData::Set(std::string& text, const std::string& value) {

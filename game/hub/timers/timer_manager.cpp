@@ -44,8 +44,9 @@ void CSchedulerTimerManagerImpl::SetSystemTimer(uint32_t id, uint32_t millisecon
 }
 
 ITimerManager* CModuleFactory::GetTimerManager() {
-    static CSchedulerTimerManagerImpl manager(engine::Scheduler::Shared());
-    return &manager;
+    // Never destroyed: exit() may come on another thread while a frame still runs the timers.
+    static auto* const manager = new CSchedulerTimerManagerImpl(engine::Scheduler::Shared());
+    return manager;
 }
 
 }  // namespace LxGame

@@ -39,7 +39,8 @@ void CRoomTypeAdapter::ParseRoomShowID(std::string_view show) {
 }
 
 const IRoomGuideStringParser& CRoomTypeAdapter::Parser() const {
-    static const CRoomGuideStringParser kNothingParsed;
+    static const auto& kNothingParsed =
+        *new CRoomGuideStringParser;  // never destroyed: exit() may run on another thread
     if (m_parser) return *m_parser;
     return kNothingParsed;
 }

@@ -28,8 +28,9 @@ void CSceneRoomIDManagerImp::OnSitDownResult(const tagSitDownParam& answer) {
 }
 
 ISceneRoomIDManager* GetSceneRoomIDManagerInstance() {
-    static CSceneRoomIDManagerImp instance;
-    return &instance;
+    // Never destroyed: exit() may come on another thread while the main thread still uses it.
+    static auto* const instance = new CSceneRoomIDManagerImp;
+    return instance;
 }
 
 }  // namespace LxGame

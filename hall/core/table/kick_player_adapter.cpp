@@ -168,8 +168,9 @@ bool CKickPlayerAdapterImp::RemoveKickList(uint32_t targetUin) {
 }
 
 IKickPlayerAdapter* GetKickPlayerAdapterInstance() {
-    static CKickPlayerAdapterImp instance;
-    return &instance;
+    // Never destroyed: exit() may come on another thread while the main thread still uses it.
+    static auto* const instance = new CKickPlayerAdapterImp;
+    return instance;
 }
 
 }  // namespace LxGame

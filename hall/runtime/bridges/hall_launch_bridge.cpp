@@ -9,7 +9,8 @@ namespace {
 // The hall's data items, either of which is enough to log in with.
 constexpr int kLoginDataItems[] = {7, 8};
 
-LxGame::HostInstance g_host;
+// Never destroyed: Java threads and the main thread may still call the host while exit() runs on another thread.
+LxGame::HostInstance& g_host = *new LxGame::HostInstance;
 
 }  // namespace
 

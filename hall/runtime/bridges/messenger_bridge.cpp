@@ -7,7 +7,8 @@
 namespace Postrel {
 namespace {
 
-LxGame::HostInstance g_host;
+// Never destroyed: Java threads and the main thread may still call the host while exit() runs on another thread.
+LxGame::HostInstance& g_host = *new LxGame::HostInstance;
 
 template <class... Args>
 bool Ask(const char* method, const char* signature, const Args&... args) {

@@ -10,7 +10,8 @@
 namespace LxGame {
 namespace {
 
-HostInstance g_host;
+// Never destroyed: Java threads and the main thread may still call the host while exit() runs on another thread.
+HostInstance& g_host = *new HostInstance;
 
 template <class... Args>
 bool Ask(const char* method, const char* signature, const Args&... args) {
@@ -69,7 +70,8 @@ private:
     ILxCidrelEvent* m_handler = nullptr;
 };
 
-std::unique_ptr<LxCidrel> g_adapter;
+// Released by ReleaseLxCDuInstance, not at exit, which may come on another thread while the main thread still uses it.
+std::unique_ptr<LxCidrel>& g_adapter = *new std::unique_ptr<LxCidrel>;
 
 ILxCidrelEvent* Handler() {
     return g_adapter ? g_adapter->GetEventHandler() : nullptr;

@@ -11,7 +11,8 @@
 namespace LxGame::login_manager {
 namespace {
 
-HostInstance g_manager;
+// Never destroyed: Java threads and the main thread may still call the host while exit() runs on another thread.
+HostInstance& g_manager = *new HostInstance;
 NativeFunctionCallback* g_callback = nullptr;  // main thread only
 std::atomic<uint32_t> g_attempt = 0;
 

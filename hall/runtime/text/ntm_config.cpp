@@ -88,7 +88,7 @@ bool NTMConfig::Write(const std::string& path) const {
 }
 
 const _tag_SECTION* NTMConfig::GetSection(const std::string& section) const {
-    static const _tag_SECTION kNameless;
+    static const auto& kNameless = *new _tag_SECTION;  // never destroyed: exit() may run on another thread
     if (section.empty()) return &kNameless;
     const auto found = std::ranges::find(m_sections, section, &_tag_SECTION::name);
     return found != m_sections.end() ? &*found : nullptr;

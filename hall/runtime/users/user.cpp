@@ -19,7 +19,8 @@ std::string_view BoundedText(const char* text, size_t maxLength) {
 
 }  // namespace
 
-CUser::RankRecorder CUser::m_stRankRecoder;
+// Never destroyed: exit() may come on another thread while the main thread still reads the table.
+CUser::RankRecorder& CUser::m_stRankRecoder = *new CUser::RankRecorder;
 
 CUser::CUser() {
     if (!std::exchange(m_stRankRecoder.tried, true)) m_stRankRecoder.table = RankTable::Load();

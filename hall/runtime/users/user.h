@@ -77,7 +77,7 @@ private:
         bool tried = false;
         std::optional<RankTable> table;
     };
-    static RankRecorder m_stRankRecoder;
+    static RankRecorder& m_stRankRecoder;  // never destroyed: see user.cpp
 
     GAME_PLAYER_INFO m_info;
     PLAYER_FAMILY_INFO m_family;

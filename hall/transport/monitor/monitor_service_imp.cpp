@@ -37,7 +37,8 @@ constexpr auto InitMonitorEventTable() {
 
 constexpr auto kEvents = InitMonitorEventTable();
 
-std::unique_ptr<CMonitorService> g_service;
+// Released by ReleaseMonitorService, not at exit, which may come on another thread while the main thread still uses it.
+std::unique_ptr<CMonitorService>& g_service = *new std::unique_ptr<CMonitorService>;
 
 template <class Entry>
 void AppendBounded(std::deque<Entry>& list, Entry entry) {

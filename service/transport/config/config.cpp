@@ -21,8 +21,9 @@ constexpr char kKeyFiller = '0';
 }  // namespace
 
 CConfig* CConfig::getConfigInstance() {
-    static CConfig instance;
-    return &instance;
+    // Never destroyed: the engine's threads may still read it while exit() runs on another thread.
+    static auto* const instance = new CConfig;
+    return instance;
 }
 
 void CConfig::setSaveRootPath(const std::string& path) {

@@ -24,7 +24,8 @@ int64_t ParseCount(const std::string& text) {
 }  // namespace
 
 CTrafficCounters& CTrafficCounters::Instance() {
-    static CTrafficCounters instance;
+    // Never destroyed: the connection's threads may still count while exit() runs on another thread.
+    static auto& instance = *new CTrafficCounters;
     return instance;
 }
 

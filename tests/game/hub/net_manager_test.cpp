@@ -1,3 +1,9 @@
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
 #include "tests/support/game/hub_test.h"
 
 namespace test {
@@ -154,6 +160,35 @@ TEST_F(Hub, ShowsBoxesForSomeOfTheHallsCommands) {
     EXPECT_THAT(ui.Take(), ElementsAre("ShowMessageBox text 5 0", "ShowMessageBox text 23 0",
                                        "ShowMessageBox text 14 0", "ShowMessageBox text 14 0"));
     EXPECT_THAT(Hall().requests.Take(), ElementsAre("Query 1 12345"));
+}
+
+// The program's own destructors run after those of every static object. In a process that is ending under the test
+// below, they wait until the main thread has had one more look at the hub.
+std::atomic<bool> g_holdingTheExit{false};
+std::atomic<bool> g_staticsGone{false};
+std::atomic<bool> g_lookedAfterwards{false};
+
+[[gnu::destructor]] void HoldTheExitForOneMoreLook() {
+    if (!g_holdingTheExit) return;
+    g_staticsGone = true;
+    for (int waited = 0; waited < 10000 && !g_lookedAfterwards; ++waited) usleep(1000);
+}
+
+// A host may end the process from one of its own threads (a signal, say) while the main thread is still in a frame.
+// A hub torn down then would be read after it was freed (which the address sanitizer sees), or be made afresh without
+// its modules.
+TEST_F(Hub, OutlivesAnExitOnAnotherThread) {
+    EXPECT_EXIT(
+        {
+            g_holdingTheExit = true;
+            std::thread([] { std::exit(0); }).detach();
+            for (;;) {
+                const bool staticsGone = g_staticsGone;
+                if (!Logic().GetUserMgr()) _exit(1);
+                if (staticsGone) g_lookedAfterwards = true;
+            }
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <thread>
 
 #include "platform/java/main_thread_queue.h"
@@ -43,6 +44,18 @@ TEST_F(JavaCalls, WorkFromANativeThreadAndLeaveNoLocalReferences) {
         for (int i = 0; i < 200; ++i) last = string.Call<std::string>("valueOf", "(I)Ljava/lang/String;", i);
     }).join();
     EXPECT_EQ(last, "199");
+}
+
+// As in any other test program, SIGTERM ends it at once. The VM's own handler would call exit() on one of its threads
+// while the test runs on, and static objects would be destroyed under it.
+TEST_F(JavaCalls, LeaveSigtermToEndTheProgramAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::raise(SIGTERM);
+            for (;;) std::this_thread::yield();
+        },
+        testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST(JavaCallsWithoutAVm, DoNothing) {

@@ -41,12 +41,15 @@ JavaVM* CreateVm() {
     const auto option = [](const char* text, void* extra = nullptr) {
         return JavaVMOption{const_cast<char*>(text), extra};
     };
+    // With -Xrs the VM leaves SIGTERM, SIGINT and SIGHUP alone, and they end the program at once, as they end any other
+    // test program. Its own handlers would call exit() on a thread of the VM's while the test runs on here.
     JavaVMOption options[] = {option("-Djava.class.path=" KESTR_HOST_CLASSES),
                               option("-Xcheck:jni"),
                               option("-Xint"),
                               option("-XX:+UseSerialGC"),
                               option("-XX:-UsePerfData"),
                               option("-XX:+AllowUserSignalHandlers"),
+                              option("-Xrs"),
                               option("vfprintf", reinterpret_cast<void*>(CollectVmOutput))};
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(std::size(options)), options, JNI_FALSE};
     JavaVM* vm = nullptr;

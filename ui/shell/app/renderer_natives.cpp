@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kWindowTitle = "kestr";
 
-std::unique_ptr<engine::Window> g_window;
+// Closed by nativeShutdown. Never destroyed at exit, which may come on another thread while a frame still draws.
+std::unique_ptr<engine::Window>& g_window = *new std::unique_ptr<engine::Window>;
 
 // Answers what is wrong with the file, or nothing.
 std::string LoadSettings(const std::string& path) {

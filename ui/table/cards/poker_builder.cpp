@@ -30,7 +30,8 @@ CardsSprite* MingpaiPokerState::GeneratePokerSprite(PokerBuilder& builder) {
 }
 
 PokerBuilder& PokerBuilder::sharedPokerBuilder() {
-    static PokerBuilder builder;
+    // Never destroyed: exit() may come on another thread while a frame still builds cards.
+    static auto& builder = *new PokerBuilder;
     if (!builder.m_state) builder.SetState(std::make_unique<NormalPokerState>());
     return builder;
 }

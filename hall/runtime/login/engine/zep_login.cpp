@@ -21,7 +21,8 @@ public:
 
 private:
     static inline std::mutex s_lock;
-    static inline LoginExchange s_exchange;
+    // Never destroyed: the notify threads may still use it while exit() runs on another thread.
+    static inline LoginExchange& s_exchange = *new LoginExchange;
 
     const std::lock_guard<std::mutex> m_hold{s_lock};
 };
