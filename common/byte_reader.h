@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 
 #include "common/bytes.h"
@@ -54,5 +55,13 @@ private:
     size_t m_position = 0;
     bool m_failed = false;
 };
+
+// The record at the start of `bytes`; nothing when they are too few.
+template <Record T>
+std::optional<T> ReadRecord(ByteView bytes) {
+    T record;
+    if (!ByteReader(bytes).ReadRecord(record)) return std::nullopt;
+    return record;
+}
 
 }  // namespace common

@@ -27,7 +27,6 @@ std::string Servers::SettingsText() const {
         {"statistics.host", common::kLoopbackHost},
         {"statistics.port", std::to_string(m_statistics.Port())},
         {"order.host", web},
-        {"order.host", web},
         {"support.host", web},
     };
     std::string text;

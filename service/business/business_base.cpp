@@ -71,16 +71,12 @@ void CBusinessBase::OnBusinessCompleted(int32_t code, const ReportData& data) {
         CBusinessBase* heir = next ? next.get() : GetRunningBusiness();
         if (heir && heir != this) return heir->OnBusinessCompleted(code, data);
     }
-    // By index: an observer may change the list.
     const _tagBusinessInfo info{code, data};
-    for (size_t i = 0; i < m_observers.size(); ++i) {
-        if (m_observers[i]) m_observers[i]->OnBusinessCompleted(*this, info);
-    }
+    m_observers.ForEach([&](IBusinessResponseObserver& observer) { observer.OnBusinessCompleted(*this, info); });
 }
 
 void CBusinessBase::AddResponseObserver(IBusinessResponseObserver* observer) {
-    const std::lock_guard lock(m_observerLock);
-    if (std::ranges::find(m_observers, observer) == m_observers.end()) m_observers.push_back(observer);
+    m_observers.Add(observer);
 }
 
 void CBusinessBase::AddResponseObserver(const std::vector<IBusinessResponseObserver*>& observers) {
@@ -88,8 +84,7 @@ void CBusinessBase::AddResponseObserver(const std::vector<IBusinessResponseObser
 }
 
 void CBusinessBase::RemoveResponseObserver(IBusinessResponseObserver* observer) {
-    const std::lock_guard lock(m_observerLock);
-    std::erase(m_observers, observer);
+    m_observers.Remove(observer);
 }
 
 BusinessPtr CBusinessBase::GetNext() const {

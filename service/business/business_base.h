@@ -8,7 +8,7 @@
 #include "service/business/results.h"
 #include "service/transport/network/network_base.h"
 #include "service/transport/sso/sso_packet.h"
-#include "service/transport/threads/thread_sync.h"
+#include "service/transport/threads/observer_list.h"
 
 namespace Business {
 
@@ -117,8 +117,7 @@ private:
     std::mutex m_turn;
     mutable std::mutex m_linkLock;
     BusinessPtr m_next;
-    VThread::CThreadSync m_observerLock;
-    std::vector<IBusinessResponseObserver*> m_observers;
+    VThread::CObserverList<IBusinessResponseObserver> m_observers;
     MNetwork::INetworkSendable* m_sender = nullptr;
     _tagSsoInfo m_ssoInfo;
     EBusinessState m_state = EBusinessState::ToBeSent;

@@ -24,24 +24,16 @@ std::string TextOf(const ReportData& data) {
 // Reporting to the host.
 
 void CZepEngine::RegisterObserver(IZepEngineObserver* observer) {
-    const std::lock_guard lock(m_observerLock);
-    if (observer && std::ranges::find(m_observers, observer) == m_observers.end()) m_observers.push_back(observer);
+    m_observers.Add(observer);
 }
 
 void CZepEngine::UnregisterObserver(IZepEngineObserver* observer) {
-    const std::lock_guard lock(m_observerLock);
-    std::erase(m_observers, observer);
+    m_observers.Remove(observer);
 }
 
-IZepEngineObserver* CZepEngine::ObserverAt(size_t index) {
-    const std::lock_guard lock(m_observerLock);
-    return index < m_observers.size() ? m_observers[index] : nullptr;
-}
-
-// No lock is held during a call, so that an observer may change the list.
 void CZepEngine::NotifyEngineObserver(const _tagZepEngineNotifyInfo& info) {
     if (const auto* verifyCode = DataAs<_tagVerifyCode>(info.data)) m_askingSeq = verifyCode->seq;
-    for (size_t index = 0; IZepEngineObserver* observer = ObserverAt(index); ++index) observer->OnEngineNotify(info);
+    m_observers.ForEach([&](IZepEngineObserver& observer) { observer.OnEngineNotify(info); });
 }
 
 void CZepEngine::NotifyEngineObserver(const CBusinessBase& business, int32_t result, const ReportData& data,

@@ -7,6 +7,7 @@
 #include "service/engine/engine_observer.h"
 #include "service/transport/kiv/uni_packet.h"
 #include "service/transport/network/network.h"
+#include "service/transport/threads/observer_list.h"
 
 namespace Business {
 class CBusinessAuthorizeW;
@@ -146,7 +147,6 @@ private:
     void OnRegisterZepAccountCallback(Business::CBusinessBase& business, const Info& info);
     void OnSearchZepAccountCallback(Business::CBusinessBase& business, const Info& info);
     void StoreLogin(const Business::CBusinessAuthorizeW& login);
-    IZepEngineObserver* ObserverAt(size_t index);
 
     using CZepEngine_OnGetServerListCallbackWrapper = Wrapper<&CZepEngine::OnGetServerListCallback>;
     using CZepEngine_OnGetServerTimeCallbackWrapper = Wrapper<&CZepEngine::OnGetServerTimeCallback>;
@@ -181,8 +181,7 @@ private:
     // The business that last asked for a picture code, until it is taken to be answered.
     std::atomic<int32_t> m_askingSeq = kZepNobodyWaits;
 
-    VThread::CThreadSync m_observerLock;
-    std::vector<IZepEngineObserver*> m_observers;
+    VThread::CObserverList<IZepEngineObserver> m_observers;
     VThread::CThreadSync m_endpointLock;
     MNetwork::EndpointList m_endpoints;
 

@@ -41,7 +41,7 @@ constexpr LxGame::TCMD_HEADER HeadOf(MainId main, uint8_t sub) {
 class GameMessage {
 public:
     static std::optional<GameMessage> From(LxGame::MsgBytes bytes) {
-        const auto head = Copy<LxGame::TCMD_HEADER>(bytes);
+        const auto head = common::ReadRecord<LxGame::TCMD_HEADER>(bytes);
         if (!head || head->length != std::ssize(bytes)) return std::nullopt;
         return GameMessage(*head, bytes);
     }
@@ -58,7 +58,7 @@ public:
     // Nothing when the message is of another kind or shorter than the record.
     template <class Record>
     std::optional<Record> As() const {
-        return Is<Record>() ? Copy<Record>(m_bytes) : std::nullopt;
+        return Is<Record>() ? common::ReadRecord<Record>(m_bytes) : std::nullopt;
     }
 
     // The bytes that follow the record.
@@ -69,13 +69,6 @@ public:
 
 private:
     GameMessage(LxGame::TCMD_HEADER header, LxGame::MsgBytes bytes) : m_header(header), m_bytes(bytes) {}
-
-    template <class Record>
-    static std::optional<Record> Copy(LxGame::MsgBytes bytes) {
-        Record record;
-        if (!common::ByteReader(bytes).ReadRecord(record)) return std::nullopt;
-        return record;
-    }
 
     LxGame::TCMD_HEADER m_header;
     LxGame::MsgBytes m_bytes;

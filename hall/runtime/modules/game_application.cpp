@@ -92,7 +92,7 @@ void CGameApplication::UnRegisterInterface(tagINTERFACE_PARAM param) {
 }
 
 void CGameApplication::OnRoomHideInfo(MsgBytes record) {
-    if (const auto flag = ReadRecord<int32_t>(CommandData(record))) m_roomHideInfoFlag = *flag;
+    if (const auto flag = common::ReadRecord<int32_t>(CommandData(record))) m_roomHideInfoFlag = *flag;
 }
 
 }  // namespace LxGame

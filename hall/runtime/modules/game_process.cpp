@@ -80,7 +80,7 @@ void CGameProcess::SendGameSDKMessage(MsgBytes message) {
 }
 
 void CGameProcess::Send(MsgBytes message) {
-    const auto header = ReadRecord<TCMD_HEADER>(message);
+    const auto header = common::ReadRecord<TCMD_HEADER>(message);
     if (!m_channel || !header) return;
     const int32_t length = header->length;
     if (length >= 0 && length <= std::ssize(message))
@@ -106,7 +106,7 @@ void CGameProcess::OnGameSDKEvent(MsgBytes message) {
 }
 
 void CGameProcess::OnBeginCountDown(MsgBytes message) {
-    const auto countDown = ReadRecord<SdkValueMessage>(message);
+    const auto countDown = common::ReadRecord<SdkValueMessage>(message);
     if (!countDown) return;
     SetGameState(CountDown);
     FireEvent(&IGameProcessEvent::OnBeginCountDown, static_cast<uint32_t>(countDown->value));
@@ -125,7 +125,7 @@ void CGameProcess::OnGameStart() {
 }
 
 void CGameProcess::OnGameEnd(MsgBytes message) {
-    const auto end = ReadRecord<TCMD_NOTIFY_GAME_END>(message);
+    const auto end = common::ReadRecord<TCMD_NOTIFY_GAME_END>(message);
     if (!end) return;
     FireEvent(&IGameProcessEvent::OnGameEnd, message);
     if (auto* users = FindGameModule<IUserManager>()) users->SetGameEnd();
@@ -141,7 +141,7 @@ void CGameProcess::OnTableClosed() {
 }
 
 void CGameProcess::OnSdkBaseInfo(MsgBytes message) {
-    const auto info = ReadRecord<SdkBaseInfoMessage>(message);
+    const auto info = common::ReadRecord<SdkBaseInfoMessage>(message);
     if (!info) return;
     m_serverTime = info->serverTime;
     m_localTime = common::UnixSeconds();
@@ -151,7 +151,7 @@ void CGameProcess::OnSdkBaseInfo(MsgBytes message) {
 }
 
 void CGameProcess::OnContinueRounds(MsgBytes message) {
-    if (const auto rounds = ReadRecord<SdkValueMessage>(message)) m_continueRounds = rounds->value;
+    if (const auto rounds = common::ReadRecord<SdkValueMessage>(message)) m_continueRounds = rounds->value;
 }
 
 void CGameProcess::OnLocalUserInfo(uint32_t /*uin*/) {

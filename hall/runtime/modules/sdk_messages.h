@@ -109,20 +109,12 @@ static_assert(sizeof(SdkValueMessage) == 10 && sizeof(SdkBaseInfoMessage) == 82 
 static_assert(sizeof(ReplayUsersMessage) == 478 && sizeof(TrusteeMessage) == 11 && sizeof(ChairMessage) == 7);
 static_assert(sizeof(StatusChangeMessage) == 30);
 
-// The record at the start of `bytes`; nothing when they are too few.
-template <common::Record Record>
-std::optional<Record> ReadRecord(MsgBytes bytes) {
-    Record record;
-    if (!common::ByteReader(bytes).ReadRecord(record)) return std::nullopt;
-    return record;
-}
-
 // The record at the start of `bytes`, with zeros for what they lack.
 template <common::Record Record>
 Record ReadPaddedRecord(MsgBytes bytes) {
     std::array<uint8_t, sizeof(Record)> padded{};
     std::copy_n(bytes.begin(), std::min(bytes.size(), padded.size()), padded.begin());
-    return *ReadRecord<Record>(padded);
+    return *common::ReadRecord<Record>(padded);
 }
 
 // The data area of a hall command record, as far as it is there.

@@ -9,7 +9,7 @@ namespace {
 constexpr int16_t kReasonKickedByUser = 1010;
 
 std::optional<tagCmdMessageToGame> ReadFullCommand(MsgBytes record) {
-    return ReadRecord<tagCmdMessageToGame>(record);
+    return common::ReadRecord<tagCmdMessageToGame>(record);
 }
 
 // A text behind its 16-bit length, cut to the field.
@@ -22,14 +22,14 @@ size_t ReadCountedText(common::ByteReader& reader, std::span<char> field) {
 }  // namespace
 
 void CUserManager::OnLocalPlayerInfo(MsgBytes record) {
-    const auto local = ReadRecord<LOCAL_PLAYER_INFO>(CommandData(record));
+    const auto local = common::ReadRecord<LOCAL_PLAYER_INFO>(CommandData(record));
     if (!local) return;
     m_local = *local;
     FireEvent(&IUserManagerLocalUserInfoEvent::OnLocalUserInfo, local->uin);
 }
 
 void CUserManager::OnPlayerEnter(MsgBytes record) {
-    const auto info = ReadRecord<GAME_PLAYER_INFO>(CommandData(record));
+    const auto info = common::ReadRecord<GAME_PLAYER_INFO>(CommandData(record));
     UserPtr user = info ? CreateUser(*info) : nullptr;
     if (!user) return;
     AssignViewSeat(*user);
@@ -64,7 +64,7 @@ void CUserManager::AddSeatedUser(UserPtr user) {
 }
 
 void CUserManager::OnPlayerExit(MsgBytes record) {
-    const auto kick = ReadRecord<KickData>(CommandData(record));
+    const auto kick = common::ReadRecord<KickData>(CommandData(record));
     if (kick) HandleExit(ReadPaddedRecord<tagCmdMessageToGame>(record).value, *kick);
 }
 

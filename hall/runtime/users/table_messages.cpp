@@ -30,7 +30,7 @@ void CUserManager::OnGameSDKEvent(MsgBytes message) {
 }
 
 void CUserManager::OnTeam(MsgBytes message) {
-    const auto team = ReadRecord<TeamMessage>(message);
+    const auto team = common::ReadRecord<TeamMessage>(message);
     if (IUser* player = team ? GetPlayerByChair(team->chair) : nullptr) player->SetTeam(enmPlayerTeam{team->team});
 }
 
@@ -52,27 +52,27 @@ void CUserManager::OnReplayUsers(MsgBytes message) {
 }
 
 void CUserManager::OnTrustee(MsgBytes message) {
-    const auto trustee = ReadRecord<TrusteeMessage>(message);
+    const auto trustee = common::ReadRecord<TrusteeMessage>(message);
     if (!trustee) return;
     if (IUser* player = GetPlayerByChair(trustee->chair, true)) player->SetTrusteeStatue(trustee->status);
     FireEvent(&IUserManagerTrusteeEvent::OnChangeTrustee, trustee->chair, trustee->status);
 }
 
 void CUserManager::OnReady(MsgBytes message) {
-    const auto ready = ReadRecord<ChairMessage>(message);
+    const auto ready = common::ReadRecord<ChairMessage>(message);
     IUser* player = ready ? GetPlayerByChair(ready->chair) : nullptr;
     if (player && player->IsPlayer()) MarkReady(*player);
 }
 
 void CUserManager::OnExit(MsgBytes message) {
-    const auto exit = ReadRecord<SdkValueMessage>(message);
+    const auto exit = common::ReadRecord<SdkValueMessage>(message);
     if (!exit) return;
     const auto uin = static_cast<uint32_t>(exit->value);
     if (GetUserByUin(uin)) AnnounceExit(uin);
 }
 
 void CUserManager::OnStatusChange(MsgBytes message) {
-    const auto change = ReadRecord<StatusChangeMessage>(message);
+    const auto change = common::ReadRecord<StatusChangeMessage>(message);
     if (!change) return;
     for (int8_t chair : std::span(change->standerByChairs).first(ChairCount(change->standerByCount))) {
         if (const IUser* player = GetPlayerByChair(chair)) ChangePlayer2Standerby(*player);
@@ -83,7 +83,7 @@ void CUserManager::OnStatusChange(MsgBytes message) {
 }
 
 void CUserManager::OnProcessBaseInfo(MsgBytes message) {
-    const auto info = ReadRecord<SdkBaseInfoMessage>(message);
+    const auto info = common::ReadRecord<SdkBaseInfoMessage>(message);
     if (!info) return;
     m_roomType = info->roomType;
     UpdateViewSeatByMaxPlayer(info->maxPlayers);

@@ -5,20 +5,15 @@ namespace MNetwork {
 std::atomic<bool> g_bMsgConnectEnd = false;
 
 void CNetworkBase::AddObserver(INetworkObserver* observer) {
-    const std::lock_guard lock(m_observerLock);
-    if (std::ranges::find(m_observers, observer) == m_observers.end()) m_observers.push_back(observer);
+    m_observers.Add(observer);
 }
 
 void CNetworkBase::RemoveObserver(INetworkObserver* observer) {
-    const std::lock_guard lock(m_observerLock);
-    std::erase(m_observers, observer);
+    m_observers.Remove(observer);
 }
 
 void CNetworkBase::NotifyObservers(const _tagNetworkInfo& info) {
-    std::unique_lock lock(m_observerLock);
-    const std::vector<INetworkObserver*> observers = m_observers;
-    lock.unlock();
-    for (INetworkObserver* observer : observers) observer->OnReceivedData(info);
+    for (INetworkObserver* observer : m_observers.Snapshot()) observer->OnReceivedData(info);
 }
 
 }  // namespace MNetwork

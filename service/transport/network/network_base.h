@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/bytes.h"
-#include "service/transport/threads/thread_sync.h"
+#include "service/transport/threads/observer_list.h"
 
 namespace MNetwork {
 
@@ -65,8 +65,7 @@ protected:
     void NotifyObservers(const _tagNetworkInfo& info);
 
 private:
-    VThread::CThreadSync m_observerLock;
-    std::vector<INetworkObserver*> m_observers;
+    VThread::CObserverList<INetworkObserver> m_observers;
 };
 
 }  // namespace MNetwork
