@@ -246,6 +246,16 @@ const Save kSaves[] = {
      [](const TempDir& dir) { return dir.Read("private"); }},
     {"PublicKey", [](int number) { return SaveKey(&COpensslRSA::SavePubKeyIntoFile, number); },
      [](const TempDir& dir) { return dir.Read("public"); }},
+    {.name = "StatisticsTaken",
+     .save = [](int) -> Answer {
+         uint32_t uin = 0;
+         std::vector<tagReportBuffer> records;
+         return CStatisticInfoStorage::ReadStatisticInfo(uin, records);
+     },
+     .load = TakenStatistics,
+     .prepare = [](const TempDir&) { CStatisticInfoStorage::WriteStatisticInfo(7, std::vector<tagReportBuffer>(2)); },
+     .isFirst = true,
+     .calls = {"open", "fstat", "read", "close", "fopen"}},
 };
 
 constexpr int kOld = 1;
