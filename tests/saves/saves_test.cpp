@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <openssl/bn.h>
+#include <openssl/pem.h>
 #include <openssl/rsa.h>
 
 #include <filesystem>
@@ -96,12 +97,17 @@ common::Bytes DirServerList(int number) {
     return list.ToBytes();
 }
 
-// Pairs made once, as making them is slow.
+constexpr int kOld = 1;
+constexpr int kNew = 2;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
+
+// Keys made once, as making them is slow.
 const RSA* FixedKey(int number) {
     static const auto keys = [] {
-        std::array<std::unique_ptr<RSA, decltype(&RSA_free)>, 3> made{
-            {{nullptr, RSA_free}, {nullptr, RSA_free}, {nullptr, RSA_free}}};
-        const std::unique_ptr<BIGNUM, decltype(&BN_free)> exponent(BN_new(), BN_free);
+        std::array<Owned<RSA, RSA_free>, kNew + 1> made;
+        const Owned<BIGNUM, BN_free> exponent(BN_new());
         BN_set_word(exponent.get(), RSA_F4);
         for (auto& key : made) {
             key.reset(RSA_new());
@@ -112,10 +118,38 @@ const RSA* FixedKey(int number) {
     return keys.at(number).get();
 }
 
-Answer SaveKey(int (COpensslRSA::*save)(const RSA*), int number) {
+COpensslRSA KeysInSaveDir() {
     COpensslRSA rsa;
     rsa.InitalKeyFile(SaveFilePath("public").c_str(), SaveFilePath("private").c_str());
+    return rsa;
+}
+
+bool SaveKey(int (COpensslRSA::*save)(const RSA*), int number) {
+    COpensslRSA rsa = KeysInSaveDir();
     return (rsa.*save)(FixedKey(number)) == 0;
+}
+
+// A new pair is made at random, so a fixed one stands for the old.
+Answer SavePair(int number) {
+    if (number != kOld) return KeysInSaveDir().GenPairKey() == 0;
+    return SaveKey(&COpensslRSA::SavePubKeyIntoFile, number) && SaveKey(&COpensslRSA::SavePriKeyIntoFile, number);
+}
+
+std::string PublicKeyText(const RSA* key) {
+    const Owned<BIO, BIO_free> out(BIO_new(BIO_s_mem()));
+    char* text = nullptr;
+    if (!key || !PEM_write_bio_RSAPublicKey(out.get(), key)) return {};
+    const long length = BIO_get_mem_data(out.get(), &text);
+    return std::string(text, length);
+}
+
+std::string PairState(const TempDir& dir) {
+    const std::string privateKey = dir.Read("private");
+    const Owned<BIO, BIO_free> in(BIO_new_mem_buf(privateKey.data(), static_cast<int>(privateKey.size())));
+    const Owned<RSA, RSA_free> key(PEM_read_bio_RSAPrivateKey(in.get(), nullptr, nullptr, nullptr));
+    const std::string publicKey = dir.Read("public");
+    if (!key || publicKey != PublicKeyText(key.get())) return "a broken pair";
+    return publicKey == PublicKeyText(FixedKey(kOld)) ? "the old pair" : "a new pair";
 }
 
 // The file is enciphered with random padding, so it is compared by what it holds.
@@ -242,10 +276,11 @@ const Save kSaves[] = {
      },
      [](const TempDir& dir) { return dir.Read(SceneTreeFileName(242)); },
      [](const TempDir& dir) { dir.Write(GameXmlFileName(242), "<NOX><SceneNode><A SceneID='1'/></SceneNode></NOX>"); }},
-    {"PrivateKey", [](int number) { return SaveKey(&COpensslRSA::SavePriKeyIntoFile, number); },
+    {"PrivateKey", [](int number) -> Answer { return SaveKey(&COpensslRSA::SavePriKeyIntoFile, number); },
      [](const TempDir& dir) { return dir.Read("private"); }},
-    {"PublicKey", [](int number) { return SaveKey(&COpensslRSA::SavePubKeyIntoFile, number); },
+    {"PublicKey", [](int number) -> Answer { return SaveKey(&COpensslRSA::SavePubKeyIntoFile, number); },
      [](const TempDir& dir) { return dir.Read("public"); }},
+    {"KeyPair", SavePair, PairState},
     {.name = "StatisticsTaken",
      .save = [](int) -> Answer {
          uint32_t uin = 0;
@@ -257,9 +292,6 @@ const Save kSaves[] = {
      .isFirst = true,
      .calls = {"open", "fstat", "read", "close", "fopen"}},
 };
-
-constexpr int kOld = 1;
-constexpr int kNew = 2;
 
 // One folder for every kind of file, holding the old one.
 class Device : public HallServices, private LocalSettings {
