@@ -34,6 +34,8 @@ constexpr Fault kFaults[] = {
     {.name = "ProxyLinkCut", .cut = kProxy},
     {.name = "RoomSilentAMoment", .silent = kRoom, .lasts = 4s},
     {.name = "BothSilentALongWhile", .silent = kBoth, .lasts = 45s},
+    // The proxy's heartbeat expects no answer, and the table needs only the room's link.
+    {.name = "ProxySilentForGood", .silent = kProxy, .lasts = kForGood},
     {.name = "ALongWhileInTheBackground", .inBackground = true, .lasts = 70s},
     {.name = "LinksCutInTheBackground", .cut = kBoth, .inBackground = true, .lasts = 2s},
     {.name = "RoomGone", .cut = kRoom, .refusing = kRoom, .lasts = kForGood, .box = kBoxNoNetwork},
@@ -137,13 +139,22 @@ protected:
         stage.StepSeconds(1);
     }
 
-    // With a hand he is asked for an act that the table then takes; without one he is offered the next.
+    // The screen asks him, and the table waits for him: a turn that has just run out is not his any more.
+    bool IsHisTurn() {
+        return IsHandRunning() && player.IsAsked() && (Hand().phase == Phase::Doubling || Hand().turn == MyChair());
+    }
+
+    // With a hand he is asked for an act that the table then takes. Without one he is offered the next, which starts
+    // and comes to such an act.
     void ExpectToBeAbleToGoOn() {
         if (player.Offers(kCancelTrustee)) player.TapButton(kCancelTrustee);
-        const auto isOffered = [&] { return IsHandRunning() ? player.IsAsked() : IsOver() || player.Offers(kStart); };
+        const auto isOffered = [&] { return IsHandRunning() ? IsHisTurn() : IsOver() || player.Offers(kStart); };
         ASSERT_TRUE(stage.StepUntil(isOffered));
         EXPECT_EQ(stage.FindPicture("Tips_ReConnected.png"), nullptr);
-        if (!IsHandRunning()) return;
+        if (!IsHandRunning()) {
+            ASSERT_TRUE(player.StartHand());
+            ASSERT_TRUE(stage.StepUntil([&] { return IsHisTurn(); }, 60));
+        }
 
         ASSERT_TRUE(stage.StepUntil([&] { return !stage.FindByTag(kDealPile); }));
         ExpectTheRefereesCards();
@@ -166,7 +177,8 @@ TEST_P(Faults, EndAtTheTableOrAtABox) {
         SCOPED_TRACE(moment.name);
         ASSERT_NO_FATAL_FAILURE(Reach(moment));
         EndureTheFault();
-        // Between hands the screens leave a reconnection to the hall, whose failure has one box.
+        // At an idle table the screens leave a reconnection to the hall, whose failure has one box. Once "start" is
+        // tapped the table guards a reconnection of its own, as in a hand.
         const std::optional<int> box = GetParam().box;
         EXPECT_EQ(ShownBox(), box && moment.phase == Phase::Balance ? kBoxNoNetwork : box);
         if (ShownBox()) LogInAgainFromTheBox(*ShownBox());
@@ -175,6 +187,7 @@ TEST_P(Faults, EndAtTheTableOrAtABox) {
     }
 
     // No guard of a reconnection is left running, and the hall still knows that it has a room to leave.
+    ASSERT_TRUE(player.PlayToBalance());
     WaitUnlessABoxComes(100s);
     ASSERT_EQ(ShownBox(), std::nullopt);
     const size_t before = rig.Noted("leave");

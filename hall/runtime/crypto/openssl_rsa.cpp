@@ -5,6 +5,7 @@
 
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -101,7 +102,17 @@ int COpensslRSA::GenPairKey() {
     const bool ready = key && exponent && BN_set_word(exponent.get(), RSA_3);
     const int result = ready ? RSA_generate_key_ex(key.get(), kKeyBits, exponent.get(), nullptr) : 0;
     if (result != 1) return Fail(-1, common::Format("RSA_generate_key_ex failed, iRet = %d", result));
-    return SavePriKeyIntoFile(key.get()) == 0 && SavePubKeyIntoFile(key.get()) == 0 ? 0 : -1;
+
+    // Half a new pair is no pair. The public half goes first, and is put back when the private one cannot follow.
+    const std::optional<common::Bytes> oldPublic = common::ReadWholeFile(m_publicPath);
+    if (SavePubKeyIntoFile(key.get()) != 0) return -1;
+    if (SavePriKeyIntoFile(key.get()) == 0) return 0;
+    if (oldPublic) {
+        static_cast<void>(common::WriteFileAtomically(m_publicPath, *oldPublic, kPublic.access));
+    } else {
+        ::unlink(m_publicPath.c_str());
+    }
+    return -1;
 }
 
 int COpensslRSA::SavePriKeyIntoFile(const RSA* key) {

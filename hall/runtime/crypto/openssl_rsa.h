@@ -15,7 +15,7 @@ public:
 
     // -1 for a null path.
     int InitalKeyFile(const char* publicPath, const char* privatePath);
-    // Writes a new 2048-bit pair; -1 on failure.
+    // Writes a new 2048-bit pair; -1 on failure, which leaves the old pair.
     int GenPairKey();
     // -1 without a key, -2 when the file cannot be written. Only its owner may read the private key.
     int SavePriKeyIntoFile(const RSA* key);

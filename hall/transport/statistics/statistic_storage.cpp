@@ -69,12 +69,16 @@ void CStatisticInfoStorage::Write(const std::string& path, common::ByteView cont
 
 std::optional<common::Bytes> CStatisticInfoStorage::ReadAndClearFile(const std::string& path) {
     std::optional<common::Bytes> contents = common::ReadWholeFile(path);
-    if (contents) ClearFile(path);
+    if (!contents || !ClearFile(path)) return std::nullopt;
     return contents;
 }
 
-void CStatisticInfoStorage::ClearFile(const std::string& path) {
-    if (std::FILE* file = std::fopen(path.c_str(), "w")) std::fclose(file);
+// Opening for writing empties the file; closing it cannot undo that.
+bool CStatisticInfoStorage::ClearFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
 }
 
 }  // namespace LxGame

@@ -18,10 +18,11 @@ public:
     // Appends the file's records and empties the file. One that cannot be used changes neither argument.
     static bool ReadStatisticInfo(uint32_t& uin, std::vector<tagReportBuffer>& queue);
 
-    // These serve any dump file. One that cannot be written is skipped, and one that was read is left empty.
+    // These serve any dump file. One that cannot be written is skipped, and one that was read is left empty. A file
+    // that cannot be emptied is not read either, so that its records are not taken twice.
     static void Write(const std::string& path, common::ByteView contents);
     static std::optional<common::Bytes> ReadAndClearFile(const std::string& path);
-    static void ClearFile(const std::string& path);
+    static bool ClearFile(const std::string& path);
 };
 
 }  // namespace LxGame
