@@ -19,29 +19,19 @@ constexpr int kHands = kMeasuresHeap ? 200 : 2;
 constexpr int kWarmUpTours = kMeasuresHeap ? 2 : 1;
 constexpr int kTours = kMeasuresHeap ? 8 : 1;
 
-// Room for what differs from hand to hand: the cards left on the table, and their scaled pictures.
-constexpr int64_t kSlackBytes = 512 << 10;
+// Room for what differs from hand to hand: the cards left on the table, their scaled pictures, and what the JVM's
+// threads hold at that moment. Without the sounds a run grows by less than 30 KB either way.
+constexpr int64_t kSlackBytes = 256 << 10;
 
-// The main thread's arena, which comes first in the report. The JVM's compiler works in others.
+// In every arena and in blocks of their own: the JVM's threads allocate too.
 int64_t HeapInUse() {
-    char* text = nullptr;
-    size_t length = 0;
-    FILE* stream = open_memstream(&text, &length);
-    malloc_info(0, stream);
-    fclose(stream);
-    const std::string report(text, length);
-    free(text);
-    const auto sizeOf = [&](const char* item) {
-        constexpr std::string_view kSize = "size=\"";
-        return std::stoll(report.substr(report.find(kSize, report.find(item)) + kSize.size()));
-    };
-    return sizeOf("<system type=\"current\"") - sizeOf("<total type=\"fast\"") - sizeOf("<total type=\"rest\"");
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 }
 
 class LongSession : public WholeGame {
 protected:
-    // Large blocks would otherwise lie outside the arena.
-    LongSession() { mallopt(M_MMAP_MAX, 0); }
+    enum class Sounds { Dropped, Kept };
 
     struct Usage {
         int64_t heapBytes;
@@ -56,11 +46,11 @@ protected:
         rig.proxyCommands = rig.roomCommands = {};
     }
 
-    // Without the sounds and the idle pictures, which are kept once a hand has needed them.
+    // Without the idle pictures, which a change of scene drops.
     Usage Measure() {
         stage.StepSeconds(1);
         stage.Draw();
-        engine::AudioPlayer::Shared().End();
+        if (m_sounds == Sounds::Dropped) engine::AudioPlayer::Shared().End();
         engine::Pictures::Shared().DropUnusedImages();
         return {kMeasuresHeap ? HeapInUse() : 0,
                 std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {})};
@@ -80,6 +70,26 @@ protected:
         }
     }
 
+    void ExpectFlatOverManyHands(Sounds sounds) {
+        m_sounds = sounds;
+        player.habits = {.showsInDeal = 10, .showsLater = 20, .takesHints = 80};
+        ASSERT_TRUE(SitDown());
+        ASSERT_NO_FATAL_FAILURE(PlayHands(kWarmUpHands));
+        const Usage before = Measure();
+        ASSERT_NO_FATAL_FAILURE(PlayHands(kHands));
+        ExpectFlatSince(before);
+    }
+
+    void ExpectFlatOverToursOfEveryScene(Sounds sounds) {
+        m_sounds = sounds;
+        ASSERT_TRUE(ChooseGame());
+        ASSERT_NO_FATAL_FAILURE(Tour(kWarmUpTours));
+        const Usage before = Measure();
+        ASSERT_NO_FATAL_FAILURE(Tour(kTours));
+        ExpectFlatSince(before);
+    }
+
+private:
     void PlayHands(int count) {
         for (int hand = 0; hand < count; ++hand) {
             ASSERT_TRUE(player.StartHand(hand % 5 == 4 ? table_tag::kChangeTable : table_tag::kContinue));
@@ -90,23 +100,26 @@ protected:
             ForgetTheTestsRecordings();
         }
     }
+
+    Sounds m_sounds = Sounds::Dropped;
 };
 
 TEST_F(LongSession, StaysFlatOverManyHands) {
-    player.habits = {.showsInDeal = 10, .showsLater = 20, .takesHints = 80};
-    ASSERT_TRUE(SitDown());
-    ASSERT_NO_FATAL_FAILURE(PlayHands(kWarmUpHands));
-    const Usage before = Measure();
-    ASSERT_NO_FATAL_FAILURE(PlayHands(kHands));
-    ExpectFlatSince(before);
+    ExpectFlatOverManyHands(Sounds::Dropped);
 }
 
 TEST_F(LongSession, StaysFlatOverToursOfEveryScene) {
-    ASSERT_TRUE(ChooseGame());
-    ASSERT_NO_FATAL_FAILURE(Tour(kWarmUpTours));
-    const Usage before = Measure();
-    ASSERT_NO_FATAL_FAILURE(Tour(kTours));
-    ExpectFlatSince(before);
+    ExpectFlatOverToursOfEveryScene(Sounds::Dropped);
+}
+
+// The decoded sound effects have no bound yet: with them a run grows by about 280 KB over the hands and 900 KB over
+// the tours. These two hold once the cache of decoded effects is bounded.
+TEST_F(LongSession, DISABLED_StaysFlatWithItsSoundsOverManyHands) {
+    ExpectFlatOverManyHands(Sounds::Kept);
+}
+
+TEST_F(LongSession, DISABLED_StaysFlatWithItsSoundsOverToursOfEveryScene) {
+    ExpectFlatOverToursOfEveryScene(Sounds::Kept);
 }
 
 }  // namespace
