@@ -135,25 +135,20 @@ bool ReferenceHidesMarkup(std::string_view xml) {
     return false;
 }
 
-}  // namespace
-
-bool NestsTooDeeply(std::string_view xml) {
-    return XmlNestingBound(xml, kMaxXmlDepth) > kMaxXmlDepth;
-}
-
+// The deepest nesting met before it went past `limit`; past it on text that counts as too deep.
 int XmlNestingBound(std::string_view xml, int limit) {
     const int tooDeep = limit + 1;
     if (ReferenceHidesMarkup(xml) || (MayBeReadAsUtf8(xml) && CutCharacterHidesMarkup(xml))) return tooDeep;
     int depth = 0;
     int deepest = 0;
     while (deepest <= limit && TakeThrough(xml, "<").ends_with('<')) {
-        std::string_view encoding;
         if (xml.starts_with("!--")) {
             xml.remove_prefix(std::string_view("!--").size());
             TakeThrough(xml, "-->");
         } else if (xml.starts_with("![CDATA[")) {
             TakeThrough(xml, "]]>");
         } else if (StartsWithNoCase(xml, "?xml")) {
+            std::string_view encoding;
             if (!TakePlainDeclaration(xml, encoding)) return tooDeep;
         } else if (xml.starts_with('/')) {
             TakeThrough(xml, ">");
@@ -168,6 +163,12 @@ int XmlNestingBound(std::string_view xml, int limit) {
         }
     }
     return deepest;
+}
+
+}  // namespace
+
+bool NestsTooDeeply(std::string_view xml) {
+    return XmlNestingBound(xml, kMaxXmlDepth) > kMaxXmlDepth;
 }
 
 }  // namespace LxGame

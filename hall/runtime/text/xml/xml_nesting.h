@@ -12,7 +12,4 @@ inline constexpr int kMaxXmlDepth = 256;
 // markup, a declaration with odd quoting) counts as too deep. Whether the text is well-formed is for the parser to say.
 bool NestsTooDeeply(std::string_view xml);
 
-// The deepest nesting met before it went past `limit`; past it on text that counts as too deep.
-int XmlNestingBound(std::string_view xml, int limit);
-
 }  // namespace LxGame
