@@ -1,6 +1,5 @@
 #include "hall/runtime/text/ntm_config.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,6 +41,7 @@ bool NTMConfig::Open(const unsigned char* data, int length) {
 
 void NTMConfig::Close() {
     m_sections.clear();
+    m_index.clear();
     m_open = false;
 }
 
@@ -90,15 +90,15 @@ bool NTMConfig::Write(const std::string& path) const {
 const _tag_SECTION* NTMConfig::GetSection(const std::string& section) const {
     static const auto& kNameless = *new _tag_SECTION;  // never destroyed: exit() may run on another thread
     if (section.empty()) return &kNameless;
-    const auto found = std::ranges::find(m_sections, section, &_tag_SECTION::name);
-    return found != m_sections.end() ? &*found : nullptr;
+    const auto found = m_index.find(section);
+    return found != m_index.end() ? found->second.section : nullptr;
 }
 
 const std::string* NTMConfig::FindValue(const std::string& section, const std::string& key) const {
-    const _tag_SECTION* found = m_open ? GetSection(section) : nullptr;
-    if (!found) return nullptr;
-    const auto node = std::ranges::find(found->keys, key, &KeyNode::key);
-    return node != found->keys.end() ? &node->value : nullptr;
+    const auto found = m_open ? m_index.find(section) : m_index.end();
+    if (found == m_index.end()) return nullptr;
+    const auto node = found->second.keys.find(key);
+    return node != found->second.keys.end() ? &found->second.section->keys[node->second].value : nullptr;
 }
 
 bool NTMConfig::GetInteger(const std::string& section, const std::string& key, int& out, int fallback) const {
@@ -140,16 +140,18 @@ void NTMConfig::WriteBoolean(const std::string& section, const std::string& key,
 
 void NTMConfig::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     if (section.empty() || key.empty() || value.empty()) return;
-    auto found = std::ranges::find(m_sections, section, &_tag_SECTION::name);
-    if (found == m_sections.end()) {
-        found = m_sections.insert(found, {.name = section});
+    const auto [entry, isNewSection] = m_index.try_emplace(section);
+    IndexEntry& found = entry->second;
+    if (isNewSection) {
+        found.section = &m_sections.emplace_back(_tag_SECTION{.name = section});
         ++m_sectionCounter;
     }
-    const auto node = std::ranges::find(found->keys, key, &KeyNode::key);
-    if (node != found->keys.end()) {
-        node->value = value;
+    std::vector<KeyNode>& keys = found.section->keys;
+    const auto [node, isNewKey] = found.keys.try_emplace(key, keys.size());
+    if (isNewKey) {
+        keys.push_back({.key = key, .value = value});
     } else {
-        found->keys.push_back({.key = key, .value = value});
+        keys[node->second].value = value;
     }
 }
 

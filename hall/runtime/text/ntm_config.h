@@ -2,6 +2,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 
 #include "hall/runtime/text/config_parser.h"
 
@@ -42,7 +43,14 @@ private:
     bool ParsePair(FileMemoryReadStream& text, const std::string& section);
     const std::string* FindValue(const std::string& section, const std::string& key) const;
 
+    // A section of m_sections, and where each of its keys is in it.
+    struct IndexEntry {
+        _tag_SECTION* section = nullptr;
+        std::map<std::string, size_t, std::less<>> keys;
+    };
+
     std::list<_tag_SECTION> m_sections;  // a list, so that a write leaves handed-out sections where they are
+    std::map<std::string, IndexEntry, std::less<>> m_index;  // by name, so that a large file is read in n log n
     int m_sectionCounter = 0;
     bool m_open = false;
 };

@@ -68,5 +68,35 @@ TEST(ConfigParser, WritesAFileThatItReadsBack) {
     EXPECT_FALSE(reader.GetInteger("s", "i", integer, 0));
 }
 
+// Tens of thousands of sections, or of keys in one, are read and found in near-linear time, in their order.
+TEST(ConfigParser, KeepsTheOrderOfAVeryLargeFile) {
+    constexpr int kCount = 30'000;
+    std::string text;
+    std::string written;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string number = std::to_string(i);
+        text += "[s" + number + "]\nk=" + number + "\n";
+        written += "[s" + number + "]\nk\t= " + (i == 0 ? "again" : number) + "\n";
+    }
+    written += "[wide]\n";
+    text += "[wide]\n";
+    for (int i = 0; i < kCount; ++i) {
+        const std::string number = std::to_string(i);
+        text += "k" + number + "=" + number + "\n";
+        written += "k" + number + "\t= " + number + "\n";
+    }
+    text += "[s0]\nk=again\n";
+
+    const test::TempDir dir;
+    NTMConfig config;
+    ASSERT_TRUE(Parse(config, text));
+    int value = 0;
+    EXPECT_TRUE(config.GetInteger("s29999", "k", value, -1) && value == 29'999);
+    EXPECT_TRUE(config.GetInteger("wide", "k12345", value, -1) && value == 12'345);
+    EXPECT_FALSE(config.GetInteger("wide", "k", value, -1));
+    ASSERT_TRUE(config.Write(dir.File("large.ini")));
+    EXPECT_EQ(dir.Read("large.ini"), written);
+}
+
 }  // namespace
 }  // namespace LxGame

@@ -145,11 +145,48 @@ TEST_F(XmlTest, RefusesNestingThatWouldOverflowTheStack) {
         for (int i = 0; i < depth; ++i) text += "</a>";
         return text;
     };
-    for (const char* level : {"<a>", "<a><b/><c></c>", "<a b='/>'>", "<a><!-- ></a>-->", "<a><![CDATA[></a>]]>"}) {
+    for (const char* level : {"<a>", "<a><b/><c></c>", "<a b='/>'>", "<a><!-- ></a>-->", "<a><![CDATA[></a>]]>",
+                              "<a c='\xE4\xB8\xAD'>\xE4\xB8\xAD&#20013;&#x4e2d;&lt;\xE4\xB8\xAD"}) {
         EXPECT_TRUE(xml->SetDoc(nested(level, 200).c_str())) << level;
         EXPECT_FALSE(xml->SetDoc(nested(level, 300).c_str())) << level;
     }
     EXPECT_FALSE(xml->SetDoc(nested("<a>", 300'000).c_str()));
+    // Read byte by byte, as declared: the byte after a GBK character is not taken for part of it.
+    const std::string gbk = "<?xml version='1.0' encoding='GBK'?>";
+    EXPECT_TRUE(xml->SetDoc((gbk + nested("<a>\xE5\xA1", 200)).c_str()));
+    EXPECT_FALSE(xml->SetDoc((gbk + nested("<a>\xE5\xA1", 300)).c_str()));
+}
+
+// Each is a document that TinyXML reads without fault, 300 levels deep, where reading the tags byte by byte would
+// count at most two.
+TEST_F(XmlTest, RefusesNestingHiddenFromAPlainReadingOfTheTags) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const std::string utf8 = "<?xml version='1.0' encoding='UTF-8'?>";
+    const std::string down = repeated("<a>", 300);
+    const std::string up = repeated("</a>", 300);
+    const std::string cases[] = {
+        // A cut UTF-8 character takes the '<' after it, or a quote.
+        utf8 + repeated("<a>\xE4</", 300) + up,
+        utf8 + "<r>\xE4<!--" + down + "-->" + up + "</r>",
+        utf8 + "<r b='\xE4'\"'>" + down + "\"" + up + "</r>",
+        // A character reference runs from "&#" to the next ';' when only digits come before it.
+        repeated("<a>&#x</a>x1;", 300) + up,
+        repeated("<a>&#</a>#1;", 300) + up,
+        "<r b=\"&#x\" c=x1;\">" + down + "\"" + up + "</r>",
+        // A declaration's version is quoted past its '>'.
+        repeated("<a><?xml version=\"></a>\"?>", 300) + up,
+        // A comment's end is sought after its start, and "<!-->" does not end it.
+        repeated("<a><!--></a>-->", 300) + up,
+        // What begins with no letter is kept up to the first '>', quotes or not.
+        "<r><1 \">" + down + up + "\"></r>",
+        "</<!-- >" + down + up + "-->",
+    };
+    for (const std::string& text : cases) EXPECT_FALSE(xml->SetDoc(text.c_str())) << text.substr(0, 60);
+    EXPECT_FALSE(xml->SetDoc((utf8 + repeated("<a>\xE4</", 300'000) + repeated("</a>", 300'000)).c_str()));
 }
 
 TEST_F(XmlTest, SavesWithAByteOrderMarkAndNeverOverAGoodFileWithNothing) {
