@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -104,9 +106,17 @@ void SetHints() {
     if (!std::filesystem::exists("/dev/dri/renderD128", ignored)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// A decoded picture or sound is some hundred kilobytes to megabytes. The allocator would raise its threshold for
+// mapping such blocks to the largest that was freed, and keep the rest in the heap for good after it is freed.
+void ReturnLargeBlocksAtOnce() {
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
+    ReturnLargeBlocksAtOnce();
     SetHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();

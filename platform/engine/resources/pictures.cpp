@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/file_paths.h"
 #include "platform/engine/resources/sheet_file.h"
@@ -20,10 +22,12 @@ bool Pictures::LoadSheet(const std::string& sheet) {
         ReportBadResource("sheet", sheet);
         return false;
     }
-    const Frame* picture = LoadFile(NameBeside(sheet, file->picture));
+    std::string pictureName = NameBeside(sheet, file->picture);
+    const Frame* picture = LoadFile(pictureName);
     if (!picture) return false;
 
     Sheet& loaded = m_sheets[sheet];
+    loaded.picture = std::move(pictureName);
     loaded.complete = true;
     for (const auto& [name, area] : file->frames) {
         if (auto frame = picture->Cut(area, name)) {
@@ -36,7 +40,11 @@ bool Pictures::LoadSheet(const std::string& sheet) {
 }
 
 void Pictures::UnloadSheet(std::string_view sheet) {
-    if (const auto loaded = m_sheets.find(sheet); loaded != m_sheets.end()) m_sheets.erase(loaded);
+    const auto loaded = m_sheets.find(sheet);
+    if (loaded == m_sheets.end()) return;
+    const std::string picture = std::move(loaded->second.picture);
+    m_sheets.erase(loaded);
+    ForgetPicture(picture);
 }
 
 Frame* Pictures::FindFrame(std::string_view name) const {
@@ -74,10 +82,13 @@ Frame* Pictures::Find(const std::string& name) {
 
 void Pictures::DropUnusedFrames() {
     const auto unused = [](const auto& entry) { return entry.second->RefCount() == 1; };
+    std::vector<std::string> forgotten;
     for (auto& [name, sheet] : m_sheets) {
         if (std::erase_if(sheet.frames, unused) > 0) sheet.complete = false;
+        if (sheet.frames.empty()) forgotten.push_back(sheet.picture);
     }
     std::erase_if(m_sheets, [](const auto& entry) { return entry.second.frames.empty(); });
+    for (const std::string& picture : forgotten) ForgetPicture(picture);
 }
 
 void Pictures::DropUnusedImages() {
@@ -91,6 +102,13 @@ void Pictures::DropUnusedImages() {
 void Pictures::Clear() {
     m_sheets.clear();
     m_files.clear();
+}
+
+void Pictures::ForgetPicture(const std::string& picture) {
+    const auto file = m_files.find(picture);
+    if (file == m_files.end() || file->second->RefCount() > 1) return;
+    if (std::ranges::any_of(m_sheets, [&](const auto& entry) { return entry.second.picture == picture; })) return;
+    m_files.erase(file);
 }
 
 Frame* Pictures::Lookup(std::string_view name) const {

@@ -15,7 +15,8 @@ class Pictures {
 public:
     static Pictures& Shared();
 
-    // Loading twice is harmless, and one unload undoes both. Sprites keep the frames that they show.
+    // Loading twice is harmless, and one unload undoes both. Sprites keep the frames that they show, and the sheet's
+    // picture lives as long as one of them does.
     bool LoadSheet(const std::string& sheet);
     void UnloadSheet(std::string_view sheet);
     bool IsSheetLoaded(std::string_view sheet) const { return m_sheets.contains(sheet); }
@@ -41,11 +42,14 @@ public:
 private:
     using FramesByName = std::map<std::string, Ref<Frame>, std::less<>>;
     struct Sheet {
+        std::string picture;
         FramesByName frames;
         bool complete = false;
     };
 
     Frame* Lookup(std::string_view name) const;
+    // Forgets a sheet's picture file when no other sheet and no sprite uses it as a whole.
+    void ForgetPicture(const std::string& picture);
 
     std::map<std::string, Sheet, std::less<>> m_sheets;
     FramesByName m_files;
