@@ -47,10 +47,11 @@ Sprite* AddEmptyAt(Node& parent, Point position) {
     return AddAt(parent, "", position);
 }
 
-void PrepareBomb() {
+// The rocket's blast ends in the smoke of the common bomb.
+void PrepareBomb(bool rocket) {
     VibrateIfEnabled();
     Pictures::Shared().LoadSheet(kBombSheet);
-    Pictures::Shared().LoadSheet(kKingBombSheet);
+    if (rocket) Pictures::Shared().LoadSheet(kKingBombSheet);
 }
 
 void UnloadSheets() {
@@ -100,7 +101,7 @@ void GameAnimationLayer::animationComplete() {
 }
 
 void GameAnimationLayer::triggerBombAnimation() {
-    PrepareBomb();
+    PrepareBomb(false);
     auto* bomb = AddNew<Sprite>("game_animation_common_bomb.png");
     bomb->SetPosition({Width() / 2, Height() + bomb->Height()});
     const Action shrink = ScaleBy(0.5F, 0.5F);
@@ -116,7 +117,7 @@ void GameAnimationLayer::bombDownCallback(Node& bomb) {
 }
 
 void GameAnimationLayer::triggerKingBombAnimation() {
-    PrepareBomb();
+    PrepareBomb(true);
     Sprite* rocket = AddAt(*this, "game_animation_king_bomb.png", {Width(), Height()});
     rocket->SetRotation(100);
     AddEmptyAt(*rocket, {rocket->Width() / 2, rocket->Height()})->Run(Repeat(Play(kRocketTail), kRocketTailRepeats));

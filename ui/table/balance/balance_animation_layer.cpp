@@ -80,10 +80,6 @@ BalanceAnimationLayer* BalanceAnimationLayer::Create(BaseScene* scene) {
     return layer;
 }
 
-void BalanceAnimationLayer::OnEnter() {
-    Pictures::Shared().LoadSheet(kSheet);
-}
-
 void BalanceAnimationLayer::OnExit() {
     SetTouchEnabled(false);
     Pictures::Shared().UnloadSheet(kSheet);
@@ -159,6 +155,7 @@ void BalanceAnimationLayer::winOrLoseTipShownCallBack() {
 
 void BalanceAnimationLayer::winOrLoseAnimationEnd() {
     RemoveChild(std::exchange(m_container, nullptr));
+    Pictures::Shared().UnloadSheet(kSheet);
     flutterScoreAnimation();
 }
 
@@ -205,6 +202,7 @@ void BalanceAnimationLayer::animationEnd() {
     SetTouchEnabled(false);
     RemoveAllChildren();
     UnloadSpringSheets();
+    Pictures::Shared().UnloadSheet(kSheet);
     m_container = nullptr;
     m_normalEnd.reset();
 }

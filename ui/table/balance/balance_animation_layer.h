@@ -18,7 +18,6 @@ public:
     void OnTouchEnded(const engine::Touch& /*touch*/) override { animationEnd(); }
 
 protected:
-    void OnEnter() override;
     void OnExit() override;
 
 private:
