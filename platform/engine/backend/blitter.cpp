@@ -4,14 +4,13 @@
 
 namespace engine {
 
-Blitter::Blitter(Image& canvas)
-    : m_target(ViewOf(canvas, canvas.Bounds(), Alpha::Ignore)),
-      m_fillRow(new Image(canvas.Width(), 1)),
-      m_fillSurface(ViewOf(*m_fillRow, m_fillRow->Bounds(), Alpha::Ignore)) {
+Blitter::Blitter(int width)
+    : m_fillRow(new Image(width, 1)), m_fillSurface(ViewOf(*m_fillRow, m_fillRow->Bounds(), Alpha::Ignore)) {
     SDL_SetSurfaceBlendMode(m_fillSurface.get(), SDL_BLENDMODE_BLEND);
 }
 
 void Blitter::Draw(std::span<const Stroke> strokes, const PixelRect& damage) {
+    if (!m_target) return;
     const Stroke ground{.target = damage, .visible = damage, .color = kBlack};
     m_jobs.clear();
     m_covers.clear();

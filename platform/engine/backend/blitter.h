@@ -14,8 +14,11 @@ namespace engine {
 
 class Blitter {
 public:
-    explicit Blitter(Image& canvas);
+    // For a canvas so wide; it draws nothing until aimed.
+    explicit Blitter(int width);
 
+    // Where the strokes go from now on. What was resampled is kept.
+    void Aim(Surface target) { m_target = std::move(target); }
     // The strokes are those of the whole frame; only the damaged pixels are touched.
     void Draw(std::span<const Stroke> strokes, const PixelRect& damage);
 

@@ -18,6 +18,8 @@ enum class Alpha { Ignore, Use };
 
 // A surface over the image's own pixels; the image must outlive it.
 Surface ViewOf(const Image& image, const PixelRect& area, Alpha alpha);
+// A surface over 32-bit pixels without alpha that another owns.
+Surface ViewOf(void* pixels, int width, int height, int pitch);
 // Null for a null surface, or one that is too large.
 Ref<Image> CopyOf(SDL_Surface* surface);
 
