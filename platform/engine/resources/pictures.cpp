@@ -3,7 +3,13 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
+#include "common/bytes.h"
+#include "platform/engine/nodes/node.h"
 #include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/file_paths.h"
 #include "platform/engine/resources/sheet_file.h"
@@ -37,6 +43,52 @@ bool Pictures::LoadSheet(const std::string& sheet) {
         }
     }
     return true;
+}
+
+void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& owner, std::function<void()> done) {
+    struct Work {
+        std::vector<std::string> names;
+        std::vector<std::string> bytes;
+        std::vector<std::optional<Image::Decoded>> decoded;
+    };
+    auto work = std::make_shared<Work>();
+    for (const std::string& sheet : sheets) {
+        if (IsSheetLoaded(sheet)) continue;
+        const auto file = ParseSheetFile(FilePaths::Shared().Read(sheet).value_or(""));
+        std::string picture = file ? NameBeside(sheet, file->picture) : std::string();
+        if (picture.empty() || m_files.contains(picture)) continue;
+        std::optional<std::string> bytes = FilePaths::Shared().Read(picture);
+        if (!bytes) continue;
+        work->names.push_back(std::move(picture));
+        work->bytes.push_back(std::move(*bytes));
+    }
+    const auto loadAll = [this, sheets = std::move(sheets)] {
+        for (const std::string& sheet : sheets) LoadSheet(sheet);
+    };
+    if (work->names.empty()) {
+        loadAll();
+        return done();
+    }
+
+    std::promise<void> promise;
+    auto decoded = std::make_shared<std::future<void>>(promise.get_future());
+    std::thread([work, promise = std::move(promise)]() mutable {
+        for (const std::string& bytes : work->bytes) work->decoded.push_back(Image::Decode(common::AsBytes(bytes)));
+        promise.set_value();
+    }).detach();
+    owner.ScheduleEveryFrame(kLoadTimer, [this, &owner, work, decoded, loadAll, done = std::move(done)] {
+        if (decoded->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        for (std::size_t index = 0; index < work->names.size(); ++index) {
+            const std::string& name = work->names[index];
+            if (auto& pixels = work->decoded[index]; pixels && !m_files.contains(name)) {
+                m_files[name] = new Frame(new Image(std::move(*pixels)), name);
+            }
+        }
+        loadAll();
+        const std::function<void()> finish = done;
+        owner.Unschedule(kLoadTimer);
+        finish();
+    });
 }
 
 void Pictures::UnloadSheet(std::string_view sheet) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Node;
+
 class Pictures {
 public:
     static Pictures& Shared();
@@ -18,6 +20,11 @@ public:
     // Loading twice is harmless, and one unload undoes both. Sprites keep the frames that they show, and the sheet's
     // picture lives as long as one of them does.
     bool LoadSheet(const std::string& sheet);
+    // Loads them so too, but decodes their pictures on another thread, and calls `done` in the frame in which they are
+    // in. Sheets that need no decoding are loaded at once, and then `done` is called at once too. The wait is the
+    // owner's timer kLoadTimer: unscheduling it, or the end of the owner, drops `done`.
+    void LoadSheetsInBackground(std::vector<std::string> sheets, Node& owner, std::function<void()> done);
+    static constexpr const char* kLoadTimer = "load sheets";
     void UnloadSheet(std::string_view sheet);
     bool IsSheetLoaded(std::string_view sheet) const { return m_sheets.contains(sheet); }
 

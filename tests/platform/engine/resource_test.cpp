@@ -46,6 +46,20 @@ TEST_F(ResourceTest, LoadingASheetAgainBringsBackItsDroppedFrames) {
     EXPECT_EQ(pictures.FindFrame("left"), shown.Get());
 }
 
+TEST_F(ResourceTest, ASheetIsDecodedOnAnotherThreadAndComesInWithALaterFrame) {
+    Pictures& pictures = Pictures::Shared();
+    int done = 0;
+    pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [&] { ++done; });
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(pictures.HasFrame("left"));
+    ASSERT_TRUE(m_stage.WaitUntil([&] { return done == 1; }));
+    EXPECT_TRUE(pictures.HasFrame("left"));
+    pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [&] { ++done; });
+    EXPECT_EQ(done, 2) << "what is in needs no wait";
+    m_stage.StepFrames(2);
+    EXPECT_EQ(done, 2);
+}
+
 TEST_F(ResourceTest, APictureIsDecodedFromMemory) {
     const std::string bytes = m_resources.Read("green.png");
     m_scene->AddChild(Sprite::FromImage(Image::FromBytes(bytes)));

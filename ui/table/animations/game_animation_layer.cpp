@@ -71,23 +71,27 @@ void GameAnimationLayer::OnExit() {
     UnloadSheets();
 }
 
-GameAnimationLayer::Trigger GameAnimationLayer::TriggerFor(ENM_HAND_TYPE type) {
+GameAnimationLayer::Animation GameAnimationLayer::AnimationFor(ENM_HAND_TYPE type) {
     switch (type) {
-        case ENM_HAND_TYPE::Straight: return &GameAnimationLayer::triggerJunkoAnimation;
-        case ENM_HAND_TYPE::PairSequence: return &GameAnimationLayer::triggerCombAnimation;
-        case ENM_HAND_TYPE::TripleSequenceWithPairs: return &GameAnimationLayer::triggerPlaneAnimation;
-        case ENM_HAND_TYPE::Bomb: return &GameAnimationLayer::triggerBombAnimation;
-        case ENM_HAND_TYPE::JokerBomb: return &GameAnimationLayer::triggerKingBombAnimation;
-        default: return nullptr;
+        case ENM_HAND_TYPE::Straight: return {&GameAnimationLayer::triggerJunkoAnimation, {kBeltSheet}};
+        case ENM_HAND_TYPE::PairSequence: return {&GameAnimationLayer::triggerCombAnimation, {kBeltSheet}};
+        case ENM_HAND_TYPE::TripleSequenceWithPairs: return {&GameAnimationLayer::triggerPlaneAnimation, {kPlaneSheet}};
+        case ENM_HAND_TYPE::Bomb: return {&GameAnimationLayer::triggerBombAnimation, {kBombSheet}};
+        case ENM_HAND_TYPE::JokerBomb:
+            return {&GameAnimationLayer::triggerKingBombAnimation, {kBombSheet, kKingBombSheet}};
+        default: return {};
     }
 }
 
+// The sheets are large: decoded in the frame of the play, they would hold up the game for a few frames. The
+// animation starts when they are in instead, and a later play cuts short the wait as it cuts short the animation.
 void GameAnimationLayer::OnPlayerGiveCard(ViewChair /*view*/, ENM_GIVECARD_ACT /*act*/, const STRUCT_CARD_HAND* hand,
                                           const STRUCT_CARD_SET* /*cardsLeft*/) {
-    const Trigger trigger = hand ? TriggerFor(hand->type) : nullptr;
-    if (!trigger) return;
+    Animation animation = hand ? AnimationFor(hand->type) : Animation{};
+    if (!animation.trigger) return;
     RemoveAllChildren();
-    (this->*trigger)();
+    Pictures::Shared().LoadSheetsInBackground(std::move(animation.sheets), *this,
+                                              [this, trigger = animation.trigger] { (this->*trigger)(); });
 }
 
 Action GameAnimationLayer::Complete() {
@@ -95,6 +99,7 @@ Action GameAnimationLayer::Complete() {
 }
 
 void GameAnimationLayer::animationComplete() {
+    Unschedule(Pictures::kLoadTimer);
     StopAllActions();
     RemoveAllChildren();
     UnloadSheets();
