@@ -15,6 +15,13 @@
 #include "platform/engine/resources/sheet_file.h"
 
 namespace engine {
+namespace {
+
+bool IsReady(const std::shared_future<void>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
 
 Pictures& Pictures::Shared() {
     static auto* pictures = new Pictures;
@@ -71,13 +78,15 @@ void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& own
     }
 
     std::promise<void> promise;
-    auto decoded = std::make_shared<std::future<void>>(promise.get_future());
+    const std::shared_future<void> decoded = promise.get_future().share();
+    std::erase_if(m_decoding, [](const auto& other) { return IsReady(other); });
+    m_decoding.push_back(decoded);
     std::thread([work, promise = std::move(promise)]() mutable {
         for (const std::string& bytes : work->bytes) work->decoded.push_back(Image::Decode(common::AsBytes(bytes)));
         promise.set_value();
     }).detach();
     owner.ScheduleEveryFrame(kLoadTimer, [this, &owner, work, decoded, loadAll, done = std::move(done)] {
-        if (decoded->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (!IsReady(decoded)) return;
         for (std::size_t index = 0; index < work->names.size(); ++index) {
             const std::string& name = work->names[index];
             if (auto& pixels = work->decoded[index]; pixels && !m_files.contains(name)) {
@@ -89,6 +98,10 @@ void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& own
         owner.Unschedule(kLoadTimer);
         finish();
     });
+}
+
+void Pictures::FinishDecoding() {
+    for (const auto& decoding : std::exchange(m_decoding, {})) decoding.wait();
 }
 
 void Pictures::UnloadSheet(std::string_view sheet) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     // owner's timer kLoadTimer: unscheduling it, or the end of the owner, drops `done`.
     void LoadSheetsInBackground(std::vector<std::string> sheets, Node& owner, std::function<void()> done);
     static constexpr const char* kLoadTimer = "load sheets";
+    // Returns once every decoding begun on another thread is over. For tests, which step game time faster than that.
+    void FinishDecoding();
     void UnloadSheet(std::string_view sheet);
     bool IsSheetLoaded(std::string_view sheet) const { return m_sheets.contains(sheet); }
 
@@ -60,6 +63,7 @@ private:
 
     std::map<std::string, Sheet, std::less<>> m_sheets;
     FramesByName m_files;
+    std::vector<std::shared_future<void>> m_decoding;
 };
 
 }  // namespace engine

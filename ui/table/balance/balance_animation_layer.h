@@ -25,6 +25,7 @@ private:
     void animationStart() { RaiseLayerEvent(LayerEvent::BalanceStarted); }
     void triggerSpringAnimation();
     void SpringAnimationEnd();
+    void LoadSheetThenWinOrLose();
     void winOrLoseAnimation();
     void winOrLoseBoxDownCallBack();
     void winOrLoseTipShownCallBack();
