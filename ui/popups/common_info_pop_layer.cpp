@@ -52,7 +52,6 @@ std::string CutToWidth(std::string nick, float width) {
 
 void CommonInfoPopLayer::OnEnter() {
     SetKeysEnabled(true);
-    Pictures::Shared().LoadSheet(kSheet);
     NotificationCenter::Shared().Observe(this, kPlayerDetailNotification,
                                          [this](Object* payload) { receivePlayerDetailNotification(payload); });
 }
@@ -120,6 +119,7 @@ void CommonInfoPopLayer::AddFigures(ViewChair view) {
 void CommonInfoPopLayer::removePlayerInfoLayer() {
     SetTouchEnabled(false);
     RemoveChild(std::exchange(m_card, nullptr));
+    Pictures::Shared().UnloadSheet(kSheet);
 }
 
 void CommonInfoPopLayer::receivePlayerDetailNotification(Object* payload) {

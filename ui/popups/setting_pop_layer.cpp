@@ -31,7 +31,6 @@ void UnloadSheets() {
 
 void SettingPopLayer::OnEnter() {
     SetKeysEnabled(true);
-    LoadSheets();
 }
 
 void SettingPopLayer::OnExit() {

@@ -70,19 +70,20 @@ bool CFileSystemZip::SetWorkingDir(const std::string& directory) {
 
 FileRef CFileSystemZip::CreateLxGameFile(const std::string& name) {
     const std::string fullName = GetAbsolutePath(name);
-    const auto data = FindFileInfo(fullName);
-    if (!data) return nullptr;
+    const auto localHeader = FindFileInfo(fullName);
+    const auto data = localHeader ? LocateData(*localHeader) : std::nullopt;
+    if (!data || data->size == 0) return nullptr;
     return OpenOrDrop(new CFileInLib(m_container.get(), data->offset, data->size, fullName));
 }
 
-std::optional<CFileSystemZip::Extent> CFileSystemZip::FindFileInfo(const std::string& fullName) {
+std::optional<uint32_t> CFileSystemZip::FindFileInfo(const std::string& fullName) {
     while (!m_cache.contains(fullName)) {
         const auto entry = m_directoryEnded ? std::nullopt : GetCurrFileInfo();
         if (!entry) {
             m_directoryEnded = true;
             return std::nullopt;
         }
-        if (entry->data.size > 0) m_cache.emplace(entry->name, entry->data);
+        if (entry->localHeaderOffset) m_cache.emplace(entry->name, *entry->localHeaderOffset);
         GoToNextFile(*entry);
     }
     return m_cache[fullName];
@@ -92,11 +93,14 @@ std::optional<CFileSystemZip::Entry> CFileSystemZip::GetCurrFileInfo() {
     const auto record = ReadRecord<zip::DirectoryEntry>(*m_container, m_cursor);
     if (!record || record->nameLength > kMaxNameLength) return std::nullopt;
     const auto name = ReadText(*m_container, m_cursor + sizeof *record, record->nameLength);
-    const auto data = record->method == zip::kMethodStored ? LocateData(record->localHeaderOffset) : Extent{};
-    if (!name || !data) return std::nullopt;
+    if (!name) return std::nullopt;
 
     const uint32_t recordSize = sizeof *record + record->nameLength + record->extraLength + record->commentLength;
-    return Entry{.name = name->substr(0, name->find('\0')), .data = *data, .recordSize = recordSize};
+    return Entry{.name = name->substr(0, name->find('\0')),
+                 .localHeaderOffset = record->method == zip::kMethodStored
+                                          ? std::optional<uint32_t>(record->localHeaderOffset)
+                                          : std::nullopt,
+                 .recordSize = recordSize};
 }
 
 std::optional<CFileSystemZip::Extent> CFileSystemZip::LocateData(uint32_t localHeaderOffset) {

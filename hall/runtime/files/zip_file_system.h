@@ -30,11 +30,12 @@ private:
 
     struct Entry {
         std::string name;
-        Extent data;          // empty when it cannot be opened
-        uint32_t recordSize;  // in the directory
+        std::optional<uint32_t> localHeaderOffset;  // none when it cannot be opened
+        uint32_t recordSize;                        // in the directory
     };
 
-    std::optional<Extent> FindFileInfo(const std::string& fullName);
+    // Only the directory is read to find an entry: the entries' own headers lie all over the package.
+    std::optional<uint32_t> FindFileInfo(const std::string& fullName);
     std::optional<Entry> GetCurrFileInfo();
     void GoToNextFile(const Entry& current) { m_cursor += current.recordSize; }
     std::optional<Extent> LocateData(uint32_t localHeaderOffset);
@@ -44,7 +45,7 @@ private:
     uint64_t m_archiveOffset = 0;  // the container's bytes in front of the archive
     uint64_t m_cursor = 0;         // the next unread directory entry
     bool m_directoryEnded = false;
-    std::map<std::string, Extent> m_cache;
+    std::map<std::string, uint32_t> m_cache;  // the offsets of the local headers
 };
 
 }  // namespace LxGame

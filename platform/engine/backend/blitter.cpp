@@ -4,14 +4,13 @@
 
 namespace engine {
 
-Blitter::Blitter(Image& canvas)
-    : m_target(ViewOf(canvas, canvas.Bounds(), Alpha::Ignore)),
-      m_fillRow(new Image(canvas.Width(), 1)),
-      m_fillSurface(ViewOf(*m_fillRow, m_fillRow->Bounds(), Alpha::Ignore)) {
+Blitter::Blitter(int width)
+    : m_fillRow(new Image(width, 1)), m_fillSurface(ViewOf(*m_fillRow, m_fillRow->Bounds(), Alpha::Ignore)) {
     SDL_SetSurfaceBlendMode(m_fillSurface.get(), SDL_BLENDMODE_BLEND);
 }
 
 void Blitter::Draw(std::span<const Stroke> strokes, const PixelRect& damage) {
+    if (!m_target) return;
     const Stroke ground{.target = damage, .visible = damage, .color = kBlack};
     m_jobs.clear();
     m_covers.clear();
@@ -42,6 +41,11 @@ Blitter::Texture& Blitter::TextureFor(const Stroke& stroke) {
                          : Resample(*stroke.frame, stroke.warp, stroke.target.width, stroke.target.height);
     const Frame& warped = *texture.warped;
     texture.surface = ViewOf(warped.GetImage(), warped.Area(), warped.IsOpaque() ? Alpha::Ignore : Alpha::Use);
+    if (const PixelRect core = warped.OpaqueCore(); !warped.IsOpaque() && IsWorthCuttingOut(core)) {
+        texture.core = ViewOf(warped.GetImage(), core.MovedBy(warped.Area().x, warped.Area().y), Alpha::Ignore);
+        texture.coreArea = core;
+        SDL_SetSurfaceBlendMode(texture.core.get(), SDL_BLENDMODE_NONE);
+    }
     return texture;
 }
 
@@ -66,7 +70,25 @@ void Blitter::DrawPiece(const Job& job, const PixelRect& piece) {
     }
 }
 
+// Blending an opaque pixel gives that pixel, so the opaque middle of an untinted picture is copied.
 void Blitter::Blit(const Stroke& stroke, const Texture& texture, const PixelRect& piece) {
+    const PixelRect core = texture.coreArea.MovedBy(stroke.target.x, stroke.target.y);
+    if (!texture.core || stroke.opacity != kOpaque || stroke.color != kWhite ||
+        !IsWorthCuttingOut(core.Intersection(piece))) {
+        return BlitWhole(stroke, texture, piece);
+    }
+    m_aroundCore.clear();
+    AppendUncovered(piece, std::span(&core, 1), m_aroundCore);
+    if (m_aroundCore.size() == 1 && m_aroundCore.front() == piece) return BlitWhole(stroke, texture, piece);
+
+    const PixelRect copied = core.Intersection(piece);
+    const SDL_Rect from{copied.x - core.x, copied.y - core.y, copied.width, copied.height};
+    SDL_Rect to = ToSdl(copied);
+    SDL_BlitSurface(texture.core.get(), &from, m_target.get(), &to);
+    for (const PixelRect& rest : m_aroundCore) BlitWhole(stroke, texture, rest);
+}
+
+void Blitter::BlitWhole(const Stroke& stroke, const Texture& texture, const PixelRect& piece) {
     SDL_Surface* surface = texture.surface.get();
     const bool covers = stroke.opacity == kOpaque && texture.warped->IsOpaque();
     SDL_SetSurfaceBlendMode(surface, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -14,8 +14,11 @@ namespace engine {
 
 class Blitter {
 public:
-    explicit Blitter(Image& canvas);
+    // For a canvas so wide; it draws nothing until aimed.
+    explicit Blitter(int width);
 
+    // Where the strokes go from now on. What was resampled is kept.
+    void Aim(Surface target) { m_target = std::move(target); }
     // The strokes are those of the whole frame; only the damaged pixels are touched.
     void Draw(std::span<const Stroke> strokes, const PixelRect& damage);
 
@@ -24,6 +27,9 @@ private:
         Ref<Frame> source;
         Ref<Frame> warped;
         Surface surface;
+        // The opaque middle of a picture that is not opaque throughout, to be copied rather than blended; may be null.
+        Surface core;
+        PixelRect coreArea;  // from the picture's top left
         bool used = false;
     };
     using TextureKey = std::tuple<const Frame*, Warp>;
@@ -41,6 +47,7 @@ private:
     void DrawUncovered(const Job& job);
     void DrawPiece(const Job& job, const PixelRect& piece);
     void Blit(const Stroke& stroke, const Texture& texture, const PixelRect& piece);
+    void BlitWhole(const Stroke& stroke, const Texture& texture, const PixelRect& piece);
     void Fill(Color color, int opacity, const PixelRect& piece);
     void DropUnusedTextures();
 
@@ -52,6 +59,7 @@ private:
     std::vector<Job> m_jobs;
     std::vector<PixelRect> m_covers;
     std::vector<PixelRect> m_parts;
+    std::vector<PixelRect> m_aroundCore;
 };
 
 }  // namespace engine

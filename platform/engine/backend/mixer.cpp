@@ -36,9 +36,9 @@ std::string FindSound(const std::string& name) {
 }
 
 // The stream is ours to close, because SDL_mixer leaks it when the file is damaged.
-Mix_Chunk* DecodeEffect(const std::string& path) {
+EffectCache::Chunk DecodeEffect(const std::string& path) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-    return Mix_LoadWAV_RW(stream.get(), SDL_FALSE);
+    return EffectCache::Chunk(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
 }
 
 int ToMixerVolume(float volume) {
@@ -49,7 +49,8 @@ int ToMixerVolume(float volume) {
 
 Mixer::Mixer()
     : m_initialised(InitialiseAudio()),
-      m_open(m_initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples) == 0) {
+      m_open(m_initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples) == 0),
+      m_effects(kEffectBudget, [this](const Mix_Chunk& chunk) { return IsSounding(chunk); }) {
     if (m_open) {
         Mix_AllocateChannels(kChannels);
     } else {
@@ -59,7 +60,7 @@ Mixer::Mixer()
 
 Mixer::~Mixer() {
     m_music.reset();
-    m_effects.clear();
+    m_effects.Clear();
     if (m_open) Mix_CloseAudio();
     if (m_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -82,15 +83,24 @@ void Mixer::SetMusicPaused(bool paused) const {
 }
 
 void Mixer::PlayEffect(const std::string& name, int id) {
-    auto& chunk = m_effects[name];
+    Mix_Chunk* chunk = m_effects.Find(name);
     if (!chunk) {
         const std::string path = FindSound(name);
         if (path.empty() || !m_open) return;
-        chunk.reset(DecodeEffect(path));
-        if (!chunk) return ReportBadResource("sound", name);
+        EffectCache::Chunk decoded = DecodeEffect(path);
+        if (!decoded) return ReportBadResource("sound", name);
+        chunk = m_effects.Add(name, std::move(decoded));
     }
-    const int channel = Mix_PlayChannel(kAnyChannel, chunk.get(), 0);
+    const int channel = Mix_PlayChannel(kAnyChannel, chunk, 0);
     if (channel >= 0) m_effectIdByChannel[static_cast<std::size_t>(channel)] = id;
+}
+
+// A paused channel counts as sounding.
+bool Mixer::IsSounding(const Mix_Chunk& chunk) const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == &chunk) return true;
+    }
+    return false;
 }
 
 void Mixer::StopEffect(int id) const {

@@ -4,14 +4,18 @@
 #include <SDL_mixer.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
+
+#include "platform/engine/backend/effect_cache.h"
 
 namespace engine {
 
 class Mixer {
 public:
+    // About 24 s of sound in the mixer's form: more than a hand speaks, and a wave is quickly decoded again.
+    static constexpr std::size_t kEffectBudget = 1024 * 1024;
+
     Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
@@ -31,13 +35,14 @@ private:
 
     struct Deleter {
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
+
+    bool IsSounding(const Mix_Chunk& chunk) const;
 
     bool m_initialised;
     bool m_open;
     std::unique_ptr<Mix_Music, Deleter> m_music;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, Deleter>> m_effects;
+    EffectCache m_effects;
     std::array<int, kChannels> m_effectIdByChannel{};
 };
 

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -40,7 +42,7 @@ public:
         const WindowNews news = m_input.Poll();
         platform::DrainMainThreadQueue();
         m_needsWholePicture |= news.exposed;
-        if (director.IsLoopRunning()) Present(m_canvas.Update());
+        if (director.IsLoopRunning()) Present();
         return !news.closed && !director.IsEnding();
     }
 
@@ -58,15 +60,23 @@ public:
     }
 
 private:
-    void Present(PixelRect damage) {
-        const Image& image = m_canvas.GetImage();
-        if (std::exchange(m_needsWholePicture, false)) damage = image.Bounds();
-        if (damage.IsEmpty()) return;
+    // A window of the design size is drawn into directly. SDL hands its pixels to the display before it returns, and
+    // they keep what was drawn until the window is exposed or resized.
+    void Present() {
         SDL_Surface* screen = SDL_GetWindowSurface(m_window);
-        if (!screen) return;
+        const bool whole = std::exchange(m_needsWholePicture, false);
+        if (screen && IsOfDesignSize(*screen) && screen->format->format == SDL_PIXELFORMAT_RGB888) {
+            const SDL_Rect area = ToSdl(m_canvas.Update({screen->pixels, screen->pitch}, !whole));
+            if (area.w > 0) SDL_UpdateWindowSurfaceRects(m_window, &area, 1);
+            return;
+        }
+        PixelRect damage = m_canvas.Update();
+        const Image& image = m_canvas.GetImage();
+        if (whole) damage = image.Bounds();
+        if (damage.IsEmpty() || !screen) return;
         const Surface picture = ViewOf(image, image.Bounds(), Alpha::Ignore);
         const SDL_Rect area = ToSdl(damage);
-        if (screen->w == picture->w && screen->h == picture->h) {
+        if (IsOfDesignSize(*screen)) {
             SDL_Rect to = area;
             SDL_BlitSurface(picture.get(), &area, screen, &to);
             SDL_UpdateWindowSurfaceRects(m_window, &area, 1);
@@ -77,6 +87,10 @@ private:
             SDL_BlitScaled(picture.get(), nullptr, screen, nullptr);
         }
         SDL_UpdateWindowSurface(m_window);
+    }
+
+    static bool IsOfDesignSize(const SDL_Surface& screen) {
+        return Size(screen.w, screen.h) == Director::Shared().DesignSize();
     }
 
     SDL_Window* m_window;
@@ -104,9 +118,17 @@ void SetHints() {
     if (!std::filesystem::exists("/dev/dri/renderD128", ignored)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// A decoded picture or sound is some hundred kilobytes to megabytes. The allocator would raise its threshold for
+// mapping such blocks to the largest that was freed, and keep the rest in the heap for good after it is freed.
+void ReturnLargeBlocksAtOnce() {
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
+    ReturnLargeBlocksAtOnce();
     SetHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/app/director.h"
 #include "platform/engine/backend/blitter.h"
+#include "platform/engine/backend/surface.h"
 
 namespace engine {
 namespace {
@@ -30,27 +31,49 @@ Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
 PixelRect Canvas::Update() {
-    const bool renewed = RenewSurface();
+    const Size size = Director::Shared().DesignSize();
+    const bool renewed = !m_image || Size(m_image->Width(), m_image->Height()) != size || IsOutOfDate();
+    if (renewed) m_image = new Image(static_cast<int>(size.width), static_cast<int>(size.height));
+    const std::span<std::uint32_t> firstRow = m_image->Row(0);
+    const bool whole = renewed || m_drawnInto != firstRow.data();
+    if (whole) Aim(firstRow.data(), static_cast<int>(firstRow.size_bytes()));
+    return Draw(whole);
+}
+
+PixelRect Canvas::Update(const Borrowed& target, bool kept) {
+    m_image = nullptr;
+    const bool whole = !kept || m_drawnInto != target.pixels || IsOutOfDate();
+    if (whole) Aim(target.pixels, target.pitch);
+    return Draw(whole);
+}
+
+PixelRect Canvas::Draw(bool whole) {
     std::swap(m_strokes, m_lastStrokes);
-    Painter painter(m_image->Width(), m_image->Height(), m_strokes);
+    const Size size = Director::Shared().DesignSize();
+    Painter painter(static_cast<int>(size.width), static_cast<int>(size.height), m_strokes);
     Director::Shared().Draw(painter);
-    const PixelRect damage = renewed ? m_image->Bounds() : Damage(m_lastStrokes, m_strokes);
+    const PixelRect damage = whole ? PixelRect{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)}
+                                   : Damage(m_lastStrokes, m_strokes);
     if (!damage.IsEmpty()) m_blitter->Draw(m_strokes, damage);
     m_lastStrokes.clear();
     return damage;
 }
 
-bool Canvas::RenewSurface() {
+// What was made from the pictures for the old surface is made again.
+void Canvas::Aim(void* pixels, int pitch) {
     const Director& director = Director::Shared();
     const Size size = director.DesignSize();
-    if (m_image && Size(m_image->Width(), m_image->Height()) == size &&
-        m_surfaceGeneration == director.SurfaceGeneration()) {
-        return false;
+    const PixelRect bounds{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    if (!m_blitter || IsOutOfDate()) {
+        m_surfaceGeneration = director.SurfaceGeneration();
+        m_blitter = std::make_unique<Blitter>(bounds.width);
     }
-    m_surfaceGeneration = director.SurfaceGeneration();
-    m_image = new Image(static_cast<int>(size.width), static_cast<int>(size.height));
-    m_blitter = std::make_unique<Blitter>(*m_image);
-    return true;
+    m_blitter->Aim(ViewOf(pixels, bounds.width, bounds.height, pitch));
+    m_drawnInto = pixels;
+}
+
+bool Canvas::IsOutOfDate() const {
+    return m_surfaceGeneration != Director::Shared().SurfaceGeneration();
 }
 
 }  // namespace engine

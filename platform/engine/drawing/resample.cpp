@@ -56,8 +56,12 @@ public:
         if (x >= 0 && y >= 0 && x + 1 < m_width && y + 1 < m_height) {
             const Pixel* upper = m_origin + y * m_stride + x;
             const Pixel* lower = upper + m_stride;
+            // Clear or plain areas, where the mix would give the same pixel again.
+            if (upper[0] == upper[1] && lower[0] == lower[1] && upper[0] == lower[0]) return upper[0];
             return MixByAlpha(MixByAlpha(upper[0], upper[1], across), MixByAlpha(lower[0], lower[1], across), down);
         }
+        // All four lie beyond the edges. A turned picture has much of that around it.
+        if (!m_extendEdges && (x < -1 || y < -1 || x >= m_width || y >= m_height)) return 0;
         return MixByAlpha(MixByAlpha(Read(x, y), Read(x + 1, y), across),
                           MixByAlpha(Read(x, y + 1), Read(x + 1, y + 1), across), down);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,18 @@ public:
     // 0xAARRGGBB, not premultiplied, in rows from the top.
     using Pixels = std::vector<std::uint32_t>;
 
+    // What a decoder makes. Unlike an image, it may be made on any thread.
+    struct Decoded {
+        int width = 0;
+        int height = 0;
+        Pixels pixels;
+    };
+
     // Decodes PNG, JPEG, BMP or GIF. Null for anything else.
     static Ref<Image> FromBytes(std::span<const std::uint8_t> bytes);
     static Ref<Image> FromBytes(std::string_view bytes);
+    // The same on any thread; one decodes at a time.
+    static std::optional<Decoded> Decode(std::span<const std::uint8_t> bytes);
 
     static constexpr int kMaxSide = 8192;
     static bool IsUsableSize(Size size) {
@@ -28,6 +38,7 @@ public:
 
     // Fully transparent.
     Image(int width, int height);
+    explicit Image(Decoded decoded);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

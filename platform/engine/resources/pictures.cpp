@@ -2,11 +2,26 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "common/bytes.h"
+#include "platform/engine/nodes/node.h"
 #include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/file_paths.h"
 #include "platform/engine/resources/sheet_file.h"
 
 namespace engine {
+namespace {
+
+bool IsReady(const std::shared_future<void>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
 
 Pictures& Pictures::Shared() {
     static auto* pictures = new Pictures;
@@ -20,10 +35,12 @@ bool Pictures::LoadSheet(const std::string& sheet) {
         ReportBadResource("sheet", sheet);
         return false;
     }
-    const Frame* picture = LoadFile(NameBeside(sheet, file->picture));
+    std::string pictureName = NameBeside(sheet, file->picture);
+    const Frame* picture = LoadFile(pictureName);
     if (!picture) return false;
 
     Sheet& loaded = m_sheets[sheet];
+    loaded.picture = std::move(pictureName);
     loaded.complete = true;
     for (const auto& [name, area] : file->frames) {
         if (auto frame = picture->Cut(area, name)) {
@@ -35,8 +52,64 @@ bool Pictures::LoadSheet(const std::string& sheet) {
     return true;
 }
 
+void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& owner, std::function<void()> done) {
+    struct Work {
+        std::vector<std::string> names;
+        std::vector<std::string> bytes;
+        std::vector<std::optional<Image::Decoded>> decoded;
+    };
+    auto work = std::make_shared<Work>();
+    for (const std::string& sheet : sheets) {
+        if (IsSheetLoaded(sheet)) continue;
+        const auto file = ParseSheetFile(FilePaths::Shared().Read(sheet).value_or(""));
+        std::string picture = file ? NameBeside(sheet, file->picture) : std::string();
+        if (picture.empty() || m_files.contains(picture)) continue;
+        std::optional<std::string> bytes = FilePaths::Shared().Read(picture);
+        if (!bytes) continue;
+        work->names.push_back(std::move(picture));
+        work->bytes.push_back(std::move(*bytes));
+    }
+    const auto loadAll = [this, sheets = std::move(sheets)] {
+        for (const std::string& sheet : sheets) LoadSheet(sheet);
+    };
+    if (work->names.empty()) {
+        loadAll();
+        return done();
+    }
+
+    std::promise<void> promise;
+    const std::shared_future<void> decoded = promise.get_future().share();
+    std::erase_if(m_decoding, [](const auto& other) { return IsReady(other); });
+    m_decoding.push_back(decoded);
+    std::thread([work, promise = std::move(promise)]() mutable {
+        for (const std::string& bytes : work->bytes) work->decoded.push_back(Image::Decode(common::AsBytes(bytes)));
+        promise.set_value();
+    }).detach();
+    owner.ScheduleEveryFrame(kLoadTimer, [this, &owner, work, decoded, loadAll, done = std::move(done)] {
+        if (!IsReady(decoded)) return;
+        for (std::size_t index = 0; index < work->names.size(); ++index) {
+            const std::string& name = work->names[index];
+            if (auto& pixels = work->decoded[index]; pixels && !m_files.contains(name)) {
+                m_files[name] = new Frame(new Image(std::move(*pixels)), name);
+            }
+        }
+        loadAll();
+        const std::function<void()> finish = done;
+        owner.Unschedule(kLoadTimer);
+        finish();
+    });
+}
+
+void Pictures::FinishDecoding() {
+    for (const auto& decoding : std::exchange(m_decoding, {})) decoding.wait();
+}
+
 void Pictures::UnloadSheet(std::string_view sheet) {
-    if (const auto loaded = m_sheets.find(sheet); loaded != m_sheets.end()) m_sheets.erase(loaded);
+    const auto loaded = m_sheets.find(sheet);
+    if (loaded == m_sheets.end()) return;
+    const std::string picture = std::move(loaded->second.picture);
+    m_sheets.erase(loaded);
+    ForgetPicture(picture);
 }
 
 Frame* Pictures::FindFrame(std::string_view name) const {
@@ -74,10 +147,13 @@ Frame* Pictures::Find(const std::string& name) {
 
 void Pictures::DropUnusedFrames() {
     const auto unused = [](const auto& entry) { return entry.second->RefCount() == 1; };
+    std::vector<std::string> forgotten;
     for (auto& [name, sheet] : m_sheets) {
         if (std::erase_if(sheet.frames, unused) > 0) sheet.complete = false;
+        if (sheet.frames.empty()) forgotten.push_back(sheet.picture);
     }
     std::erase_if(m_sheets, [](const auto& entry) { return entry.second.frames.empty(); });
+    for (const std::string& picture : forgotten) ForgetPicture(picture);
 }
 
 void Pictures::DropUnusedImages() {
@@ -91,6 +167,13 @@ void Pictures::DropUnusedImages() {
 void Pictures::Clear() {
     m_sheets.clear();
     m_files.clear();
+}
+
+void Pictures::ForgetPicture(const std::string& picture) {
+    const auto file = m_files.find(picture);
+    if (file == m_files.end() || file->second->RefCount() > 1) return;
+    if (std::ranges::any_of(m_sheets, [&](const auto& entry) { return entry.second.picture == picture; })) return;
+    m_files.erase(file);
 }
 
 Frame* Pictures::Lookup(std::string_view name) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,12 +12,22 @@
 
 namespace engine {
 
+class Node;
+
 class Pictures {
 public:
     static Pictures& Shared();
 
-    // Loading twice is harmless, and one unload undoes both. Sprites keep the frames that they show.
+    // Loading twice is harmless, and one unload undoes both. Sprites keep the frames that they show, and the sheet's
+    // picture lives as long as one of them does.
     bool LoadSheet(const std::string& sheet);
+    // Loads them so too, but decodes their pictures on another thread, and calls `done` in the frame in which they are
+    // in. Sheets that need no decoding are loaded at once, and then `done` is called at once too. The wait is the
+    // owner's timer kLoadTimer: unscheduling it, or the end of the owner, drops `done`.
+    void LoadSheetsInBackground(std::vector<std::string> sheets, Node& owner, std::function<void()> done);
+    static constexpr const char* kLoadTimer = "load sheets";
+    // Returns once every decoding begun on another thread is over. For tests, which step game time faster than that.
+    void FinishDecoding();
     void UnloadSheet(std::string_view sheet);
     bool IsSheetLoaded(std::string_view sheet) const { return m_sheets.contains(sheet); }
 
@@ -41,14 +52,18 @@ public:
 private:
     using FramesByName = std::map<std::string, Ref<Frame>, std::less<>>;
     struct Sheet {
+        std::string picture;
         FramesByName frames;
         bool complete = false;
     };
 
     Frame* Lookup(std::string_view name) const;
+    // Forgets a sheet's picture file when no other sheet and no sprite uses it as a whole.
+    void ForgetPicture(const std::string& picture);
 
     std::map<std::string, Sheet, std::less<>> m_sheets;
     FramesByName m_files;
+    std::vector<std::shared_future<void>> m_decoding;
 };
 
 }  // namespace engine

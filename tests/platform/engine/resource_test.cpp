@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/backend/mixer.h"
 #include "platform/engine/resources/file_paths.h"
 #include "tests/platform/engine/engine_fixture.h"
 
@@ -24,12 +25,14 @@ TEST_F(ResourceTest, SpritesOutlastTheirSheet) {
     Pictures& pictures = Pictures::Shared();
     ASSERT_TRUE(pictures.LoadSheet("flag.plist"));
     ASSERT_TRUE(pictures.LoadSheet("flag.plist"));
+    const Ref<Frame> right = pictures.FindFrame("right");
     m_scene->AddChild(Sprite::FromFrame("right"));
     pictures.UnloadSheet("flag.plist");
     pictures.DropUnusedImages();
     m_stage.StepFrames();
     EXPECT_EQ(Sprite::FromFrame("right"), nullptr);
     EXPECT_EQ(m_stage.PixelAt({5, 5}), kBlue);
+    EXPECT_EQ(right->GetImage().RefCount(), 1) << "the picture goes with the last frame that shows it";
 }
 
 TEST_F(ResourceTest, LoadingASheetAgainBringsBackItsDroppedFrames) {
@@ -41,6 +44,20 @@ TEST_F(ResourceTest, LoadingASheetAgainBringsBackItsDroppedFrames) {
     pictures.LoadSheet("flag.plist");
     EXPECT_TRUE(pictures.HasFrame("right"));
     EXPECT_EQ(pictures.FindFrame("left"), shown.Get());
+}
+
+TEST_F(ResourceTest, ASheetIsDecodedOnAnotherThreadAndComesInWithALaterFrame) {
+    Pictures& pictures = Pictures::Shared();
+    int done = 0;
+    pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [&] { ++done; });
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(pictures.HasFrame("left"));
+    ASSERT_TRUE(m_stage.WaitUntil([&] { return done == 1; }));
+    EXPECT_TRUE(pictures.HasFrame("left"));
+    pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [&] { ++done; });
+    EXPECT_EQ(done, 2) << "what is in needs no wait";
+    m_stage.StepFrames(2);
+    EXPECT_EQ(done, 2);
 }
 
 TEST_F(ResourceTest, APictureIsDecodedFromMemory) {
@@ -106,6 +123,13 @@ std::string LongWave() {
            std::string(240000, '\x80');
 }
 
+// Four seconds, as above: 176,400 bytes once the mixer has them.
+std::string ShortWave() {
+    using std::string_literals::operator""s;
+    return "RIFF\x24\x7D\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\x7D\0\0"s +
+           std::string(32000, '\x80');
+}
+
 TEST_F(ResourceTest, EffectsAreStoppedByIdAndMusicPausesAndEnds) {
     m_resources.Write("Sounds/long.wav", LongWave());
     AudioPlayer& audio = AudioPlayer::Shared();
@@ -127,6 +151,28 @@ TEST_F(ResourceTest, EffectsAreStoppedByIdAndMusicPausesAndEnds) {
     EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
     audio.StopMusic();
     EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// What is kept plays again without its file, and what was dropped is read again.
+TEST_F(ResourceTest, DecodedEffectsAreKeptWithinABudgetButNotDroppedWhileTheySound) {
+    constexpr std::size_t kDecodedShortWave = 176400;
+    const std::size_t others = Mixer::kEffectBudget / kDecodedShortWave + 1;
+    for (std::size_t wave = 0; wave < others; ++wave)
+        m_resources.Write("w" + std::to_string(wave) + ".wav", ShortWave());
+    for (const char* name : {"oldest.wav", "sounding.wav", "recent.wav"}) m_resources.Write(name, ShortWave());
+    AudioPlayer& audio = AudioPlayer::Shared();
+    audio.StopEffect(audio.PlayEffect("oldest.wav"));
+    audio.PlayEffect("sounding.wav");
+    for (std::size_t wave = 0; wave < others; ++wave) {
+        audio.StopEffect(audio.PlayEffect("w" + std::to_string(wave) + ".wav"));
+        audio.StopEffect(audio.PlayEffect("recent.wav"));
+    }
+    for (const char* name : {"oldest.wav", "sounding.wav", "recent.wav"}) m_resources.Write(name, "rubbish");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.StopAllEffects();
+    for (const char* name : {"sounding.wav", "recent.wav", "oldest.wav"}) audio.PlayEffect(name);
+    EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: oldest.wav"});
+    EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 TEST_F(ResourceTest, WithoutAnAudioDeviceTheGameRunsSilent) {

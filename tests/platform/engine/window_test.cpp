@@ -86,6 +86,32 @@ TEST_F(WindowTest, AStillScreenSleepsLongerThanAFrame) {
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
 }
 
+// At the design size the stage is drawn straight into the window's pixels, which a resize replaces.
+TEST_F(WindowTest, AWindowOfTheDesignSizeShowsTheStageAlsoAfterAResize) {
+    m_window.reset();
+    std::string error;
+    m_window = Window::Open("test", 1024, 640, error);
+    ASSERT_NE(m_window, nullptr) << error;
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    auto* red = m_scene->AddNew<Sprite>("red.png");
+    const auto pixelAt = [&](int x, int y) {
+        m_window->RunFrame();
+        const SDL_Surface* screen = SDL_GetWindowSurface(window);
+        return static_cast<const Uint32*>(screen->pixels)[y * screen->pitch / 4 + x] & 0xFFFFFF;
+    };
+    red->SetPosition({100, 100});
+    EXPECT_EQ(pixelAt(100, 540), 0xFF0000U);
+    red->SetPosition({300, 100});
+    EXPECT_EQ(pixelAt(100, 540), 0U);
+    EXPECT_EQ(pixelAt(300, 540), 0xFF0000U);
+    SDL_SetWindowSize(window, 512, 320);
+    EXPECT_EQ(pixelAt(150, 270), 0xFF0000U);
+    SDL_SetWindowSize(window, 1024, 640);
+    EXPECT_EQ(pixelAt(300, 540), 0xFF0000U);
+}
+
 TEST(WindowWithoutDisplayTest, OpeningFailsWithAReason) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(variable);
     std::string error;

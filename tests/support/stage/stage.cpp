@@ -23,7 +23,9 @@ using engine::Point;
 
 namespace {
 
+// Game time runs far faster here than pictures are decoded on another thread, so every frame waits for them.
 void RunFrame(double seconds) {
+    engine::Pictures::Shared().FinishDecoding();
     platform::DrainMainThreadQueue();
     engine::Director::Shared().Tick(seconds);
 }

@@ -47,10 +47,11 @@ Sprite* AddEmptyAt(Node& parent, Point position) {
     return AddAt(parent, "", position);
 }
 
-void PrepareBomb() {
+// The rocket's blast ends in the smoke of the common bomb.
+void PrepareBomb(bool rocket) {
     VibrateIfEnabled();
     Pictures::Shared().LoadSheet(kBombSheet);
-    Pictures::Shared().LoadSheet(kKingBombSheet);
+    if (rocket) Pictures::Shared().LoadSheet(kKingBombSheet);
 }
 
 void UnloadSheets() {
@@ -70,23 +71,27 @@ void GameAnimationLayer::OnExit() {
     UnloadSheets();
 }
 
-GameAnimationLayer::Trigger GameAnimationLayer::TriggerFor(ENM_HAND_TYPE type) {
+GameAnimationLayer::Animation GameAnimationLayer::AnimationFor(ENM_HAND_TYPE type) {
     switch (type) {
-        case ENM_HAND_TYPE::Straight: return &GameAnimationLayer::triggerJunkoAnimation;
-        case ENM_HAND_TYPE::PairSequence: return &GameAnimationLayer::triggerCombAnimation;
-        case ENM_HAND_TYPE::TripleSequenceWithPairs: return &GameAnimationLayer::triggerPlaneAnimation;
-        case ENM_HAND_TYPE::Bomb: return &GameAnimationLayer::triggerBombAnimation;
-        case ENM_HAND_TYPE::JokerBomb: return &GameAnimationLayer::triggerKingBombAnimation;
-        default: return nullptr;
+        case ENM_HAND_TYPE::Straight: return {&GameAnimationLayer::triggerJunkoAnimation, {kBeltSheet}};
+        case ENM_HAND_TYPE::PairSequence: return {&GameAnimationLayer::triggerCombAnimation, {kBeltSheet}};
+        case ENM_HAND_TYPE::TripleSequenceWithPairs: return {&GameAnimationLayer::triggerPlaneAnimation, {kPlaneSheet}};
+        case ENM_HAND_TYPE::Bomb: return {&GameAnimationLayer::triggerBombAnimation, {kBombSheet}};
+        case ENM_HAND_TYPE::JokerBomb:
+            return {&GameAnimationLayer::triggerKingBombAnimation, {kBombSheet, kKingBombSheet}};
+        default: return {};
     }
 }
 
+// The sheets are large: decoded in the frame of the play, they would hold up the game for a few frames. The
+// animation starts when they are in instead, and a later play cuts short the wait as it cuts short the animation.
 void GameAnimationLayer::OnPlayerGiveCard(ViewChair /*view*/, ENM_GIVECARD_ACT /*act*/, const STRUCT_CARD_HAND* hand,
                                           const STRUCT_CARD_SET* /*cardsLeft*/) {
-    const Trigger trigger = hand ? TriggerFor(hand->type) : nullptr;
-    if (!trigger) return;
+    Animation animation = hand ? AnimationFor(hand->type) : Animation{};
+    if (!animation.trigger) return;
     RemoveAllChildren();
-    (this->*trigger)();
+    Pictures::Shared().LoadSheetsInBackground(std::move(animation.sheets), *this,
+                                              [this, trigger = animation.trigger] { (this->*trigger)(); });
 }
 
 Action GameAnimationLayer::Complete() {
@@ -94,13 +99,14 @@ Action GameAnimationLayer::Complete() {
 }
 
 void GameAnimationLayer::animationComplete() {
+    Unschedule(Pictures::kLoadTimer);
     StopAllActions();
     RemoveAllChildren();
     UnloadSheets();
 }
 
 void GameAnimationLayer::triggerBombAnimation() {
-    PrepareBomb();
+    PrepareBomb(false);
     auto* bomb = AddNew<Sprite>("game_animation_common_bomb.png");
     bomb->SetPosition({Width() / 2, Height() + bomb->Height()});
     const Action shrink = ScaleBy(0.5F, 0.5F);
@@ -116,7 +122,7 @@ void GameAnimationLayer::bombDownCallback(Node& bomb) {
 }
 
 void GameAnimationLayer::triggerKingBombAnimation() {
-    PrepareBomb();
+    PrepareBomb(true);
     Sprite* rocket = AddAt(*this, "game_animation_king_bomb.png", {Width(), Height()});
     rocket->SetRotation(100);
     AddEmptyAt(*rocket, {rocket->Width() / 2, rocket->Height()})->Run(Repeat(Play(kRocketTail), kRocketTailRepeats));

@@ -1,6 +1,9 @@
 // Celebrates the rarer plays with a short animation: straights, pair sequences, planes and bombs.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/nodes/sprite.h"
 #include "ui/base/base_layer.h"
 
@@ -18,10 +21,12 @@ protected:
     void OnExit() override;
 
 private:
-    using Trigger = void (GameAnimationLayer::*)();
+    struct Animation {
+        void (GameAnimationLayer::*trigger)() = nullptr;  // null for a type without an animation
+        std::vector<std::string> sheets;
+    };
 
-    // Null for a type without an animation.
-    static Trigger TriggerFor(ENM_HAND_TYPE type);
+    static Animation AnimationFor(ENM_HAND_TYPE type);
 
     void triggerBombAnimation();
     void bombDownCallback(engine::Node& bomb);

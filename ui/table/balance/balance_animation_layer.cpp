@@ -80,10 +80,6 @@ BalanceAnimationLayer* BalanceAnimationLayer::Create(BaseScene* scene) {
     return layer;
 }
 
-void BalanceAnimationLayer::OnEnter() {
-    Pictures::Shared().LoadSheet(kSheet);
-}
-
 void BalanceAnimationLayer::OnExit() {
     SetTouchEnabled(false);
     Pictures::Shared().UnloadSheet(kSheet);
@@ -100,7 +96,18 @@ void BalanceAnimationLayer::triggerAnimation(bool normal, const TCMD_BALANCE_SC_
     m_normalEnd = *normalEnd;
     animationStart();
     const auto multiples = CountMultiples(*m_logic, true, normalEnd->landlordWon != 0);
-    if (multiples) multiples->springMult > 1 ? triggerSpringAnimation() : winOrLoseAnimation();
+    if (!multiples) return;
+    // The spring's sheets are the largest of the game: decoded in this frame, they would hold it up for several.
+    if (multiples->springMult > 1) {
+        Pictures::Shared().LoadSheetsInBackground({std::begin(kSpringSheets), std::end(kSpringSheets)}, *this,
+                                                  [this] { triggerSpringAnimation(); });
+    } else {
+        LoadSheetThenWinOrLose();
+    }
+}
+
+void BalanceAnimationLayer::LoadSheetThenWinOrLose() {
+    Pictures::Shared().LoadSheetsInBackground({kSheet}, *this, [this] { winOrLoseAnimation(); });
 }
 
 void BalanceAnimationLayer::triggerSpringAnimation() {
@@ -120,9 +127,9 @@ void BalanceAnimationLayer::triggerSpringAnimation() {
 }
 
 void BalanceAnimationLayer::SpringAnimationEnd() {
-    RemoveChild(m_container);
+    RemoveChild(std::exchange(m_container, nullptr));
     UnloadSpringSheets();
-    winOrLoseAnimation();
+    LoadSheetThenWinOrLose();
 }
 
 void BalanceAnimationLayer::winOrLoseAnimation() {
@@ -159,6 +166,7 @@ void BalanceAnimationLayer::winOrLoseTipShownCallBack() {
 
 void BalanceAnimationLayer::winOrLoseAnimationEnd() {
     RemoveChild(std::exchange(m_container, nullptr));
+    Pictures::Shared().UnloadSheet(kSheet);
     flutterScoreAnimation();
 }
 
@@ -202,9 +210,11 @@ void BalanceAnimationLayer::OnMessageBoxEvent(int boxId, BoxAnswer /*answer*/) {
 void BalanceAnimationLayer::animationEnd() {
     for (const ViewChair view : kAllSeats) m_logic->RequestMoneyByUserID(m_settings->getPlayerOnlineUIN(view));
     RaiseLayerEvent(LayerEvent::BalanceOver, m_normalEnd ? 1 : 0);
+    Unschedule(Pictures::kLoadTimer);
     SetTouchEnabled(false);
     RemoveAllChildren();
     UnloadSpringSheets();
+    Pictures::Shared().UnloadSheet(kSheet);
     m_container = nullptr;
     m_normalEnd.reset();
 }

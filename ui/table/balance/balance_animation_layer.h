@@ -18,7 +18,6 @@ public:
     void OnTouchEnded(const engine::Touch& /*touch*/) override { animationEnd(); }
 
 protected:
-    void OnEnter() override;
     void OnExit() override;
 
 private:
@@ -26,6 +25,7 @@ private:
     void animationStart() { RaiseLayerEvent(LayerEvent::BalanceStarted); }
     void triggerSpringAnimation();
     void SpringAnimationEnd();
+    void LoadSheetThenWinOrLose();
     void winOrLoseAnimation();
     void winOrLoseBoxDownCallBack();
     void winOrLoseTipShownCallBack();

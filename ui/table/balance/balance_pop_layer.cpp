@@ -41,7 +41,6 @@ void AddText(Node& view, const Breakdown& breakdown) {
 
 void BalancePopLayer::OnEnter() {
     SetKeysEnabled(true);
-    Pictures::Shared().LoadSheet(kPaperSheet);
 }
 
 void BalancePopLayer::OnExit() {

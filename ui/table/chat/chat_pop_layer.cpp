@@ -49,7 +49,6 @@ ScrollPageLayer* MakePage(BaseScene* scene, const PageStyle& style, int rows, au
 
 void ChatPopLayer::OnTransitionFinished() {
     SetKeysEnabled(true);
-    Pictures::Shared().LoadSheet(chat::kSheet);
 }
 
 void ChatPopLayer::OnExit() {
@@ -79,6 +78,7 @@ void ChatPopLayer::removeChatInGame() {
     removeChatCommonWordLayer();
     removeChatEmotionFaceLayer();
     removeChatRecWordLayer();
+    Pictures::Shared().UnloadSheet(chat::kSheet);
 }
 
 void ChatPopLayer::startTimeToRemoveChat() {

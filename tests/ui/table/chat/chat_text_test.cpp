@@ -5,7 +5,11 @@
 
 namespace {
 
-using ChatText = Chat;
+// The items are built inside the panel, which loads the sheet first.
+class ChatText : public Chat {
+protected:
+    ChatText() { engine::Pictures::Shared().LoadSheet(chat::kSheet); }
+};
 using Faces = std::vector<chat::FaceSlot>;
 
 template <class T>

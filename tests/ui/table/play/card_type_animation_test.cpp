@@ -11,6 +11,10 @@ protected:
     CardTypeAnimation() { StartPlay(kRight); }
 
     bool IsRunning() const { return Find<GameAnimationLayer>()->ChildCount() > 0; }
+    // Its sheets are decoded on another thread; no game time passes meanwhile.
+    bool Starts(const char* picture) {
+        return WaitUntil([&] { return FindPicture(picture) != nullptr; });
+    }
 };
 
 TEST_F(CardTypeAnimation, EachRarePlayHasItsOwnAndCleansUp) {
@@ -33,7 +37,7 @@ TEST_F(CardTypeAnimation, EachRarePlayHasItsOwnAndCleansUp) {
         SCOPED_TRACE(each.faces);
         ForgetSounds();
         Plays(kRight, each.faces);
-        EXPECT_TRUE(FindPicture(each.picture));
+        ASSERT_TRUE(Starts(each.picture));
         EXPECT_EQ(VibrationCount(), each.vibrations);
         StepSeconds(each.seconds - 0.1);
         EXPECT_TRUE(IsRunning());
@@ -45,6 +49,7 @@ TEST_F(CardTypeAnimation, EachRarePlayHasItsOwnAndCleansUp) {
 
 TEST_F(CardTypeAnimation, OnlyAnotherAnimationOrALeavingPlayerCutsOneShort) {
     Plays(kRight, kPlane);
+    ASSERT_TRUE(Starts("game_animation_plane.png"));
     Plays(kTop, "777888");
     Plays(kLeft);
     STRUCT_CARD_HAND unknown = test::Hand("3");
@@ -56,9 +61,15 @@ TEST_F(CardTypeAnimation, OnlyAnotherAnimationOrALeavingPlayerCutsOneShort) {
 
     Plays(kTop, "9999");
     EXPECT_FALSE(FindPicture("game_animation_plane.png"));
-    EXPECT_TRUE(IsRunning());
+    ASSERT_TRUE(Starts("game_animation_common_bomb.png"));
     PlayerLeaves(kLeft);
     EXPECT_FALSE(IsRunning());
+
+    const auto* layer = Find<GameAnimationLayer>();
+    Plays(kTop, "9999");
+    ASSERT_TRUE(layer->IsScheduled(engine::Pictures::kLoadTimer));
+    PlayerLeaves(kLeft);
+    EXPECT_FALSE(layer->IsScheduled(engine::Pictures::kLoadTimer)) << "a leaver also ends the wait for the pictures";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(Balance, TheTipNamesTheLocalRoleAndOutcome) {
 TEST_F(Balance, ASpringComesFirstAndTheResultsFloatUpAtTheirSeatsInFull) {
     StartPlay(kMe);
     Settle({.landlordWon = 1, .results = {-1, -2, 6'000'000'000, -5'999'999'997}});
-    EXPECT_TRUE(FindPicture("game_animation_spring_tip.png"));
+    EXPECT_TRUE(Appears("game_animation_spring_tip.png")) << "its sheets are decoded first";
     EXPECT_FALSE(FindPicture("game_animation_win_case.png"));
     ASSERT_TRUE(Appears("game_animation_win_case.png"));
     ASSERT_TRUE(Appears("balance_score_mark_plus.png"));
