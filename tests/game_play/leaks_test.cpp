@@ -112,13 +112,12 @@ TEST_F(LongSession, StaysFlatOverToursOfEveryScene) {
     ExpectFlatOverToursOfEveryScene(Sounds::Dropped);
 }
 
-// The decoded sound effects have no bound yet: with them a run grows by about 280 KB over the hands and 900 KB over
-// the tours. These two hold once the cache of decoded effects is bounded.
-TEST_F(LongSession, DISABLED_StaysFlatWithItsSoundsOverManyHands) {
+// The same with the decoded sound effects kept, as they are in play: their cache is bounded, so they too stay flat.
+TEST_F(LongSession, StaysFlatWithItsSoundsOverManyHands) {
     ExpectFlatOverManyHands(Sounds::Kept);
 }
 
-TEST_F(LongSession, DISABLED_StaysFlatWithItsSoundsOverToursOfEveryScene) {
+TEST_F(LongSession, StaysFlatWithItsSoundsOverToursOfEveryScene) {
     ExpectFlatOverToursOfEveryScene(Sounds::Kept);
 }
 
