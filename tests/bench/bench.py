@@ -167,7 +167,7 @@ def measure_routines():
     report("the worst hint search, against 1/60 s", float(hint[1]), FRAME_SECONDS, US, 0.01)
     for direction, size, packet, chained, _ in ciphers:
         report(f"{direction} a packet of {size} bytes, against chained TEA", float(packet), float(chained), US, 1.3)
-    for direction, size, packet, _, unchained in ciphers[-2:]:
+    for direction, size, packet, _, unchained in ciphers:
         report(f"{direction} a packet of {size} bytes, against unchained TEA", float(packet), float(unchained), US, 1.3)
 
 
