@@ -4,7 +4,8 @@
 
 namespace {
 
-Appay::Factory g_substitute;
+// Never destroyed: exit() may run on another thread while a scene still creates a bridge.
+Appay::Factory& g_substitute = *new Appay::Factory;
 
 }  // namespace
 
