@@ -35,7 +35,16 @@ JNIEnv* Env() {
     if (!gJavaVM) return nullptr;
     void* env = nullptr;
     if (gJavaVM->GetEnv(&env, JNI_VERSION_1_4) == JNI_OK) return static_cast<JNIEnv*>(env);
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wexit-time-destructors"
+#endif
+    // The one static that is destroyed on purpose: a native thread that attached here must detach from the VM when it
+    // ends. The VM attaches the main thread itself, so at exit this has nothing to do there.
     thread_local Attachment attachment;
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     return attachment.Attach(gJavaVM);
 }
 
