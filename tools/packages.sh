@@ -8,11 +8,11 @@ RUN_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev clang-format
+    libgtest-dev libgmock-dev clang-format clang
     openssl zip nginx xvfb xdotool
 )
 
-FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+FUZZ_PACKAGES=(libclang-rt-14-dev llvm)
 
 install_packages() {
     local package missing=() as_root=() installed
