@@ -142,11 +142,11 @@ def main():
         sys.stderr.write(output)
     findings = sum(f"-W{WARNING}" in output for output in complaints)
     if findings:
-        print(f"kestr: {findings} library sources have a static object that is destroyed at exit; make it "
+        print(f"kestr: a static object is destroyed at exit in {findings} of the library's sources; make it "
               "`static auto& x = *new T`, or where the destructor must run say why and silence the warning there",
               file=sys.stderr)
     if len(complaints) > findings:
-        print(f"kestr: clang could not check {len(complaints) - findings} library sources", file=sys.stderr)
+        print(f"kestr: clang could not check {len(complaints) - findings} of the library's sources", file=sys.stderr)
     return 1 if complaints else 0
 
 
