@@ -30,8 +30,6 @@ public:
     void OnGameMessage(const GameMessage& message) override;
     void OnOtherMessage(const GAME_CMD_DATA& command) override;
 
-    const RoomRecommendation& LastRecommendation() const { return m_recommendation; }
-
 private:
     RoomRecommendation m_recommendation;
 };

@@ -10,7 +10,6 @@ namespace LxGame {
 
 inline constexpr std::size_t kMaxMissions = 128;
 inline constexpr std::size_t kMaxMissionCounters = 4;
-inline constexpr int16_t kMissionStatusDone = 4;
 
 struct MissionStatus {
     int16_t missionId = 0;
