@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/input/touch.h"
+#include "platform/engine/nodes/layer.h"
 #include "practice/table/robot.h"
 #include "tests/support/game/card_text.h"
 #include "ui/base/message_box.h"
@@ -13,10 +15,12 @@ namespace test {
 using namespace table_tag;
 
 bool TablePlayer::AskForHand(int button) {
-    // The end-of-hand animation swallows the taps until it is over.
+    // The end-of-hand animation swallows the taps, and the first ends it, from the balance until it is over. It may
+    // wait for its pictures with nothing on show yet, so what counts is whether it still hears the taps.
     const auto isFree = [&] {
-        const engine::Node* animation = m_stage.RunningScene()->ChildByTag(kBalanceAnimationLayer);
-        return animation && animation->Children().empty() && (Offers(button) || Offers(kStart));
+        const auto* animation =
+            dynamic_cast<const engine::Layer*>(m_stage.RunningScene()->ChildByTag(kBalanceAnimationLayer));
+        return animation && !engine::TouchDispatcher::Shared().Has(animation) && (Offers(button) || Offers(kStart));
     };
     if (!PlayUntil(isFree, 20)) return false;
     CloseMissionBox();
