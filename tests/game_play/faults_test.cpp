@@ -1,5 +1,6 @@
 // Every fault of the network at every moment of a hand. The player gets back to the table, or is told that he cannot.
 #include <ostream>
+#include <vector>
 
 #include "platform/engine/app/application.h"
 #include "tests/game_play/whole_game.h"
@@ -122,18 +123,36 @@ protected:
         const Fault& fault = GetParam();
         SetFault(true);
         fault.inBackground ? StayInTheBackground(fault.lasts) : WaitUnlessABoxComes(fault.lasts);
+        if (ShownBox()) LeaveTheBoxUnanswered();
         SetFault(false);
         stage.StepSeconds(1);
     }
 
+    // Long enough for any guard of a reconnection that still ran behind the box to give up and raise one more.
+    void LeaveTheBoxUnanswered() {
+        for (auto passed = 0ms; passed < kForGood; passed += kLongFrame) {
+            engine::Director::Shared().Tick(std::chrono::duration<double>(kLongFrame).count());
+        }
+    }
+
     std::optional<int> ShownBox() const {
-        const auto* box =
-            stage.Find<PopLayer>([](PopLayer& each) { return each.Tag() != kMessageBoxTagBase + kBoxMissionComplete; });
-        return box ? std::optional(box->Tag() - kMessageBoxTagBase) : std::nullopt;
+        const std::vector<int> boxes = ShownBoxes();
+        return boxes.empty() ? std::nullopt : std::optional(boxes.front());
+    }
+
+    std::vector<int> ShownBoxes() const {
+        std::vector<int> boxes;
+        stage.Find<PopLayer>([&](PopLayer& each) {
+            if (each.Tag() != kMessageBoxTagBase + kBoxMissionComplete)
+                boxes.push_back(each.Tag() - kMessageBoxTagBase);
+            return false;
+        });
+        return boxes;
     }
 
     void LogInAgainFromTheBox(int box) {
-        AnswerBox(box);
+        // A mission met meanwhile may have put its box over this one, and then the first tap closes that.
+        for (int taps = 0; taps < 2 && Box(box); ++taps) AnswerBox(box);
         ASSERT_TRUE(AwaitScene(kLoginSceneTag));
         ASSERT_TRUE(SitDown());
         stage.StepSeconds(1);
@@ -180,7 +199,8 @@ TEST_P(Faults, EndAtTheTableOrAtABox) {
         // At an idle table the screens leave a reconnection to the hall, whose failure has one box. Once "start" is
         // tapped the table guards a reconnection of its own, as in a hand.
         const std::optional<int> box = GetParam().box;
-        EXPECT_EQ(ShownBox(), box && moment.phase == Phase::Balance ? kBoxNoNetwork : box);
+        const std::optional<int> expected = box && moment.phase == Phase::Balance ? kBoxNoNetwork : box;
+        EXPECT_EQ(ShownBoxes(), expected ? std::vector{*expected} : std::vector<int>{});
         if (ShownBox()) LogInAgainFromTheBox(*ShownBox());
         ExpectToBeAbleToGoOn();
         ASSERT_FALSE(HasFailure());

@@ -198,6 +198,7 @@ void PlayGameScene::OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) {
 void PlayGameScene::OnConnectFailed() {
     m_byTableState = TableState::Idle;
     VADMessageBox::ShowMessage(MessageType::Ok, kBoxNoNetwork, kNoNetworkText);
+    BaseScene::OnConnectFailed();
 }
 
 void PlayGameScene::OnBalanceNormalEnd(bool localWon, const TCMD_BALANCE_SC_NORMALEND* message) {

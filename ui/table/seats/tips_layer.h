@@ -45,6 +45,7 @@ public:
     void OnReplaySuccess() override { EndReconnect(); }
     void OnReplayFailed() override { EndReconnect(); }
     void OnConnDisconnect(LxGame::eumCONNTYPE link) override;
+    void OnConnectFailed() override;
     void OnUserExit(uint32_t uin) override;
     void OnPlayerGiveCardFailed(ViewChair view, ENM_GIVECARD_FAILED_REASON reason,
                                 const STRUCT_CARD_HAND* hand) override;

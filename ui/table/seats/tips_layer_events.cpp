@@ -154,6 +154,11 @@ void TipsLayer::OnConnDisconnect(LxGame::eumCONNTYPE link) {
     }
 }
 
+// The scene's box about the failed connection leads to the login, so the guard must not raise a second one behind it.
+void TipsLayer::OnConnectFailed() {
+    Unschedule(kReconnectGuard);
+}
+
 void TipsLayer::Reconnect() {
     HideAllTips();
     addDisConnectTip();
