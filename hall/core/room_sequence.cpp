@@ -66,7 +66,9 @@ void CNoxHallImp::StartRequestQuickGame() {
     BeginOperation();
 }
 
+// An answer after the time-out is dropped: the player was told that the request failed, and may have left since.
 void CNoxHallImp::OnResponseQuickGame(const _tagRspQuickGameInfo& answer) {
+    if (!m_timers || !m_timers->IsActiveTimer(kQuickGameTimer.id)) return;
     StopTimer(kQuickGameTimer);
     INoxLogger& log = *GetNoxLoggerInstance();
     if (answer.result != 0) {

@@ -124,8 +124,13 @@ protected:
         SetFault(true);
         fault.inBackground ? StayInTheBackground(fault.lasts) : WaitUnlessABoxComes(fault.lasts);
         if (ShownBox()) LeaveTheBoxUnanswered();
+        const size_t resumed = rig.Noted("resume");
         SetFault(false);
         stage.StepSeconds(1);
+        if (!ShownBox()) return;
+        // Answers that were on their way when the box came do not seat him behind it.
+        stage.StepSeconds(30);
+        EXPECT_EQ(rig.Noted("resume"), resumed);
     }
 
     // Long enough for any guard of a reconnection that still ran behind the box to give up and raise one more.

@@ -297,6 +297,17 @@ TEST_F(SequenceTest, FailedQuickGameReturnsToTheRoomList) {
     EXPECT_EQ(room->calls, Lines{});
 }
 
+TEST_F(SequenceTest, QuickGameAnswerAfterItsTimeOutIsDropped) {
+    ReachRoomList();
+    AskQuickGame();
+    timers.Advance(25s);
+    EXPECT_EQ(sink.Take(), (Lines{"UI 0 #31 -1", "EnterRoomFailed"}));
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    EXPECT_EQ(room->calls, Lines{});
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+}
+
 TEST_F(SequenceTest, UnlockedBeansRepeatTheQuickGame) {
     ReachRoomList();
     AskQuickGame();
