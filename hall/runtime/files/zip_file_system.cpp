@@ -96,11 +96,12 @@ std::optional<CFileSystemZip::Entry> CFileSystemZip::GetCurrFileInfo() {
     if (!name) return std::nullopt;
 
     const uint32_t recordSize = sizeof *record + record->nameLength + record->extraLength + record->commentLength;
-    return Entry{.name = name->substr(0, name->find('\0')),
-                 .localHeaderOffset = record->method == zip::kMethodStored
-                                          ? std::optional<uint32_t>(record->localHeaderOffset)
-                                          : std::nullopt,
-                 .recordSize = recordSize};
+    // Copied first: a packed field is no place to bind a reference.
+    const uint32_t localHeaderOffset = record->localHeaderOffset;
+    return Entry{
+        .name = name->substr(0, name->find('\0')),
+        .localHeaderOffset = record->method == zip::kMethodStored ? std::optional(localHeaderOffset) : std::nullopt,
+        .recordSize = recordSize};
 }
 
 std::optional<CFileSystemZip::Extent> CFileSystemZip::LocateData(uint32_t localHeaderOffset) {
