@@ -10,17 +10,6 @@ namespace {
 constexpr int kUnInitDelayMs = 100;
 constexpr int32_t kWantedSignatures = 1032;
 
-struct AppidList {
-    static constexpr const char* kTypeName = "Security.AppidList";
-    int32_t reserved0 = 0;
-    std::vector<uint32_t> appIds;
-
-    static void Fields(auto& self, auto field) {
-        field(0, self.reserved0);
-        field(1, self.appIds);
-    }
-};
-
 }  // namespace
 
 CZepEngineInterface::CZepEngineInterface() = default;
@@ -68,7 +57,7 @@ int32_t CZepEngineInterface::GetSigs(int32_t appId, const std::string& account, 
                                                 .requestId = ++m_iSep,
                                                 .account = account,
                                                 .appId = appId});
-    Business::PutRecord(packet, AppidList{.appIds = {kZepHallAppId, kZepGameAppId}});
+    Business::PutRecord(packet, Security::AppidList{.appIds = {kZepHallAppId, kZepGameAppId}});
     Business::PutRecord(packet, Security::RequestCustomSig{.firstNumber = kWantedSignatures});
     return m_engine->ExchangeToken({.text = account}, kWantedSignatures, packet, timeOut);
 }

@@ -84,6 +84,18 @@ struct RequestCustomSig {
     }
 };
 
+// The applications whose tickets a token exchange asks for.
+struct AppidList {
+    static constexpr const char* kTypeName = "Security.AppidList";
+    int32_t reserved0 = 0;
+    std::vector<uint32_t> appIds;
+
+    static void Fields(auto& self, auto field) {
+        field(0, self.reserved0);
+        field(1, self.appIds);
+    }
+};
+
 struct CustomSigContent {
     uint32_t type = 0;
     int16_t reserved1 = 0;
