@@ -1,5 +1,7 @@
-// Answers of web hosts: through the hall's HTTP client to each of its users, and the order service's to the payment
-// bridge. The first step picks who asks.
+// Answers of web hosts: through the hall's HTTP client to each of its users, the order service's to the payment
+// bridge, and the picture of a login code to the decoders. The first step picks who asks.
+#include <SDL_image.h>
+
 #include "common/strings.h"
 #include "hall/api/system_api.h"
 #include "hall/core/web/profile_client.h"
@@ -7,6 +9,7 @@
 #include "hall/core/web/safe_login_client.h"
 #include "hall/core/web/token_client.h"
 #include "hall/transport/http/concrete_http_protocol_handler.h"
+#include "platform/engine/resources/image.h"
 #include "tests/fuzz/door.h"
 #include "tests/fuzz/rig/session.h"
 #include "tests/support/stage/stage.h"
@@ -15,7 +18,7 @@
 namespace fuzz {
 namespace {
 
-enum class Asker : uint8_t { Token, Profiles, SafeLogin, PublicKey, ResumedDownload, Order, Count };
+enum class Asker : uint8_t { Token, Profiles, SafeLogin, PublicKey, ResumedDownload, Order, CodePicture, Count };
 
 enum class HttpStep : uint8_t {
     Bytes,  // one piece of the stream
@@ -27,6 +30,35 @@ enum class HttpStep : uint8_t {
 
 std::string Answer(std::string_view body) {
     return common::Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", body.size()).append(body);
+}
+
+// A small picture in each format that the decoders take, with colours, alpha and a ragged width.
+std::vector<std::string> Pictures() {
+    constexpr int kWidth = 7, kHeight = 5;
+    constexpr size_t kRoom = 1 << 16;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<uint32_t*>(surface->pixels);
+    for (int at = 0; at < kWidth * kHeight; ++at) pixels[at] = 0x80402010u * static_cast<uint32_t>(at + 1);
+
+    using Save = bool (*)(SDL_Surface*, SDL_RWops*);
+    const Save savers[] = {
+        [](SDL_Surface* picture, SDL_RWops* out) { return IMG_SavePNG_RW(picture, out, 0) == 0; },
+        [](SDL_Surface* picture, SDL_RWops* out) { return IMG_SaveJPG_RW(picture, out, 0, 50) == 0; },
+        [](SDL_Surface* picture, SDL_RWops* out) { return SDL_SaveBMP_RW(picture, out, 0) == 0; },
+    };
+    // A checker of two colours, one of them transparent, as Pillow writes it: nothing at hand here writes this format.
+    constexpr char kGif[] =
+        "GIF89a\x02\x00\x02\x00\x81\x00\x00\xff\x00\x00\x00\x00\xff\x00\x00\x00\x00\x00\x00\x21\xf9\x04\x01\x00\x00"
+        "\x01\x00\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00\x08\x07\x00\x01\x04\x08\x00\x20\x20\x00\x3b";
+    std::vector<std::string> pictures = {std::string(kGif, sizeof kGif - 1)};
+    std::string room(kRoom, '\0');
+    for (const Save save : savers) {
+        SDL_RWops* out = SDL_RWFromMem(room.data(), static_cast<int>(room.size()));
+        if (save(surface, out)) pictures.push_back(room.substr(0, SDL_RWtell(out)));
+        SDL_RWclose(out);
+    }
+    SDL_FreeSurface(surface);
+    return pictures;
 }
 
 class Askers : private DownloadTKAccessTokenObserver,
@@ -54,6 +86,9 @@ public:
             {.succeeded = true, .status = 200, .body = std::string(common::AsText(body))});
     }
 
+    // As the login scene takes the answer to its request for the picture.
+    static void AnswerCodePicture(common::ByteView body) { const engine::Ref picture = engine::Image::FromBytes(body); }
+
 private:
     void NotifyEvent(WebResult, int, const _DownloadTKAccessTokenResponse&) override {}
     void NotifyEvent(WebResult, int, const _TKBatchDownloadUserInfoResponse&) override {}
@@ -78,6 +113,7 @@ public:
         Askers askers;
         const auto asker = steps.front().As<Asker>();
         if (asker == Asker::Order) return askers.AnswerOrder(steps.back().data);
+        if (asker == Asker::CodePicture) return Askers::AnswerCodePicture(steps.back().data);
 
         for (const char* file : {"parttemp", "pubkey.keytemp"}) m_replay.SaveDir().Write(file, "abcd");
         askers.Ask(asker);
@@ -106,6 +142,9 @@ public:
             };
             for (const std::string_view body : kBodies) add(HttpStep::Body, body);
             for (const std::string_view stream : kStreams) add(HttpStep::Bytes, stream);
+        }
+        for (const std::string& picture : Pictures()) {
+            seeds.push_back(JoinSteps(Steps{MakeStep(Asker::CodePicture, common::AsBytes(picture))}));
         }
         return seeds;
     }
