@@ -2,13 +2,31 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <limits>
 #include <mutex>
 
 #include "common/bytes.h"
 #include "platform/engine/backend/surface.h"
+#include "platform/engine/resources/picture_header.h"
 
 namespace engine {
+namespace {
+
+struct Format {
+    PictureFormat format;
+    const char* type;  // as the loader names it
+    int (*is)(SDL_RWops*);
+};
+
+const Format kFormats[] = {
+    {PictureFormat::Png, "PNG", IMG_isPNG},
+    {PictureFormat::Jpeg, "JPG", IMG_isJPG},
+    {PictureFormat::Bmp, "BMP", IMG_isBMP},
+    {PictureFormat::Gif, "GIF", IMG_isGIF},
+};
+
+}  // namespace
 
 Ref<Image> Image::FromBytes(std::span<const std::uint8_t> bytes) {
     std::optional<Decoded> decoded = Decode(bytes);
@@ -22,9 +40,12 @@ std::optional<Image::Decoded> Image::Decode(std::span<const std::uint8_t> bytes)
     const std::lock_guard lock(*decoding);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    // Pictures also come from servers, so the decoders of rarer formats are kept out of reach.
-    const bool known = IMG_isPNG(stream) || IMG_isJPG(stream) || IMG_isBMP(stream) || IMG_isGIF(stream);
-    const Surface decoded(known ? IMG_Load_RW(stream, SDL_FALSE) : nullptr);
+    // Pictures also come from servers, so the decoders of rarer formats are kept out of reach, and none is given a
+    // size that it would allocate beyond the bound.
+    const auto format = std::ranges::find_if(kFormats, [&](const Format& known) { return known.is(stream); });
+    const std::optional<Size> size = format == std::end(kFormats) ? std::nullopt : DeclaredSize(format->format, bytes);
+    const bool usable = size && IsUsableSize(*size);
+    const Surface decoded(usable ? IMG_LoadTyped_RW(stream, SDL_FALSE, format->type) : nullptr);
     SDL_RWclose(stream);
     return PixelsOf(decoded.get());
 }

@@ -1,7 +1,5 @@
 // Answers of web hosts: through the hall's HTTP client to each of its users, the order service's to the payment
 // bridge, and the picture of a login code to the decoders. The first step picks who asks.
-#include <SDL_image.h>
-
 #include "common/strings.h"
 #include "hall/api/system_api.h"
 #include "hall/core/web/profile_client.h"
@@ -12,6 +10,7 @@
 #include "platform/engine/resources/image.h"
 #include "tests/fuzz/door.h"
 #include "tests/fuzz/rig/session.h"
+#include "tests/support/stage/small_pictures.h"
 #include "tests/support/stage/stage.h"
 #include "ui/shell/payment/host_appay.h"
 
@@ -30,35 +29,6 @@ enum class HttpStep : uint8_t {
 
 std::string Answer(std::string_view body) {
     return common::Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", body.size()).append(body);
-}
-
-// A small picture in each format that the decoders take, with colours, alpha and a ragged width.
-std::vector<std::string> Pictures() {
-    constexpr int kWidth = 7, kHeight = 5;
-    constexpr size_t kRoom = 1 << 16;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    auto* pixels = static_cast<uint32_t*>(surface->pixels);
-    for (int at = 0; at < kWidth * kHeight; ++at) pixels[at] = 0x80402010u * static_cast<uint32_t>(at + 1);
-
-    using Save = bool (*)(SDL_Surface*, SDL_RWops*);
-    const Save savers[] = {
-        [](SDL_Surface* picture, SDL_RWops* out) { return IMG_SavePNG_RW(picture, out, 0) == 0; },
-        [](SDL_Surface* picture, SDL_RWops* out) { return IMG_SaveJPG_RW(picture, out, 0, 50) == 0; },
-        [](SDL_Surface* picture, SDL_RWops* out) { return SDL_SaveBMP_RW(picture, out, 0) == 0; },
-    };
-    // A checker of two colours, one of them transparent, as Pillow writes it: nothing at hand here writes this format.
-    constexpr char kGif[] =
-        "GIF89a\x02\x00\x02\x00\x81\x00\x00\xff\x00\x00\x00\x00\xff\x00\x00\x00\x00\x00\x00\x21\xf9\x04\x01\x00\x00"
-        "\x01\x00\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00\x08\x07\x00\x01\x04\x08\x00\x20\x20\x00\x3b";
-    std::vector<std::string> pictures = {std::string(kGif, sizeof kGif - 1)};
-    std::string room(kRoom, '\0');
-    for (const Save save : savers) {
-        SDL_RWops* out = SDL_RWFromMem(room.data(), static_cast<int>(room.size()));
-        if (save(surface, out)) pictures.push_back(room.substr(0, SDL_RWtell(out)));
-        SDL_RWclose(out);
-    }
-    SDL_FreeSurface(surface);
-    return pictures;
 }
 
 class Askers : private DownloadTKAccessTokenObserver,
@@ -143,8 +113,8 @@ public:
             for (const std::string_view body : kBodies) add(HttpStep::Body, body);
             for (const std::string_view stream : kStreams) add(HttpStep::Bytes, stream);
         }
-        for (const std::string& picture : Pictures()) {
-            seeds.push_back(JoinSteps(Steps{MakeStep(Asker::CodePicture, common::AsBytes(picture))}));
+        for (const test::SmallPicture& picture : test::SmallPictures()) {
+            seeds.push_back(JoinSteps(Steps{MakeStep(Asker::CodePicture, common::AsBytes(picture.bytes))}));
         }
         return seeds;
     }

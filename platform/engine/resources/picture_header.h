@@ -1,0 +1,17 @@
+// The size that a picture's header declares, read before a decoder allocates for it: pictures also come from servers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/engine/core/geometry.h"
+
+namespace engine {
+
+enum class PictureFormat { Png, Jpeg, Bmp, Gif };
+
+// Of the first frame. Nothing when the header is cut short or malformed.
+std::optional<Size> DeclaredSize(PictureFormat format, std::span<const std::uint8_t> bytes);
+
+}  // namespace engine
