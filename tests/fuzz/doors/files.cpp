@@ -7,6 +7,7 @@
 #include "hall/api/system_api.h"
 #include "hall/core/config/config_files.h"
 #include "hall/core/config/mission_config.h"
+#include "hall/core/config/xml_settings.h"
 #include "hall/runtime/login/remembered_accounts.h"
 #include "hall/transport/statistics/statistic_storage.h"
 #include "service/business/store/data_manager.h"
@@ -30,6 +31,9 @@ using common::ByteView;
 constexpr const char* kStatisticsFile = "SIStorg.dat";
 constexpr const char* kConfigFile = "ConfigStore2.dat";
 constexpr const char* kCredentialsFile = "tgtgt.gt";
+constexpr const char* kCredentialKeyFile = "tgtgt.key";
+// So that a good file's records are unsealed when it is read again. Its halves differ, as the cipher requires.
+const std::string kCredentialKey = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+/";
 
 // Those that the hall and the game read on their way from the start to a seat.
 constexpr const char* kCaches[] = {"242.xml",         "newsvrlist.ini",          "lastestate.xml",
@@ -69,11 +73,13 @@ public:
     }
 
     std::string GoodCredentials() {
+        saveDir.Write(kCredentialKeyFile, kCredentialKey);
         LxGame::GetAuthRemeberUserInfoInstance()->Initialize();
         LxGame::RememberLogin(10001, UINT32_MAX, AsBytes("signature"), AsBytes("session"));
         return saveDir.Read(kCredentialsFile);
     }
     void ReadCredentials(std::string_view file) {
+        saveDir.Write(kCredentialKeyFile, kCredentialKey);
         saveDir.Write(kCredentialsFile, file);
         LxGame::CAuthRemeberUserInfoImpl store;
         store.Initialize();
@@ -115,6 +121,16 @@ public:
     void ReadHostSettings(std::string_view text) {
         common::Settings settings;
         common::ApplySettingsText(text, settings);
+    }
+
+    // The hall updates this file but never creates it.
+    std::string GoodHallSettings() { return R"(<?xml version="1.0"?><Settings><MainSvr port="8000"/></Settings>)"; }
+    void ReadHallSettings(std::string_view xml) {
+        saveDir.Write(LxGame::kLocalSettingsFile, xml);
+        LxGame::CLocalSetting::GetInt("MainSvr", "port", 1);
+        // An attribute that is there, and one of an element that is not.
+        LxGame::CLocalSetting::SetInt("MainSvr", "port", 0);
+        LxGame::CLocalSetting::SetInt("Lobby", "room", 2);
     }
 
     std::string GoodMissions() {
@@ -179,6 +195,7 @@ constexpr Store kStores[] = {
     {&Stores::GoodPackage, &Stores::ReadPackage},
     {&Stores::GoodPatch, &Stores::ReadPatch},
     {&Stores::GoodPatchNumbers, &Stores::ReadPatchNumbers},
+    {&Stores::GoodHallSettings, &Stores::ReadHallSettings},
 };
 
 class StoredFiles final : public Door {
