@@ -16,7 +16,7 @@ public:
 
     template <std::integral T>
     ByteWriter& Write(T value) {
-        Store(Append(sizeof value), static_cast<uint64_t>(value));
+        Store<sizeof value>(Append(sizeof value), static_cast<uint64_t>(value));
         return *this;
     }
     ByteWriter& U8(uint8_t value) { return Write(value); }
@@ -39,7 +39,7 @@ public:
     // Overwrites an integer written earlier, such as a length that is known only now.
     template <std::integral T>
     void Patch(size_t position, T value) {
-        Store(Written(position, sizeof value), static_cast<uint64_t>(value));
+        Store<sizeof value>(Written(position, sizeof value), static_cast<uint64_t>(value));
     }
 
     bool Ok() const { return !m_failed; }
@@ -48,9 +48,25 @@ public:
     Bytes ToBytes() const { return {View().begin(), View().end()}; }
 
 private:
-    std::span<uint8_t> Append(size_t count);
+    // Inline, since every packet's head is a run of small writes.
+    std::span<uint8_t> Append(size_t count) {
+        if (m_lent && count > m_lent->size() - m_size) m_failed = true;
+        if (m_failed) return {};
+        const size_t position = m_size;
+        m_size += count;
+        if (m_lent) return m_lent->subspan(position, count);
+        m_owned.resize(m_size);
+        return std::span(m_owned).subspan(position, count);
+    }
     std::span<uint8_t> Written(size_t position, size_t count);
-    void Store(std::span<uint8_t> out, uint64_t value) const;
+    // Writes nothing into the empty span of a failed write.
+    template <size_t width>
+    void Store(std::span<uint8_t> out, uint64_t value) const {
+        if (out.size() != width) return;
+        for (size_t i = 0; i < width; ++i, value >>= 8) {
+            out[m_order == ByteOrder::Little ? i : width - 1 - i] = static_cast<uint8_t>(value);
+        }
+    }
 
     Bytes m_owned;
     std::optional<std::span<uint8_t>> m_lent;
