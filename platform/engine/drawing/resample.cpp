@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/engine/core/transform.h"
 
@@ -66,7 +67,42 @@ public:
                           MixByAlpha(Read(x, y + 1), Read(x + 1, y + 1), across), down);
     }
 
+    // The pixels of a row, from `start` in steps of `step`, that may be other than transparent: [first, last). A
+    // picture that goes on past its edges is read everywhere; any other is transparent a pixel beyond them.
+    std::pair<int, int> Reach(std::int64_t startU, std::int64_t stepU, std::int64_t startV, std::int64_t stepV,
+                              int count) const {
+        if (m_extendEdges) return {0, count};
+        constexpr std::int64_t kPixel = std::int64_t{1} << kFixedBits;
+        const auto [firstU, lastU] = Within(startU, stepU, -kPixel, m_width * kPixel, count);
+        const auto [firstV, lastV] = Within(startV, stepV, -kPixel, m_height * kPixel, count);
+        const int first = std::max(firstU, firstV);
+        return {first, std::max(first, std::min(lastU, lastV))};
+    }
+
 private:
+    static std::int64_t FloorDivide(std::int64_t dividend, std::int64_t divisor) {
+        return dividend / divisor - (dividend % divisor < 0 ? 1 : 0);
+    }
+
+    // The x in [0, count) for which low <= start + x * step < high, as [first, last).
+    static std::pair<int, int> Within(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high,
+                                      int count) {
+        if (step == 0) return low <= start && start < high ? std::pair(0, count) : std::pair(0, 0);
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+        if (step > 0) {
+            first = -FloorDivide(start - low, step);
+            last = -FloorDivide(start - high, step);
+        } else {
+            first = FloorDivide(start - high, -step) + 1;
+            last = FloorDivide(start - low, -step) + 1;
+        }
+        const auto clamped = [count](std::int64_t x) {
+            return static_cast<int>(std::clamp<std::int64_t>(x, 0, count));
+        };
+        return {clamped(first), clamped(last)};
+    }
+
     Pixel Read(std::int64_t x, std::int64_t y) const {
         const auto insideX = std::clamp<std::int64_t>(x, 0, m_width - 1);
         const auto insideY = std::clamp<std::int64_t>(y, 0, m_height - 1);
@@ -97,7 +133,10 @@ void Paint(const Frame& source, const Warp& warp, Image& target, const PixelRect
         const std::int64_t u = ToFixed(start.x);
         const std::int64_t v = ToFixed(start.y);
         Pixel* row = target.Row(area.y + y).data() + area.x;
-        for (int x = 0; x < area.width; ++x) row[x] = sampler.At(u + x * stepU, v + x * stepV);
+        const auto [first, last] = sampler.Reach(u, stepU, v, stepV, area.width);
+        std::fill(row, row + first, 0);
+        for (int x = first; x < last; ++x) row[x] = sampler.At(u + x * stepU, v + x * stepV);
+        std::fill(row + last, row + area.width, 0);
     }
 }
 
