@@ -27,13 +27,24 @@ TEST(Tea, ReadsKnownCipherTexts) {
 }
 
 TEST(Tea, EveryPadCountComesBackAndNoCipherTextRepeats) {
-    for (size_t size = 0; size <= 24; ++size) {
-        Bytes plain(size);
-        std::iota(plain.begin(), plain.end(), 200);
-        const Bytes cipher = Encrypt(plain, kKey);
-        EXPECT_EQ(cipher.size(), size <= 6 ? 16u : size <= 14 ? 24u : size <= 22 ? 32u : 40u);
-        EXPECT_EQ(Decrypt(cipher, kKey), plain);
-        EXPECT_NE(Encrypt(plain, kKey), cipher);
+    for (const Chaining chaining : {Chaining::Double, Chaining::Plain}) {
+        for (size_t size = 0; size <= 24; ++size) {
+            SCOPED_TRACE(testing::Message() << "chaining " << static_cast<int>(chaining) << ", size " << size);
+            Bytes plain(size);
+            std::iota(plain.begin(), plain.end(), 200);
+            const auto encrypt = [&] {
+                Bytes cipher(CipherSize(size));
+                cipher.resize(Encrypt(plain, kKey, cipher, chaining));
+                return cipher;
+            };
+            const Bytes cipher = encrypt();
+            EXPECT_EQ(cipher.size(), size <= 6 ? 16u : size <= 14 ? 24u : size <= 22 ? 32u : 40u);
+            Bytes back(cipher.size());
+            EXPECT_EQ(Decrypt(cipher, kKey, back, chaining), size);
+            back.resize(size);
+            EXPECT_EQ(back, plain);
+            EXPECT_NE(encrypt(), cipher);
+        }
     }
 }
 
