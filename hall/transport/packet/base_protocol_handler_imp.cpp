@@ -61,7 +61,7 @@ void CBaseProtocolHandlerImp::SendPackage(std::span<const uint8_t> body, uint32_
                                           const MonitorItem& item) {
     if (!IsBaseProtocolValid()) return;
     INoxLogger* log = GetNoxLoggerInstance();
-    OuterHead head{.sequence = ++g_packetSequence,
+    OuterHead head{.sequence = g_packetSequence + 1,
                    .dialogId = ChooseDialogId(flags),
                    .uin = m_identity.uin,
                    .flags = static_cast<uint8_t>((flags & ~kSendOutsideDialog) | kFlagAlwaysSent)};
@@ -74,6 +74,7 @@ void CBaseProtocolHandlerImp::SendPackage(std::span<const uint8_t> body, uint32_
 
     const std::span<const uint8_t> packet = EncodeOuterPacket(head, body, m_identity.sessionKey, m_sendBuffer);
     if (packet.empty()) return log->OutputErrLog("A body of %zu bytes does not fit a packet", body.size());
+    g_packetSequence = head.sequence;  // a packet too large to build leaves no gap in the peer's count
     if (m_connection->SendData(packet) == SendResult::Accepted && item.messageId != 0) {
         BeginMonitoring(item, packet.size());
     }

@@ -123,11 +123,13 @@ TEST_F(PacketLinkTest, LinksShareOneSequenceAndStartWithoutAnIdentity) {
     EXPECT_EQ(server.Receive(17), Hex("0011 0000 00000002 ffff 00000000 10 00 79"));
 }
 
-TEST_F(PacketLinkTest, TheLargestPacketGoesOutAndALargerOneDoesNot) {
+TEST_F(PacketLinkTest, TheLargestPacketGoesOutAndALargerOneDoesNotUseASequenceNumber) {
     link.SetProtocolHeadField(1);
     link.SendPackage(AsBytes(std::string(32752, 'x')), kSendPlain, false);
     link.SendPackage(AsBytes(std::string(32751, 'y')), kSendPlain, false);
-    EXPECT_TRUE(ReceiveFrame().substr(16) == std::string(32751, 'y'));
+    const std::string packet = ReceiveFrame();
+    EXPECT_EQ(packet.substr(0, 8), Hex("7fff 0000 00000001"));
+    EXPECT_TRUE(packet.substr(16) == std::string(32751, 'y'));
 }
 
 TEST_F(PacketLinkTest, OnlyARequestThatWentOutIsMonitored) {
