@@ -58,14 +58,15 @@ std::optional<BillAddress> DrawBillAddress(int gameId) {
     if (ips.empty() || ports.empty()) return std::nullopt;
 
     srand48(SystemAPI().GetCurrentTime());
-    const BillAddress drawn{common::ParseAddress(Draw(ips)).value_or(0), common::LeadingNumber<uint16_t>(Draw(ports))};
-    if (drawn.ip == 0 || drawn.port == 0) return std::nullopt;
-    return drawn;
+    return BillAddress{common::ParseAddress(Draw(ips)).value_or(0), common::LeadingNumber<uint16_t>(Draw(ports))};
 }
 
-BillAddress DefaultBillAddress() {
-    const common::Settings& settings = common::GetSettings();
-    return {common::ResolveHost(settings.statisticsHost).value_or(0), settings.statisticsPort};
+uint32_t ResolveDefaultBillHost() {
+    return common::ResolveHost(common::GetSettings().statisticsHost).value_or(0);
+}
+
+uint16_t DefaultBillPort() {
+    return common::GetSettings().statisticsPort;
 }
 
 }  // namespace LxGame

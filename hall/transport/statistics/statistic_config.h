@@ -15,8 +15,11 @@ struct BillAddress {
 // Empty without the file or the list.
 std::vector<int32_t> LoadNeedReportIDs(int gameId);
 
-// A random address and port of the file's lists; nothing unless both have an entry.
+// A random address and port of the file's lists, each 0 when the drawn entry does not parse; nothing unless both
+// lists have an entry.
 std::optional<BillAddress> DrawBillAddress(int gameId);
-BillAddress DefaultBillAddress();
+// The first address of the default statistics host, 0 when it has none. May keep the caller waiting for the resolver.
+uint32_t ResolveDefaultBillHost();
+uint16_t DefaultBillPort();
 
 }  // namespace LxGame

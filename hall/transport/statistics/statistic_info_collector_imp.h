@@ -75,6 +75,7 @@ private:
     static void StopTimer(uint32_t id);
     void SendOrConnect();
     BillAddress GetBillAdress();
+    uint32_t DefaultBillHost();
     void ConnectToStatisticServer();
     tagStatisticInfoCollection MakeStatisticProtocolStruct();
     void SendStatisticInfo();
@@ -84,7 +85,8 @@ private:
     COSSStdReportedStatisticInfoProtocolHandler m_standardHandler;
     std::unique_ptr<CBaseProtocolHandlerImp> m_link;  // from Initialize to Unitialize
     LinkState m_linkState = LinkState::Idle;
-    std::optional<BillAddress> m_billAddress;
+    std::optional<BillAddress> m_billAddress;  // drawn from the game's lists
+    std::optional<uint32_t> m_defaultBillHost;
 
     uint32_t m_uin = 0;
     uint32_t m_startTime = 0;

@@ -52,9 +52,22 @@ void CStatisticInfoCollector::SendOrConnect() {
     }
 }
 
+// A drawn address is kept for good. Until the game's file has lists, it is read again at each attempt, so that lists
+// which arrive later are still used.
 BillAddress CStatisticInfoCollector::GetBillAdress() {
-    if (!m_billAddress) m_billAddress = DrawBillAddress(GetNoxHallInstance()->GetGameID());
-    return m_billAddress ? *m_billAddress : DefaultBillAddress();
+    if (m_billAddress) return *m_billAddress;
+    const std::optional<BillAddress> drawn = DrawBillAddress(GetNoxHallInstance()->GetGameID());
+    BillAddress address = drawn.value_or(BillAddress{});
+    if (address.ip == 0) address.ip = DefaultBillHost();
+    if (address.port == 0) address.port = DefaultBillPort();
+    if (drawn) m_billAddress = address;
+    return address;
+}
+
+// Looked up once, whatever the answer: the resolver may keep the main thread waiting.
+uint32_t CStatisticInfoCollector::DefaultBillHost() {
+    if (!m_defaultBillHost) m_defaultBillHost = ResolveDefaultBillHost();
+    return *m_defaultBillHost;
 }
 
 void CStatisticInfoCollector::ConnectToStatisticServer() {

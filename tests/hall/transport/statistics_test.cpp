@@ -35,12 +35,13 @@ protected:
         WriteGameXml(peer.Port());
     }
 
-    void WriteGameXml(uint16_t port) {
+    void WriteGameXml(uint16_t port) { WriteGameXml(std::to_string(port), "127.0.0.1"); }
+    void WriteGameXml(const std::string& port, const std::string& ip) {
         std::string ids;
         for (int id = 20002; id <= 20008; ++id) ids += common::Format(R"(<ReportID id="%d"/>)", id);
-        saveDir.Write("242.xml", common::Format("<NOX><statistic>%s</statistic><billsvrlist><ports><port>%d</port>"
-                                                "</ports><ips><ip>127.0.0.1</ip></ips></billsvrlist></NOX>",
-                                                ids.c_str(), port));
+        saveDir.Write("242.xml", common::Format("<NOX><statistic>%s</statistic><billsvrlist><ports><port>%s</port>"
+                                                "</ports><ips><ip>%s</ip></ips></billsvrlist></NOX>",
+                                                ids.c_str(), port.c_str(), ip.c_str()));
     }
 
     void Queue(int first, int last) {
@@ -160,6 +161,49 @@ TEST_F(StatisticsTest, WithoutAConfigurationOnlyUnfilteredRecordsGoToTheDefaultS
     EXPECT_EQ(records[0].time, common::UnixSeconds());
     EXPECT_EQ(records[0].integers, (Numbers{0, 900522672, kUin}));
     EXPECT_EQ(records[0].strings, (test::Events{"a", "", "b"}));
+}
+
+// Nothing listens where the defaults alone would lead: on a port that is only bound, or on another loopback address.
+TEST_F(StatisticsTest, TheDefaultsFillInOnlyWhatTheDrawnServerLacks) {
+    const test::LoopbackPeer closed;
+    const struct {
+        std::string port;
+        const char* ip;
+        common::Settings defaults;
+    } kCases[] = {
+        {std::to_string(peer.Port()), "not an address", {.statisticsPort = closed.Port()}},
+        {"0", "127.0.0.1", {.statisticsHost = "127.0.0.2", .statisticsPort = peer.Port()}},
+    };
+    for (const auto& c : kCases) {
+        const test::ScopedSettings settings(c.defaults);
+        WriteGameXml(c.port, c.ip);
+        CStatisticInfoCollector fresh;
+        ASSERT_TRUE(fresh.Initialize());
+        fresh.StartSendReportInfo();
+        EXPECT_TRUE(peer.Accept()) << c.ip << ":" << c.port;
+    }
+}
+
+TEST_F(StatisticsTest, UntilAListArrivesTheDefaultHostIsLookedUpOnce) {
+    const test::ScopedSettings settings({.statisticsPort = peer.Port()});
+    saveDir.Write("242.xml", "<NOX/>");
+    const auto reconnect = [&] {
+        peer.Close();
+        ASSERT_TRUE(PumpUntil([&] { return net.GetConnection(0)->GetStatus() == ConnStatus::None; }));
+        collector.StartSendReportInfo();
+    };
+    collector.StartSendReportInfo();
+    AcceptCollector();
+
+    const test::ScopedSettings moved({.statisticsHost = "127.0.0.2", .statisticsPort = peer.Port()});
+    reconnect();
+    AcceptCollector();
+
+    test::LoopbackPeer listed;
+    listed.Listen();
+    WriteGameXml(listed.Port());
+    reconnect();
+    EXPECT_TRUE(listed.Accept());
 }
 
 TEST_F(StatisticsTest, TheLifeCycleBuildsItsRecords) {
