@@ -43,16 +43,21 @@ TEST(EncodeHelper, WhatDoesNotFitWritesNothing) {
 }
 
 TEST(DecodeHelper, ARefusedReadChangesNothingAndSpoilsNoLaterOne) {
-    const std::string bytes = Hex("0000000100000002 fffe 010203");
+    const std::string bytes = Hex("0000000100000002 fffe 0a0b 010203");
     CDecodeHelper decoder(AsBytes(bytes));
     EXPECT_EQ(decoder.Read<int64_t>(), 0x100000002);
     EXPECT_EQ(decoder.Read<int16_t>(), -2);
+
+    int64_t wide = 77;
+    EXPECT_FALSE(decoder.DecodeInt64(wide));  // five bytes left: not even the high word is taken
+    EXPECT_EQ(decoder.Read<uint16_t>(), 0x0a0b);
 
     int32_t word = 77;
     EXPECT_FALSE(decoder.DecodeInt32(word));
     EXPECT_FALSE(decoder.Skip(4));
     EXPECT_TRUE(decoder.ReadBytes(4).empty());
     EXPECT_TRUE(decoder.DecodeBuffer({}));
+    EXPECT_EQ(wide, 77);
     EXPECT_EQ(word, 77);
     EXPECT_EQ(decoder.Read<uint16_t>(), 0x0102);
 }
