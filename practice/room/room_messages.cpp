@@ -71,6 +71,14 @@ Body Seated(int16_t roomId, const Presence& self) {
     return out;
 }
 
+// A refusal names no seat. The blocks after the texts are left out, as the client reads only those that come.
+Body SitDownRefused(int16_t result) {
+    Body out;
+    out.I16(result).I16(kNoTable).U8(kNoChair);
+    out.String("").String("").String("");
+    return out;
+}
+
 Body Replay(int16_t roomId, const Presence& self, std::span<const Presence> players) {
     constexpr size_t kEmptyRegionBytes = 2;
     Body out;
@@ -98,6 +106,14 @@ Body Kick(int16_t roomId, int32_t sequence, const Presence& victim, KickReason r
     Body cause;
     cause.I16(kByServer).I16(static_cast<int16_t>(reason)).U8(kNoText);
     return EventHead(roomId, sequence, RoomEvent::Kick, victim, cause.View());
+}
+
+// An empty text lets the client show its own text for the result.
+Body KickRefused(int16_t result, int16_t targetId) {
+    Body out;
+    out.I16(result).I16(targetId);
+    out.String("");
+    return out;
 }
 
 Body TableEvent(int16_t roomId, common::ByteView gameMessage) {

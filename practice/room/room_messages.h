@@ -39,10 +39,12 @@ Body Login(int16_t result, int16_t playerId);
 Body Entered(int16_t result);
 Body Synchronized(int16_t result, const Presence& self);
 Body Seated(int16_t roomId, const Presence& self);
+Body SitDownRefused(int16_t result);
 Body Replay(int16_t roomId, const Presence& self, std::span<const Presence> players);
 
 Body Event(int16_t roomId, int32_t sequence, RoomEvent event, const Presence& actor);
 Body Kick(int16_t roomId, int32_t sequence, const Presence& victim, KickReason reason);
+Body KickRefused(int16_t result, int16_t targetId);
 Body TableEvent(int16_t roomId, common::ByteView gameMessage);
 Body Talk(int16_t playerId, common::ByteView line);
 

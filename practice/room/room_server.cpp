@@ -12,13 +12,21 @@ constexpr int16_t kPersonId = 1;
 constexpr int16_t kFirstRobotId = 2;
 constexpr int16_t kTableCount = 100;
 
+constexpr size_t kAccountAndTickBytes = 8;  // What every request to a table begins with.
+
 // The bytes of a game message or a chat line, which follow a 16-bit length.
 common::ByteView Payload(const Request& request) {
-    constexpr size_t kAccountAndTickBytes = 8;
     constexpr size_t kListenerBytes = 6;
     common::ByteReader in(request.body);
     in.Skip(kAccountAndTickBytes + (request.command == Command::Talk ? kListenerBytes : 0));
     return in.Take(in.U16());
+}
+
+// The player id of the one whom a kick is about; 0 when the request is cut short.
+int16_t KickTarget(const Request& request) {
+    common::ByteReader in(request.body);
+    in.Skip(kAccountAndTickBytes);
+    return in.I16();
 }
 
 }  // namespace
@@ -74,7 +82,7 @@ void RoomServer::OnRequest(const Request& request) {
         case Command::LeaveRoom: return Leave(request);
         case Command::GameMessage:
         case Command::Talk: return PassToTable(request);
-        case Command::KickPlayer: return AnswerResult(request, kMayNotKick);
+        case Command::KickPlayer: return RefuseKick(request);
         case Command::Hello: return AnswerResult(request, request.result);
         default: return;
     }
@@ -120,15 +128,24 @@ void RoomServer::Synchronize(const Request& request) {
 // For one who is seated already, this is a change of table.
 void RoomServer::SitDown(const Request& request) {
     const auto entered = m_entered.find(request.link);
-    if (request.result != 0) return AnswerResult(request, request.result);
-    if (entered == m_entered.end()) return AnswerResult(request, kRefused);
-    if (HandOf(request.uin)) return AnswerResult(request, kWrongState);
+    if (request.result != 0) return RefuseSitDown(request, request.result);
+    if (entered == m_entered.end()) return RefuseSitDown(request, kRefused);
+    if (HandOf(request.uin)) return RefuseSitDown(request, kWrongState);
 
     const Room& room = *entered->second;
     m_lastTableId = m_lastTableId % kTableCount + 1;
     std::unique_ptr<Sitting>& sitting = m_sittings[request.uin];
     sitting = std::make_unique<Sitting>(m_services, room, m_lastTableId, DrawTable(request.uin, room));
     sitting->Seat(request);
+}
+
+void RoomServer::RefuseSitDown(const Request& request, int16_t result) {
+    Answer(request, room_message::SitDownRefused(result));
+}
+
+// Nobody is sent away from a practice table but by the server itself.
+void RoomServer::RefuseKick(const Request& request) {
+    Answer(request, room_message::KickRefused(kMayNotKick, KickTarget(request)));
 }
 
 void RoomServer::Replay(const Request& request) {

@@ -32,6 +32,8 @@ private:
     void EnterRoom(const Request& request);
     void Synchronize(const Request& request);
     void SitDown(const Request& request);
+    void RefuseSitDown(const Request& request, int16_t result);
+    void RefuseKick(const Request& request);
     void Replay(const Request& request);
     void Ready(const Request& request);
     void Leave(const Request& request);

@@ -30,17 +30,18 @@ std::string Fitted(std::string bytes, size_t size) {
 }  // namespace
 
 int32_t CSecurityBusinessBase::NextRequestId() {
+    constexpr int32_t kSkipped = -1;
     const int32_t id = s_nRequestHeaderRequestId++;
-    return id == kFreshRequestId ? NextRequestId() : id;
+    return id == kSkipped ? NextRequestId() : id;
 }
 
-void CSecurityBusinessBase::CreateRequestHeader(kel::UniPacket& packet, Security::Command command, int32_t requestId,
-                                                int32_t verifyValue) {
+void CSecurityBusinessBase::CreateRequestHeader(kel::UniPacket& packet, Security::Command command,
+                                                std::optional<int32_t> requestId, int32_t verifyValue) {
     packet.servantName = "test";
     packet.functionName = "cmdstr";
     PutRecord(packet, Security::RequestHeader{
                           .command = static_cast<int32_t>(command),
-                          .requestId = requestId == kFreshRequestId ? NextRequestId() : requestId,
+                          .requestId = requestId ? *requestId : NextRequestId(),
                           .verifyValue = verifyValue,
                           .account = GetUin().text,
                           .appId = GetAppId(),

@@ -2,6 +2,8 @@
 // and the keys that come from a password.
 #pragma once
 
+#include <optional>
+
 #include "service/business/kel_business_base.h"
 #include "service/business/security/header_messages.h"
 
@@ -28,8 +30,6 @@ public:
     bool OnReceivedKel(const kel::UniPacket& reply) override;
 
 protected:
-    static constexpr int32_t kFreshRequestId = -1;
-
     // A reply is offered to these three in turn, until one answers true.
     virtual bool OnResultFilter(const Security::RespondHeader& header, const kel::UniPacket& reply);
     virtual bool OnResult(const Security::RespondHeader& header, const kel::UniPacket& reply) = 0;
@@ -37,8 +37,10 @@ protected:
     // Fills in the picture of a reply that wants a code. False lets the reply go on to OnResult once it is reported.
     virtual bool OnResultCode(const kel::UniPacket&, _tagVerifyCode&) { return true; }
 
-    void CreateRequestHeader(kel::UniPacket& packet, Security::Command command, int32_t requestId = kFreshRequestId,
-                             int32_t verifyValue = 0);
+    // Without a request id the header takes the next one of the shared counter. A given one, -1 included, is sent as
+    // it is: the answer to a picture code carries the id of the reply that asked for it.
+    void CreateRequestHeader(kel::UniPacket& packet, Security::Command command,
+                             std::optional<int32_t> requestId = std::nullopt, int32_t verifyValue = 0);
     void ReportError(int32_t code, const std::string& text) { OnBusinessCompleted(code, &text); }
     void FillCustomSigInfo(const kel::UniPacket& reply);
 
@@ -53,6 +55,7 @@ protected:
     _tagAUTH_DATA m_authData;
 
 private:
+    // Never -1.
     static int32_t NextRequestId();
     bool ParseTickets(std::string_view plain, bool withoutAccountTicket);
 

@@ -71,9 +71,10 @@ void CTrafficCounters::RollOver() {
     m_date = today;
 }
 
+// A clock that has gone back makes nothing due: every count is saved before it is made anyway.
 void CTrafficCounters::SaveWhenDue() {
     const int64_t now = MTime::CTime::GetCurTime();
-    if (now >= m_lastPeriodicSave && now - m_lastPeriodicSave <= kPeriodicSaveSeconds) return;
+    if (now <= m_lastPeriodicSave || now - m_lastPeriodicSave <= kPeriodicSaveSeconds) return;
     Save();
     m_lastPeriodicSave = now;
 }

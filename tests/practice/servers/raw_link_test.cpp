@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "common/tea.h"
+#include "tests/support/hex.h"
 #include "tests/support/net/loopback_peer.h"
 #include "tests/support/practice/practice_rig.h"
 
@@ -77,6 +78,16 @@ TEST_F(RawLink, RandomRequestsInAnyOrderLeaveTheServersServing) {
     EXPECT_GT(rig.Noted("sit-down"), 0u);
     EXPECT_NE(Send(links[0], Packet(Command::Heartbeat)), "");
     EXPECT_NE(Send(links[1], Packet(Command::Hello)), "");
+}
+
+TEST_F(RawLink, RefusalsAreWholeAnswers) {
+    std::vector<std::string> bodies;
+    rig.Rooms().ObserveSent([&](const practice::Message& sent) { bodies.emplace_back(common::AsText(sent.body)); });
+    const common::Bytes kick = common::ByteWriter().U32(PracticeRig::kUin).U32(0).I16(3).ToBytes();
+    Send(Dial(rig.Rooms()), Packet(Command::SitDown) + Packet(Command::KickPlayer, kick));
+    EXPECT_THAT(bodies, testing::ElementsAre(Hex("0001 FFFF FF 0000 0000 0000"), Hex("001E 0003 0000")))
+        << "a sit-down before entering: the result, no table, no seat and three empty texts; "
+           "a kick: the result, whom it was about and an empty text";
 }
 
 TEST_F(RawLink, AnOrderGrantsItsGoodsOnlyToAnAccountThatIsLoggedIn) {

@@ -209,6 +209,27 @@ TEST_F(SecurityTest, AnyOtherEndOfAnAnswerEndsTheWaitingLogin) {
     for (const Login& login : logins) EXPECT_TRUE(Ends(login));
 }
 
+TEST_F(SecurityTest, AnswersToAPictureCarryTheRepliesRequestIdEvenWhenItIsMinusOne) {
+    constexpr int32_t kUnsetId = -1;
+    constexpr int32_t kBadRequest = 255;  // the server's, for an answer to a picture that it did not show
+    AskForPictures(&AccessScript::pictureAtLogin);
+    Amend([](AccessReply& reply) { reply.Field("RespondHeader", 2) = WireValue::Number(kUnsetId); });
+    const std::function<void(const _tagVerifyCode&)> answers[] = {
+        [this](const _tagVerifyCode& asked) { Refresh(asked); },
+        [this](const _tagVerifyCode& asked) { SendCode(asked, known::kPictureCode); },
+    };
+    for (const auto& answer : answers) {
+        const Login login = RunLogin();
+        const _tagVerifyCode asked = ExpectPicture(login);
+        ASSERT_EQ(asked.requestId, kUnsetId);
+        answer(asked);
+        reports.Expect(login, kBadRequest);
+        const AccessRequest sent = LastRequest(kLoginCommand);
+        EXPECT_EQ(sent["RequestHeader"][2].number, kUnsetId);
+        EXPECT_EQ(sent["RequestHeader"][3].number, asked.verifyValue);
+    }
+}
+
 TEST_F(SecurityTest, NameExchangeReportsTheNumberAndThenTheLoginRuns) {
     const auto [exchange, login] = RunChain<CBusinessNameExchangeUin>();
     EXPECT_EQ(reports.Expect(exchange, kResultOk).Data<std::string>(), known::kNumber + ";" + known::kExchangeData);

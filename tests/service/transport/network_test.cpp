@@ -159,6 +159,20 @@ TEST_F(TrafficTest, StartsAfreshByDayAndByMonth) {
     EXPECT_EQ(counters.Current(), Counts{});
 }
 
+TEST_F(TrafficTest, SavesOfItsOwnAccordOnlyWhenMoreThanSixtyThousandSecondsHavePassed) {
+    const int64_t start = time.now;
+    const auto storedAt = [&](int64_t now) {
+        time.now = now;
+        counters.Current();
+        return config.getConfig(kCountKey);
+    };
+    counters.onDataIncrement(true, 10);
+    EXPECT_EQ(storedAt(start + 60000), "0;0;0;0;0;0;0;0");
+    EXPECT_EQ(storedAt(start + 60001), "10;0;0;0;10;0;0;0");
+    counters.onDataIncrement(true, 5);
+    EXPECT_EQ(storedAt(start), "10;0;0;0;10;0;0;0") << "a clock that has gone back";
+}
+
 TEST_F(TrafficTest, LoadsOnlyEightNumbers) {
     for (const char* text : {"1;;2.9;3e1;x;nan;1e99;7;8;", "1;1;1;1;1;1;1"}) {
         config.setConfig(kCountKey, text);

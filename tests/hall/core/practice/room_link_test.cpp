@@ -1,4 +1,7 @@
 #include "common/gbk.h"
+#include "hall/api/users/player_detail.h"
+#include "hall/core/table/kick_player_adapter.h"
+#include "hall/core/table/players/table_player_manager.h"
 #include "tests/hall/core/practice/online_hall.h"
 
 namespace test {
@@ -105,6 +108,16 @@ TEST_F(RoomLink, AKickedPlayerIsToldAndCanSitDownAgain) {
     Ask(kGameRequestChangeTable);
     EXPECT_THAT(events.Take(), ElementsAre("seated"));
     ExpectTheServersTable();
+}
+
+TEST_F(RoomLink, AKickThatTheServerRefusesIsExplainedForItsTarget) {
+    SitDown();
+    GetSelfVistroInfo()->SetIdentity(kIdentityVip);
+    const practice::TableSetup& setup = rig.Table()->Setup();
+    GetKickPlayerAdapterInstance()->RequestKickFromRoom(setup.players[(setup.humanChair + 1) % 4].uin);
+    Run();
+    EXPECT_THAT(rig.roomCommands, Contains(114));
+    EXPECT_THAT(events.Take(), ElementsAre("text " + GetNoxHallString(1)));
 }
 
 TEST_F(RoomLink, LeavingFreesTheSeatAndTheLink) {
