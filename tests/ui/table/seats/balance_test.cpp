@@ -117,6 +117,19 @@ TEST_F(Breakdown, TheLandlordAnswersForAllThreeFarmers) {
         EXPECT_TRUE(FindText(text)) << text;
 }
 
+// The end of a hand decides the spring; a reconnect afterwards does not undo it.
+TEST_F(Breakdown, ASnapshotAfterTheEndKeepsTheSpring) {
+    StartPlay(kMe);
+    const std::string beforeTheEnd = BarMultiple();
+    FinishHand(kMe);
+    StepSeconds(3.1);
+    Deliver(practice::message::Snapshot(hand, kLocalChair));
+    EXPECT_EQ(BarMultiple(), std::to_string(2 * std::stoi(beforeTheEnd)));
+    scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_TRUE(FindText("x 2")) << "the spring line";
+}
+
 TEST_F(Breakdown, ItOpensOnlyDuringAHandAndKeepsItsTapsFromTheTable) {
     TapMultiple();
     EXPECT_FALSE(IsOpen());
