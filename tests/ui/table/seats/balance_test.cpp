@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "tests/support/table/table_fixture.h"
@@ -128,6 +129,27 @@ TEST_F(Breakdown, ASnapshotAfterTheEndKeepsTheSpring) {
     scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
     ASSERT_TRUE(IsOpen());
     EXPECT_TRUE(FindText("x 2")) << "the spring line";
+}
+
+// The top row is the bottom row upside down: an inner piece is turned by half a turn, and still fills its cell.
+TEST_F(Breakdown, ThePapersTopRowIsTurned) {
+    StartPlay(kMe);
+    scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
+    const engine::Node& paper = *FindPicture("pop_paper_buttom_seg.png")->Parent();
+    const engine::Rect sheet = paper.WorldBox();
+    constexpr float kSlack = 0.01F;
+    int turned = 0;
+    for (const auto& child : paper.Children()) {
+        const auto* piece = dynamic_cast<const engine::Sprite*>(child.Get());
+        if (!piece || piece->PictureName() != "pop_paper_buttom_seg.png") continue;
+        const engine::Rect cell = piece->WorldBox();
+        if (std::abs(cell.Top() - sheet.Top()) > kSlack) continue;
+        EXPECT_EQ(piece->Rotation(), 180);
+        EXPECT_NEAR(std::remainder(cell.x - sheet.x, 144.0F), 0, kSlack) << cell.x;
+        EXPECT_GT(cell.x, sheet.x);
+        ++turned;
+    }
+    EXPECT_EQ(turned, 3);
 }
 
 TEST_F(Breakdown, ItOpensOnlyDuringAHandAndKeepsItsTapsFromTheTable) {
