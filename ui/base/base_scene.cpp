@@ -1,5 +1,7 @@
 #include "ui/base/base_scene.h"
 
+#include <iterator>
+
 #include "game/hub/net_manager.h"
 #include "game/hub/screens/notifications.h"
 #include "platform/engine/engine.h"
@@ -11,7 +13,13 @@ constexpr float kTextureSweepDelay = 0.5F;
 template <class... Interfaces>
 struct Subscriptions {
     static void Register(CEvtProcesser& bus, BaseScene* scene) { (bus.RegEvtProcesser<Interfaces>(scene), ...); }
-    static void Unregister(CEvtProcesser& bus, BaseScene* scene) { (bus.UnregEvtProcesser<Interfaces>(scene), ...); }
+    // In the reverse order of registration.
+    static void Unregister(CEvtProcesser& bus, BaseScene* scene) {
+        using Step = void (*)(CEvtProcesser&, BaseScene*);
+        constexpr Step kSteps[] = {
+            [](CEvtProcesser& from, BaseScene* listener) { from.UnregEvtProcesser<Interfaces>(listener); }...};
+        for (auto step = std::rbegin(kSteps); step != std::rend(kSteps); ++step) (*step)(bus, scene);
+    }
 };
 
 using SceneSubscriptions =

@@ -1,5 +1,7 @@
 #include "ui/popups/common_info_pop_layer.h"
 
+#include <algorithm>
+
 #include "common/utf8.h"
 #include "game/hub/screens/notifications.h"
 #include "game/settings/gbk_text.h"
@@ -24,7 +26,8 @@ constexpr Point kNickFromTopLeft{53, -30};
 constexpr float kNickMargins = 115;
 constexpr float kNickHeight = 35;
 constexpr Point kEllipsisFromNickEnd{2, -5};
-constexpr float kEllipsisHeight = 30;
+constexpr const char* kEllipsis = "...";
+constexpr Size kEllipsisBox{20, 30};
 
 constexpr float kFigureFontSize = 24;
 constexpr Point kFirstFigureFromTopCenter{48, -70};
@@ -96,9 +99,12 @@ void CommonInfoPopLayer::AddNick(ViewChair view) {
     label->PlaceAt(Point(0, m_card->Height()) + kNickFromTopLeft, kMiddleLeft);
     if (WidthOf(nick) < box.width) return;
 
-    Label* ellipsis = AddLabel(*m_card, "...", kNickFontSize, {0, kEllipsisHeight});
+    // At the end of the nick's box, whatever the cut text leaves free of it. The box grows where the font draws the
+    // dots wider than it, so that none of them wraps out of sight.
+    const Size dotsBox{std::max(kEllipsisBox.width, WidthOf(kEllipsis)), kEllipsisBox.height};
+    Label* ellipsis = AddLabel(*m_card, kEllipsis, kNickFontSize, dotsBox);
     ellipsis->SetAlignment(Align::Left, VerticalAlign::Bottom);
-    ellipsis->PlaceAt(label->GetPosition() + Point(label->TextSize().width, 0) + kEllipsisFromNickEnd, kMiddleLeft);
+    ellipsis->PlaceAt(label->GetPosition() + Point(box.width, 0) + kEllipsisFromNickEnd, kMiddleLeft);
 }
 
 void CommonInfoPopLayer::AddFigures(ViewChair view) {

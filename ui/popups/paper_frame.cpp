@@ -7,18 +7,25 @@ namespace {
 constexpr int kColumnStep = 144;
 constexpr int kRowStep = 55;
 
-// The top row is the bottom row upside down.
+constexpr float kHalfTurn = 180;
+
+// The top row is the bottom row upside down: a corner is flipped, so that it stays on its side, and an inner
+// segment is turned by half a turn.
+enum class TopRow { Flipped, Turned };
+
 struct ColumnPictures {
     const char* end;
     const char* middle;
     const char* aboveBottom;
+    TopRow top;
 };
 
 constexpr ColumnPictures kLeft{"pop_paper_left_buttom_seg.png", "pop_paper_left_normal_seg.png",
-                               "pop_paper_left_special_seg.png"};
-constexpr ColumnPictures kInner{"pop_paper_buttom_seg.png", "pop_paper_mid_seg.png", "pop_paper_mid_seg.png"};
+                               "pop_paper_left_special_seg.png", TopRow::Flipped};
+constexpr ColumnPictures kInner{"pop_paper_buttom_seg.png", "pop_paper_mid_seg.png", "pop_paper_mid_seg.png",
+                                TopRow::Turned};
 constexpr ColumnPictures kRight{"pop_paper_right_buttom_seg.png", "pop_paper_right_normal_seg.png",
-                                "pop_paper_right_normal_seg.png"};
+                                "pop_paper_right_normal_seg.png", TopRow::Flipped};
 
 const char* PictureOf(const ColumnPictures& column, int row, int rows) {
     if (row == 0 || row == rows - 1) return column.end;
@@ -28,8 +35,15 @@ const char* PictureOf(const ColumnPictures& column, int row, int rows) {
 void AddColumn(engine::Node& parent, engine::Point topLeft, const ColumnPictures& pictures, int rows) {
     for (int row = 0; row < rows; ++row) {
         auto* segment = parent.AddNew<engine::Sprite>(PictureOf(pictures, row, rows));
-        segment->SetFlippedY(row == 0);
-        segment->PlaceAt(topLeft - engine::Point(0, row * kRowStep), engine::kTopLeft);
+        const engine::Point corner = topLeft - engine::Point(0, row * kRowStep);
+        if (row == 0 && pictures.top == TopRow::Turned) {
+            // Turned about its lower right corner, it covers what it would cover from its upper left one.
+            segment->SetRotation(kHalfTurn);
+            segment->PlaceAt(corner, engine::kBottomRight);
+        } else {
+            segment->SetFlippedY(row == 0);
+            segment->PlaceAt(corner, engine::kTopLeft);
+        }
     }
 }
 
@@ -39,7 +53,7 @@ void AddPaperFrame(engine::Node& parent, engine::Point topLeft, int columns, int
                    std::optional<PaperHalfColumn> half) {
     for (int column = 0; column < columns; ++column) {
         if (half && column == columns - 2) {
-            AddColumn(parent, topLeft, {half->end, half->middle, half->middle}, rows);
+            AddColumn(parent, topLeft, {half->end, half->middle, half->middle, TopRow::Turned}, rows);
             topLeft.x += kColumnStep / 2;
         } else {
             AddColumn(parent, topLeft, column == 0 ? kLeft : column == columns - 1 ? kRight : kInner, rows);

@@ -186,7 +186,7 @@ void PlayGameScene::OnGameStart() {
 void PlayGameScene::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) {
     m_byTableState = TableState::Playing;
     BaseScene::OnSynchroGameMsg(snapshot);
-    if (m_breakdown) m_breakdown->SetOutcome(false, false);
+    // The breakdown keeps its end flags: a snapshot after a normal end still counts that end's spring.
     OnLayerEvent(LayerEvent::MultipleChanged, 0);
 }
 

@@ -36,7 +36,9 @@ std::optional<engine::HttpRequest> MakeFeedbackPost(const std::string& typed) {
     const std::optional<uint32_t> account = LastAccount();
     if (!account) return std::nullopt;
 
-    const std::string model(common::CutUtf8ToBytes(Utils::getDiviceName(), kMaxModelBytes));
+    // The title and its platform line take the model cut short; the info field takes it whole.
+    const std::string device = Utils::getDiviceName();
+    const std::string model(common::CutUtf8ToBytes(device, kMaxModelBytes));
     const std::string title = Format("%d_%s_%s", kGameId, model.c_str(), Utils::getGameVersion());
     const std::string text =
         Format("Lumo:%u\nContent:\n%s\nGameVersion:%s\nPlatform:%s\nGameID:%d\ngameChannel:%d\n", *account,
@@ -49,7 +51,7 @@ std::optional<engine::HttpRequest> MakeFeedbackPost(const std::string& typed) {
                                                    {"yk", "1"},
                                                    {"title", title},
                                                    {"text", text},
-                                                   {"info", model},
+                                                   {"info", device},
                                                    {"lock", "0"}}),
                                .tag = "FeedBack"};
 }

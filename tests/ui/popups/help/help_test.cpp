@@ -41,6 +41,15 @@ protected:
         accounts.PutFirst({.account = "10001"});
         accounts.PutFirst({.account = "4000000000"});
     }
+    std::vector<std::string> PostedFields() {
+        const std::string request = web.TakeRequest();
+        EXPECT_THAT(request, testing::StartsWith("POST /cgi-bin/addpost "));
+        std::vector<std::string> fields;
+        for (const auto field : common::Split(std::string_view(request).substr(request.find("\r\n\r\n") + 4), '&')) {
+            fields.push_back(common::URLDecode(field));
+        }
+        return fields;
+    }
     bool AwaitBox(const char* text) {
         return WaitUntil([&] { return FindText(text) != nullptr; });
     }
@@ -116,17 +125,12 @@ TEST_F(Help, TheWholeTextIsPostedAndKeptUntilItHasArrived) {
     TapPicture(kSend);
     EXPECT_EQ(FindPicture(kSend), nullptr);
 
-    const std::string request = web.TakeRequest();
-    EXPECT_THAT(request, testing::StartsWith("POST /cgi-bin/addpost "));
-    std::vector<std::string> fields;
-    for (const auto field : common::Split(std::string_view(request).substr(request.find("\r\n\r\n") + 4), '&')) {
-        fields.push_back(common::URLDecode(field));
-    }
-    EXPECT_THAT(fields, testing::ElementsAre("json=1", "fid=1003", "moodtag=0", "yk=1", "title=242_Linux desktop_1.0.1",
-                                             "text=Lumo:4000000000\nContent:\n" + typed +
-                                                 "\nGameVersion:1.0.1\nPlatform:Linux desktop\nGameID:242\n"
-                                                 "gameChannel:2005\n",
-                                             "info=Linux desktop", "lock=0"));
+    EXPECT_THAT(PostedFields(),
+                testing::ElementsAre("json=1", "fid=1003", "moodtag=0", "yk=1", "title=242_Linux desktop_1.0.1",
+                                     "text=Lumo:4000000000\nContent:\n" + typed +
+                                         "\nGameVersion:1.0.1\nPlatform:Linux desktop\nGameID:242\n"
+                                         "gameChannel:2005\n",
+                                     "info=Linux desktop", "lock=0"));
     web.Close();
     ASSERT_TRUE(AwaitBox("发送失败"));
     PressBack();
@@ -139,6 +143,23 @@ TEST_F(Help, TheWholeTextIsPostedAndKeptUntilItHasArrived) {
     StepSeconds(1);
     EXPECT_EQ(FindText("长"), nullptr);
     EXPECT_EQ(Find<TextField>()->Opacity(), kOpaque);
+}
+
+TEST_F(Help, ALongDeviceModelIsCutInTheTitleAndSentWholeAsTheInfo) {
+    const jni::Class system = jni::Class::Find("java/lang/System");
+    constexpr const char* kSetProperty = "setProperty";
+    constexpr const char* kSignature = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
+    const std::string model = std::string(95, 'M') + "型号";
+    const std::string before = system.Call<std::string>(kSetProperty, kSignature, "os.name", model).value();
+    SaveAccounts();
+    Write("hi");
+    TapPicture(kSend);
+    const std::vector<std::string> fields = PostedFields();
+    system.Call<std::string>(kSetProperty, kSignature, "os.name", before);
+
+    ASSERT_EQ(fields.size(), 8);
+    EXPECT_EQ(fields[4], "title=242_" + std::string(95, 'M') + "型_1.0.1") << "a whole character within 99 bytes";
+    EXPECT_EQ(fields[6], "info=" + model + " desktop");
 }
 
 TEST_F(Help, AnAnswerAfterThePageHasClosedStillShowsItsBox) {

@@ -49,6 +49,21 @@ TEST_F(PlayerCard, ALongNickIsCutAtAWholeCharacter) {
     }
 }
 
+// Narrow letters leave the cut nick short of its box; the dots still stand at the box's end, all three of them.
+TEST_F(PlayerCard, TheDotsOfALongNickStandAtTheEndOfItsBox) {
+    for (const char* nick : {"WWWWWWWWWWWW", "WWWWWWW一二"}) {
+        SetNick(kTop, nick);
+        scene->OnPlayerInfoEvent(kTop);
+        const auto& shown = dynamic_cast<engine::Label&>(*Card()->Children().front());
+        const auto* dots = dynamic_cast<engine::Label*>(FindText("..."));
+        ASSERT_TRUE(dots) << nick;
+        EXPECT_EQ(dots->WorldBox().x, shown.WorldBox().Right() + 2) << nick;
+        EXPECT_EQ(dots->WorldBox().height, 30);
+        EXPECT_EQ(dots->LineCount(), 1);
+        scene->OnPlayerInfoEvent(kTop);
+    }
+}
+
 TEST_F(PlayerCard, ClosesOnATapOutsideTheBackKeyOrASecondRequest) {
     const std::function<void()> ways[] = {[&] { Tap(engine::Point(700, 300)); }, [&] { PressBack(); },
                                           [&] { scene->OnPlayerInfoEvent(kLeft); }};

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "tests/support/table/table_fixture.h"
@@ -115,6 +116,40 @@ TEST_F(Breakdown, TheLandlordAnswersForAllThreeFarmers) {
     EXPECT_EQ(BarMultiple(), "192");
     for (const char* text : {"农民丙", "x (1+2+1)", "=    48", "=    96", "=    192"})
         EXPECT_TRUE(FindText(text)) << text;
+}
+
+// The end of a hand decides the spring; a reconnect afterwards does not undo it.
+TEST_F(Breakdown, ASnapshotAfterTheEndKeepsTheSpring) {
+    StartPlay(kMe);
+    const std::string beforeTheEnd = BarMultiple();
+    FinishHand(kMe);
+    StepSeconds(3.1);
+    Deliver(practice::message::Snapshot(hand, kLocalChair));
+    EXPECT_EQ(BarMultiple(), std::to_string(2 * std::stoi(beforeTheEnd)));
+    scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_TRUE(FindText("x 2")) << "the spring line";
+}
+
+// The top row is the bottom row upside down: an inner piece is turned by half a turn, and still fills its cell.
+TEST_F(Breakdown, ThePapersTopRowIsTurned) {
+    StartPlay(kMe);
+    scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
+    const engine::Node& paper = *FindPicture("pop_paper_buttom_seg.png")->Parent();
+    const engine::Rect sheet = paper.WorldBox();
+    constexpr float kSlack = 0.01F;
+    int turned = 0;
+    for (const auto& child : paper.Children()) {
+        const auto* piece = dynamic_cast<const engine::Sprite*>(child.Get());
+        if (!piece || piece->PictureName() != "pop_paper_buttom_seg.png") continue;
+        const engine::Rect cell = piece->WorldBox();
+        if (std::abs(cell.Top() - sheet.Top()) > kSlack) continue;
+        EXPECT_EQ(piece->Rotation(), 180);
+        EXPECT_NEAR(std::remainder(cell.x - sheet.x, 144.0F), 0, kSlack) << cell.x;
+        EXPECT_GT(cell.x, sheet.x);
+        ++turned;
+    }
+    EXPECT_EQ(turned, 3);
 }
 
 TEST_F(Breakdown, ItOpensOnlyDuringAHandAndKeepsItsTapsFromTheTable) {
