@@ -126,6 +126,7 @@ void CNoxHallImp::ReportConnectProxyFailure(int error) {
 
 void CNoxHallImp::OnConnectProxyDisconnect() {
     StopTimer(kHeartbeatTimer);
+    if (!m_sink) return;
     GetNoxLoggerInstance()->OutputTraceLog("OnConnectProxyDisconnect");
     Tell(&Sink::OnConnDisconnect, eumCONNTYPE::Proxy);
 }

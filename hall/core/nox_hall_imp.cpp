@@ -1,5 +1,6 @@
 #include "hall/core/nox_hall_imp.h"
 
+#include "hall/api/lumo_login_info.h"
 #include "hall/api/mix_data_manager.h"
 #include "hall/api/nox_logger.h"
 #include "hall/api/system_api.h"
@@ -145,9 +146,11 @@ void CNoxHallImp::OnTimer(uint32_t id) {
     }
 }
 
+// Without the login info there is no account to keep alive.
 void CNoxHallImp::SendHeartbeat() {
-    if (m_inInterrupt) return;
-    m_modules.Call(&IGameHallProtocolManager::SendHeartPacket, LoggedInUin(), false, SystemAPI().GetGameVersion());
+    const ILumoLoginInfo* login = FindHallModule<ILumoLoginInfo>();
+    if (m_inInterrupt || !login) return;
+    m_modules.Call(&IGameHallProtocolManager::SendHeartPacket, login->GetUIN(), false, SystemAPI().GetGameVersion());
 }
 
 void CNoxHallImp::BeginOperation() {

@@ -113,6 +113,7 @@ void CNoxHallImp::OnConnectMainSvrFailed(int code) {
 }
 
 void CNoxHallImp::OnConnectMainSvrDisconnect() {
+    if (!m_sink) return;
     GetNoxLoggerInstance()->OutputTraceLog("OnConnectMainSvrDisconnect");
     Tell(&Sink::OnConnDisconnect, eumCONNTYPE::MainServer);
 }

@@ -11,6 +11,8 @@ class NTMLog {
 public:
     // Replaces the file. When it cannot be created, every line is dropped.
     explicit NTMLog(const char* path) : m_stream(path ? path : "log.txt") {}
+    // No file at all: every line is dropped, as when it cannot be created.
+    NTMLog() = default;
 
     void WriteTraceOut(std::string_view message) { WriteLine("TRACE", message); }
     void WriteErrOut(std::string_view message) { WriteLine("ERROR", message); }

@@ -32,10 +32,16 @@ bool CNoxLoggerImpl::Initialize() {
     m_xml.reset(CreateXMLParser());
     if (m_xml->SetDoc(config->c_str()) && m_xml->FindElem("NOX") && m_xml->IntoElem() && m_xml->FindElem("Log")) {
         ReadSwitches();
-        m_file = std::make_unique<NTMLog>(SaveFilePath("noxhall[" + NTMLog::GetTime('-') + "].log").c_str());
+        m_file = OpenLogFile();
     }
     m_xml.reset();
     return true;
+}
+
+// Without a save directory the file's path would lead to the root of the file system, so no file is made.
+std::unique_ptr<NTMLog> CNoxLoggerImpl::OpenLogFile() {
+    if (SystemText(&ISystemAPI::GetSaveFilePath).empty()) return std::make_unique<NTMLog>();
+    return std::make_unique<NTMLog>(SaveFilePath("noxhall[" + NTMLog::GetTime('-') + "].log").c_str());
 }
 
 std::string CNoxLoggerImpl::GetAttrib(const char* name) const {

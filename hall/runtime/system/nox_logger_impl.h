@@ -28,6 +28,7 @@ private:
     using WriteLine = void (NTMLog::*)(std::string_view);
 
     void ReadSwitches();
+    static std::unique_ptr<NTMLog> OpenLogFile();
     // Of the configuration's current element; empty when there is none.
     std::string GetAttrib(const char* name) const;
     void Output(bool switchedOn, WriteLine writeLine, const char* format, va_list arguments);

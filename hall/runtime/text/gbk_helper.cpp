@@ -88,6 +88,7 @@ char* GBKStringCheker(char* buf, unsigned len) {
 }
 
 void UTF_8ToUnicode(wchar_t& out, const char* sequence) {
+    if (!sequence) return;
     out = gbk::Utf8ToWide({sequence, strnlen(sequence, kLongestUtf8Sequence)})[0];
 }
 

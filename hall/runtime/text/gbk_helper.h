@@ -30,7 +30,7 @@ bool IsGB2312(unsigned short pair);
 // Ends the text at the first lead byte that starts no valid pair. Answers `buf`.
 char* GBKStringCheker(char* buf, unsigned len);
 
-// One character each; `out` of the second takes up to three bytes.
+// One character each; `out` of the second takes up to three bytes. Without a sequence `out` stays as it is.
 void UTF_8ToUnicode(wchar_t& out, const char* sequence);
 void UnicodeToUTF_8(char* out, wchar_t code);
 

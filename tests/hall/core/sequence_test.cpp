@@ -363,6 +363,18 @@ TEST_F(SequenceTest, HeartbeatRestsInTheBackground) {
     EXPECT_EQ(timers.IntervalOf(115), 30000u);
 }
 
+TEST_F(SequenceTest, NoHeartbeatGoesOutWithoutTheLoginInfo) {
+    ReachRoomList();
+    ModuleInfo& login = ModuleSlot(HallModule::LoginInfo);
+    INoxObject* const held = std::exchange(login.instance, nullptr);
+    timers.Advance(30s);
+    login.instance = held;
+    timers.Advance(30s);
+    AwaitRequest(363);
+    EXPECT_EQ(std::ranges::count(proxy.commands, 363), 1);
+    EXPECT_EQ(common::ByteReader(proxy.lastBody[363]).U32(), kUin);
+}
+
 TEST_F(SequenceTest, ShutdownLeavesNoTimerAndKeepsOnlyTheDetailManager) {
     Connect();
     Hall().QueryLockInfo();

@@ -45,13 +45,14 @@ public:
     // A text behind a 16-bit length, cut to `size` - 1 bytes. A short text is no failure.
     std::string Text(size_t size) { return m_decoder.DecodeString(size); }
 
-    // Reads all `count` entries, so that the fields behind them stay in place, and keeps the first `capacity`.
+    // Reads all `count` entries, so that the fields behind them stay in place, and keeps the first `capacity`. An
+    // entry that the body ends inside is not kept: the list holds whole entries only.
     template <class ReadEntry>
     auto List(int count, size_t capacity, ReadEntry readEntry) {
         std::vector<decltype(readEntry())> entries;
         for (int i = 0; i < count && m_ok; ++i) {
             auto entry = readEntry();
-            if (entries.size() < capacity) entries.push_back(std::move(entry));
+            if (m_ok && entries.size() < capacity) entries.push_back(std::move(entry));
         }
         return entries;
     }

@@ -48,9 +48,11 @@ void CRoomEventDispatcherImp::RoomExtendEventSequence(int32_t sequence) {
     m_extendSequence = sequence;
 }
 
+// A room numbers its extend events from its own start, so the last room's count would refuse this room's events.
 void CRoomEventDispatcherImp::ProcessEnterRoom() {
     m_inRoom = Initialize();
     ResetRoomEventSequenceID();
+    m_extendSequence = kNoSequence;
 }
 
 void CRoomEventDispatcherImp::ProcessLeaveRoom() {

@@ -98,6 +98,8 @@ void CMainSvrProtocolManagerImp::OnLoginFailed(int code) {
 }
 
 void CMainSvrProtocolManagerImp::OnEnterRoomSuccessful(const tagResponseEnterRoomParam& answer) {
+    // A parse only adds to what is known, and what the last room's guide said is not true of this one.
+    m_roomType->Finalize();
     m_roomType->ParseRoomType(answer.roomType);
     if (!m_roomType->IsSceneRoom()) {
         GetNoxLoggerInstance()->OutputErrLog("room type is not scene room. can't enter and sitdown");

@@ -209,5 +209,47 @@ TEST_F(HandlerTest, MissionStatusDiscardsSurplusMissionsAndCounters) {
               std::tuple(127, 4, 4, 1127, 627));
 }
 
+// Each answer ends inside a list: only the entries before the cut arrive.
+TEST_F(HandlerTest, ListsCutShortKeepOnlyWholeEntries) {
+    struct : IEventImpl<IQueryBackgroundProtocolHandlerEvent> {
+        std::vector<BackgroundItem> items;
+        void OnResponseBackground(uint32_t, int, const tagBackgroundDetail& d) override { items = d.items; }
+    } owned;
+    struct : IEventImpl<IRspFetchMissionStatusProtocolHandlerEvent> {
+        std::vector<MissionStatus> missions;
+        void OnRspFetchMissionStatus(const _CRspFetchMissionStatus& a) override { missions = a.missions; }
+    } status;
+    struct : IEventImpl<IBuyItemProtocolHandlerEvent> {
+        std::vector<BuyOrder> orders;
+        void OnBuyItemResponse(const tagBuyItemResponse& a) override { orders = a.orders; }
+    } bought;
+    CQueryBackgroundProtocolHandler background;
+    CFetchMissionStatusProtocolHandler missions;
+    CBuyItemProtocolHandler buy;
+    Attach(background, &owned);
+    Attach(missions, &status);
+    Attach(buy, &bought);
+
+    Answer(background, 9907, Out().I16(0).U32(kUin).I32(0).I16(0).I16(5).I32(31).I32(100).I32(32).I32(200));
+    ASSERT_EQ(owned.items.size(), 2u);
+    EXPECT_EQ(std::tuple(owned.items[1].id, owned.items[1].validTime), std::tuple(32, 200));
+
+    Out fetched;
+    fetched.I16(0).U32(kUin).I32(0).I16(242).Zeros(8).U16(3);
+    fetched.I16(1).I16(0).I16(4).U16(1).I64(10);
+    fetched.I16(2).I16(0).I16(4).U16(2).I64(20);  // its second counter is missing
+    Answer(missions, 7304, fetched);
+    ASSERT_EQ(status.missions.size(), 1u);
+    EXPECT_EQ(std::tuple(status.missions[0].missionId, status.missions[0].counterCount), std::tuple(1, 1));
+
+    Out answer;
+    PutText(PutText(answer.I16(0), "A"), "B").Zeros(20).I16(2);
+    answer.Zeros(22).I16(1).Zeros(14).I32(1).I32(0).I32(7).I32(8);
+    answer.Zeros(22).I16(1).Zeros(14).I32(2).I32(0).I32(9);  // p2 is missing
+    Answer(buy, 228, answer);
+    ASSERT_EQ(bought.orders.size(), 1u);
+    EXPECT_EQ(bought.orders[0].items.at(0).p2, 8);
+}
+
 }  // namespace
 }  // namespace test

@@ -332,6 +332,22 @@ TEST_F(MainSvrManagerTest, ExtendedRoomInformationBringsTheBeans) {
     EXPECT_EQ(GetSelfVistroInfo()->GetPlayerDetail().reserve.beans, 5'000'000'000);
 }
 
+TEST_F(MainSvrManagerTest, ARoomHasOnlyTheFactsOfItsOwnGuide) {
+    const IRoomTypeAdapter& room = *manager.GetRoomTypeAdapter();
+    EnterRoom(Self(), "49:1;7:1;56:1;39:2");
+    EXPECT_TRUE(room.IsHideInfoRoom() && room.IsNeedDanInfoRoom() && room.IsRegionTabFirst());
+    manager.LeaveRoom(true);
+    EnterRoom(Self(), "49:1");
+    EXPECT_FALSE(room.IsHideInfoRoom() || room.IsNeedDanInfoRoom() || room.IsRegionTabFirst());
+    manager.LeaveRoom(true);
+
+    Connect();
+    Forget();
+    AnswerLogin();
+    AnswerEnter("7:1");
+    EXPECT_EQ(owner.Take(), Lines{"EnterFailed -2"}) << "the last room was a scene room, this one is not";
+}
+
 TEST_F(MainSvrManagerTest, ARefusedRouteIsShownOnceTheManagerListensForIt) {
     Connect();
     Forget();

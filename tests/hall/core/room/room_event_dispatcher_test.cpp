@@ -81,6 +81,19 @@ TEST_F(RoomEventsTest, IgnoresOldEventsAndOtherRooms) {
     EXPECT_EQ(ready(kRealRoom, 20), 0u);
 }
 
+TEST_F(RoomEventsTest, ExtendEventsAreCountedAfreshInEachRoom) {
+    const auto extend = [&](int number) {
+        roomEvents.OnNotifyRoomExtendEvent({.roomId = kRealRoom, .events = {{.sequence = number, .kind = 50}}});
+        return roomEvents.RoomExtendEventSequence();
+    };
+    TakeSeat();
+    EXPECT_EQ(extend(40), 40);
+    EXPECT_EQ(extend(39), 40);
+    manager.LeaveRoom(true);
+    TakeSeat();
+    EXPECT_EQ(extend(3), 3);
+}
+
 TEST_F(RoomEventsTest, AScoreChangeReachesTheGameWithBeansAndDan) {
     TakeSeat(Self(), "49:1;56:1");
     const std::string reserve =

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "hall/api/file_mgr.h"
 #include "hall/api/nox_logger.h"
 #include "tests/support/hall/hall_services.h"
@@ -60,6 +62,15 @@ TEST_F(LoggerTest, LongTracesAreCut) {
 TEST_F(LoggerTest, AFileThatCannotBeMadeLeavesTheOtherOutputs) {
     m_device.saveDir = saveDir.File("missing");
     EXPECT_EQ(LogBoth(), "error %s\n");
+}
+
+TEST_F(LoggerTest, WithoutASaveDirectoryNoFileIsMade) {
+    const std::filesystem::path atRoot = "/noxhall[ 9- 5- 3].log";
+    const bool wasThere = std::filesystem::exists(atRoot);
+    m_device.saveDir = "";
+    EXPECT_EQ(LogBoth(), "error %s\n");
+    EXPECT_EQ(std::filesystem::exists(atRoot), wasThere);
+    if (!wasThere) std::filesystem::remove(atRoot);
 }
 
 TEST_F(LoggerTest, NothingIsWrittenWithoutAUsableConfiguration) {

@@ -48,6 +48,12 @@ TEST(HallGbk, UsesLookAlikesAndCountsWithoutABuffer) {
     EXPECT_EQ(out, "old");
     EXPECT_EQ(UnicodeToGB2312_Ex(out, L"\x4E00", 1), 2u);
     EXPECT_EQ(out, "\xD2\xBB");
+
+    wchar_t code = L'x';
+    UTF_8ToUnicode(code, nullptr);
+    EXPECT_EQ(code, L'x');
+    UTF_8ToUnicode(code, "啊");
+    EXPECT_EQ(code, L'\x554A');
 }
 
 TEST(HallGbk, CheckerCutsAtALoneLeadByte) {
