@@ -15,7 +15,7 @@
 namespace {
 
 // How far the player gets.
-enum class Way { Quit, Lobby, LobbyAndBack, Rooms, Table };
+enum class Way { Quit, Lobby, PictureCode, LobbyAndBack, Rooms, Table };
 
 // The screens ask for every damaged widget on the way.
 struct Damage {
@@ -82,6 +82,25 @@ protected:
         return lines;
     }
 
+    // After three wrong passwords the servers want a picture code. Without the panel for it the progress stays, and
+    // the player can only cancel.
+    void AskForAPictureCode() {
+        ASSERT_TRUE(LogIn());
+        TapWidget("back");
+        ASSERT_TRUE(AwaitScene(kLoginSceneTag));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SubmitLogin(kAccount, "wrong");
+            ASSERT_TRUE(AwaitBox(kBoxNotice));
+            AnswerBox(kBoxNotice);
+        }
+        SubmitLogin(kAccount, kPassword);
+        stage.StepSeconds(2);
+        EXPECT_EQ(CurrentScene(), kLoginSceneTag);
+        EXPECT_TRUE(IsShown("login_loging"));
+        EXPECT_TRUE(stage.PressBack());
+        EXPECT_TRUE(IsShown("login_container"));
+    }
+
     DamagedResources resources;
 };
 
@@ -96,6 +115,10 @@ const std::vector<Damage> kDamages{
      .file = "Login_1.ExportJson",
      .renamed = {"login_uin_focus", "login_pulldown", "login_loging", "login_cancel", "login_verifycode_hint"},
      .way = Way::Lobby},
+    {.name = "CodePanel",
+     .file = "Login_1.ExportJson",
+     .renamed = {"login_verifycode_pop_ok"},
+     .way = Way::PictureCode},
     {.name = "TopBar",
      .file = "CommonLayer_1.ExportJson",
      .renamed = {"back", "person", "joyalbean", "buy_joyalbean", "setting", "help", "hall_btn", "select_game_title",
@@ -126,6 +149,7 @@ TEST_P(DamagedLayoutTest, NamesEachWidgetOnceAndGoesOn) {
             AnswerBox(kBoxQuitGame, BoxAnswer::Second);
             break;
         case Way::Lobby: ASSERT_TRUE(LogIn()); break;
+        case Way::PictureCode: ASSERT_NO_FATAL_FAILURE(AskForAPictureCode()); break;
         case Way::LobbyAndBack:
             ASSERT_TRUE(LogIn());
             EXPECT_TRUE(stage.PressBack());
