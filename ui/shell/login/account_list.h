@@ -10,7 +10,8 @@ class AccountList {
 public:
     static constexpr int kFirstRowTag = 10;
 
-    // All three are borrowed. Null when the login layout lacks the list's container or the button that opens it.
+    // The accounts and the form are borrowed. Null when the login layout lacks the list's container or the button
+    // that opens it.
     static std::unique_ptr<AccountList> Bind(const engine::Layout& layout, SavedAccounts& saved, LoginForm& form);
 
     bool IsOpen() const { return m_container.IsVisible(); }

@@ -10,7 +10,8 @@ class LoginForm {
 public:
     static constexpr int kInputMenuTag = 20003;
 
-    // All three are borrowed. Null when the login layout lacks a field or a check box, without which no form can work.
+    // The scene and the accounts are borrowed. Null when the login layout lacks a field or a check box, without which
+    // no form can work.
     static std::unique_ptr<LoginForm> Bind(engine::Node& scene, const engine::Layout& layout,
                                            const SavedAccounts& saved);
 

@@ -11,7 +11,7 @@ class ProgressPanel {
 public:
     static constexpr int kDotsTag = 20001;
 
-    // Both are borrowed. What the login layout lacks is left out.
+    // The scene is borrowed. What the login layout lacks is left out.
     ProgressPanel(engine::Node& scene, const engine::Layout& layout);
 
     void Show(const std::string& account);
