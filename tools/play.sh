@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # play.sh SAVE_DIR [PRACTICE_OPTION...]: starts the practice servers and the host from the release build, and ends them
-# together. The library's chatter on standard output goes to SAVE_DIR/output.log.
+# together. The library's chatter on standard output goes to SAVE_DIR/output.log. KESTR_ASSETS may name another folder
+# of built assets, laid out as build/assets is.
 set -euo pipefail
 build=$(dirname "$0")/../build
+assets=${KESTR_ASSETS:-$build/assets}
 save_dir=$1
 shift
 
@@ -29,7 +31,7 @@ until [[ -f $scratch/settings ]]; do
 done
 
 java -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xms8m -Djava.library.path="$build/release" \
-    -cp "$build/release/host/classes" com.norvane.vistro.kestr.kestr "$build/assets" "$save_dir" "$scratch/settings" \
+    -cp "$build/release/host/classes" com.norvane.vistro.kestr.kestr "$assets" "$save_dir" "$scratch/settings" \
     >"$save_dir/output.log" &
 children+=($!)
 wait $!

@@ -3,6 +3,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -27,6 +28,11 @@ public:
     std::vector<std::string> Errors() const {
         const std::lock_guard lock(m_mutex);
         return m_errors;
+    }
+    // For errors that a test expects.
+    std::vector<std::string> TakeErrors() {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_errors, {});
     }
     // Keeps the errors.
     void ForgetLines() {

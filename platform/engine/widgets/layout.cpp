@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/engine/nodes/nine_slice.h"
+#include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/json_file.h"
 #include "platform/engine/text/bitmap_label.h"
 #include "platform/engine/text/text_field.h"
@@ -162,6 +163,12 @@ Node* LoadLayout(const std::string& fileName) {
         return root != nullptr;
     });
     return root;
+}
+
+Layout::Layout(std::string fileName) : m_fileName(std::move(fileName)), m_root(LoadLayout(m_fileName)) {}
+
+void Layout::ReportMissing(std::string_view name) const {
+    ReportBadResource("widget", m_fileName + ": " + std::string(name));
 }
 
 }  // namespace engine

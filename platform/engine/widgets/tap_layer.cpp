@@ -1,6 +1,5 @@
 #include "platform/engine/widgets/tap_layer.h"
 
-#include "platform/engine/widgets/layout.h"
 #include "platform/engine/widgets/scroll_view.h"
 
 namespace engine {
@@ -74,10 +73,10 @@ void TapLayer::OnStageChanged() {
     if (const Ref<Node> target = std::exchange(m_pressed, nullptr)) target->OnPressedChanged(false);
 }
 
-Node* WidgetLayer::AddLayout(const std::string& fileName) {
-    Node* root = LoadLayout(fileName);
-    AddChild(root);
-    return root;
+Layout WidgetLayer::AddLayout(const std::string& fileName) {
+    Layout layout(fileName);
+    AddChild(layout.Root());
+    return layout;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engine/nodes/layer.h"
+#include "platform/engine/widgets/layout.h"
 
 namespace engine {
 
@@ -36,8 +37,8 @@ public:
 
     WidgetLayer() : TapLayer(kPriority) {}
 
-    // Loads a layout and adds it. Gives its root, or null.
-    Node* AddLayout(const std::string& fileName);
+    // Loads a layout and adds its root, if it has one.
+    Layout AddLayout(const std::string& fileName);
 };
 
 }  // namespace engine

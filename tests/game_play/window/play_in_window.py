@@ -1,4 +1,5 @@
-"""The real thing, from outside: the release library in a checked JVM, in a window, from login to a clean exit.
+"""The real thing, from outside: the release library in a checked JVM, in a window, from login to a clean exit, and once
+more with a damaged login layout.
 
 play_in_window.py SCREENSHOT_FOLDER. It believes only the servers' journal and the pixels on the screen.
 """
@@ -14,6 +15,7 @@ from pathlib import Path
 from desktop import Desktop, wait_for
 
 PLAY = Path(__file__).resolve().parents[3] / "tools/play.sh"
+ASSETS = PLAY.parents[1] / "build/assets"
 ACCOUNT, PASSWORD, SEED = "10001", "opensesame", "5"
 WIDTH, HEIGHT = 1024, 640
 
@@ -119,9 +121,9 @@ class Game:
         files = [self._log, self._saves / "output.log", *self._saves.glob("noxhall*.log")]
         return "".join(path.read_text(errors="replace") for path in files if path.exists())
 
-    def check_logs(self):
+    def check_logs(self, expected=()):
         complaints = re.findall(r"^[EW]/.*|.*(?:WARNING|Warning|FATAL|Exception|\[ERROR\]).*", self.logs(), re.MULTILINE)
-        assert not complaints, complaints
+        assert complaints == list(expected), complaints
         assert PASSWORD not in self.logs()
 
     def stop(self):
@@ -243,12 +245,42 @@ def second_visit(game, beans):
     game.await_screen("games")
 
 
-def visit(desktop, folder, script, *arguments):
-    game = Game(desktop, folder, script.__name__, {"JAVA_TOOL_OPTIONS": "-Xcheck:jni"})
+# The login layout lacks its account field.
+MISSING_FIELD = "E/engine: missing or damaged widget: Login_1.ExportJson: login_input_uin"
+
+
+def damaged_assets(folder):
+    """The built assets, each file a link, but for a login layout whose account field has another name."""
+    resources = folder / "assets/resources"
+    resources.mkdir(parents=True)
+    (resources.parent / "kestr.zip").symlink_to(ASSETS / "kestr.zip")
+    for entry in (ASSETS / "resources").iterdir():
+        (resources / entry.name).symlink_to(entry)
+    layout = resources / "Login_1.ExportJson"
+    text = layout.read_text()
+    assert text.count('"login_input_uin"') == 1
+    layout.unlink()
+    layout.write_text(text.replace('"login_input_uin"', '"login_input_account"'))
+    return resources.parent
+
+
+def damaged_visit(game):
+    """A new player's first start: the login screen is as without its layout, and he can still quit."""
+    desktop = game.desktop
+    wait_for("the line that names the missing field", lambda: MISSING_FIELD in game.logs())
+    time.sleep(1.5)
+    desktop.save("9_damaged_login")
+    game.reach("quit_box", lambda: desktop.press("Escape"))
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
+def visit(desktop, folder, script, *arguments, variables=None, complaints=()):
+    game = Game(desktop, folder, script.__name__, {"JAVA_TOOL_OPTIONS": "-Xcheck:jni", **(variables or {})})
     try:
         result = script(game, *arguments)
         game.stop()
-        game.check_logs()
+        game.check_logs(complaints)
         return result
     except BaseException:
         desktop.save("failure")
@@ -265,6 +297,9 @@ def main(screenshots):
         with tempfile.TemporaryDirectory() as folder:
             beans = visit(desktop, Path(folder), first_visit)
             visit(desktop, Path(folder), second_visit, beans)
+            damaged = Path(folder) / "damaged"
+            visit(desktop, damaged, damaged_visit, variables={"KESTR_ASSETS": str(damaged_assets(damaged))},
+                  complaints=[MISSING_FIELD])
     finally:
         desktop.close()
 

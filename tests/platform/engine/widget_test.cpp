@@ -141,7 +141,8 @@ TEST_F(WidgetTest, ALayoutGivesNamedWidgetsThatTakeTaps) {
         {"kind": "textField", "name": "account", "size": [200, 40], "position": [200, 200], "input": "number",
          "maxLength": 4, "tappable": true},
         {"kind": "image", "name": "icon", "picture": "left", "position": [0, 300], "anchor": [0, 0]}]})");
-    Node* root = m_scene->AddNew<WidgetLayer>()->AddLayout("form.json");
+    const Layout layout = m_scene->AddNew<WidgetLayer>()->AddLayout("form.json");
+    Node* root = layout.Root();
     ASSERT_NE(root, nullptr);
     root->Taps().release = Note("root");
     root->FindByName<CheckBox>("box")->SetChangeHandler([&](bool on) { m_events.emplace_back(on ? "on" : "off"); });
@@ -158,6 +159,25 @@ TEST_F(WidgetTest, ALayoutGivesNamedWidgetsThatTakeTaps) {
     m_stage.Type("12a345");
     EXPECT_EQ(root->FindByName<TextField>("account")->Text(), "1234");
     EXPECT_EQ(m_log.Errors(), Events{});
+}
+
+TEST_F(WidgetTest, AWidgetThatALayoutLacksOrHoldsAsAnotherKindIsNamedOnceWithItsFile) {
+    m_resources.Write("form.json", R"({"kind": "panel", "children": [{"kind": "image", "name": "icon"}]})");
+    const Layout layout = m_scene->AddNew<WidgetLayer>()->AddLayout("form.json");
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(layout.Find<Button>("icon"), nullptr);
+        EXPECT_EQ(layout.Find("knob"), nullptr);
+    }
+    EXPECT_NE(layout.Find<Sprite>("icon"), nullptr);
+    EXPECT_EQ(m_log.Errors(), (Events{"engine: missing or damaged widget: form.json: icon",
+                                      "engine: missing or damaged widget: form.json: knob"}));
+
+    // A layout that could not be read has been reported as a whole.
+    const Layout unread = m_scene->AddNew<WidgetLayer>()->AddLayout("lost.json");
+    EXPECT_FALSE(unread);
+    EXPECT_EQ(unread.Find("icon"), nullptr);
+    EXPECT_EQ(m_log.Errors().back(), "engine: missing or damaged layout: lost.json");
+    EXPECT_EQ(m_log.Errors().size(), 3U);
 }
 
 TEST_F(WidgetTest, DraggingAListCancelsTheTapOnItsRow) {

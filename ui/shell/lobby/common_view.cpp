@@ -26,12 +26,12 @@ void SlideBackTo(engine::Scene* scene) {
 
 std::unique_ptr<CommonView> CommonView::Create(BaseScene& scene, int sceneTag) {
     scene.getUILayer()->AddLayout(shell::kBackgroundLayout);
-    engine::Node* panel = scene.getUILayer()->AddLayout("CommonLayer_1.ExportJson");
-    return std::unique_ptr<CommonView>(panel ? new CommonView(scene, sceneTag, *panel) : nullptr);
+    const engine::Layout layout = scene.getUILayer()->AddLayout("CommonLayer_1.ExportJson");
+    return std::unique_ptr<CommonView>(layout ? new CommonView(scene, sceneTag, layout) : nullptr);
 }
 
-CommonView::CommonView(BaseScene& scene, int sceneTag, engine::Node& panel)
-    : m_scene(scene), m_sceneTag(sceneTag), m_panel(panel) {
+CommonView::CommonView(BaseScene& scene, int sceneTag, const engine::Layout& layout)
+    : m_scene(scene), m_sceneTag(sceneTag), m_layout(layout) {
     ButtonInit();
     InitViewInfo();
     engine::KeyDispatcher::Shared().Add(this);
@@ -41,36 +41,44 @@ CommonView::~CommonView() {
     engine::Pictures::Shared().UnloadSheet("CommonLayer.plist");
 }
 
+void CommonView::OnRelease(std::string_view widget, std::function<void()> handler) {
+    if (engine::Node* found = m_layout.Find(widget)) found->Taps().release = std::move(handler);
+}
+
+void CommonView::Show(std::string_view widget, bool shown) {
+    if (engine::Node* found = m_layout.Find(widget)) found->SetVisible(shown);
+}
+
 void CommonView::ButtonInit() {
-    Widget("back").Taps().release = [this] { OnBackButtonRelease(); };
-    Widget("person").Taps().release = [this] { OnPersonButtonRelease(); };
-    Widget("buy_joyalbean").Taps().release = [this] { OnBuyJoyalBeanButtonRelease(); };
-    Widget("joyalbean").Taps().release = [this] { OnBuyJoyalBeanButtonRelease(); };
-    Widget("setting").Taps().release = [this] { OnSettingButtonRelease(); };
-    Widget("help").Taps().release = [this] { OnHelpButtonRelease(); };
-    Widget("hall_btn").Taps().press = OpenDaTing;
+    OnRelease("back", [this] { OnBackButtonRelease(); });
+    OnRelease("person", [this] { OnPersonButtonRelease(); });
+    OnRelease("buy_joyalbean", [this] { OnBuyJoyalBeanButtonRelease(); });
+    OnRelease("joyalbean", [this] { OnBuyJoyalBeanButtonRelease(); });
+    OnRelease("setting", [this] { OnSettingButtonRelease(); });
+    OnRelease("help", [this] { OnHelpButtonRelease(); });
+    if (engine::Node* hall = m_layout.Find("hall_btn")) hall->Taps().press = OpenDaTing;
 }
 
 void CommonView::InitViewInfo() {
-    Widget("select_game_title").SetVisible(m_sceneTag == kSelectGameSceneTag);
-    Widget("select_scene_title").SetVisible(m_sceneTag == kSelectRoomSceneTag);
+    Show("select_game_title", m_sceneTag == kSelectGameSceneTag);
+    Show("select_scene_title", m_sceneTag == kSelectRoomSceneTag);
 
-    m_beans = m_panel.AddNew<engine::BitmapLabel>("", "fonts/BottomBarNumsFont.fnt");
+    m_beans = m_layout.Root()->AddNew<engine::BitmapLabel>("", "fonts/BottomBarNumsFont.fnt");
     m_beans->PlaceAt(kBeansPosition, engine::kMiddleLeft);
     m_beans->SetZ(kBeansZ);
     m_beans->Taps().release = [this] { OnBuyJoyalBeanButtonRelease(); };
     UpdateJoyalBean();
 
-    Widget("hall_btn").SetVisible(!shell::Settings().getLanchFromHall());
+    Show("hall_btn", !shell::Settings().getLanchFromHall());
     const int gender = shell::Settings().getPlayerOnlineGender(shell::kOwnSeat);
-    Widget("default_man").SetVisible(gender == kMan);
-    Widget("default_woman").SetVisible(gender == kWoman);
+    Show("default_man", gender == kMan);
+    Show("default_woman", gender == kWoman);
 }
 
 void CommonView::UpdateJoyalBean() {
     m_beans->SetText(std::to_string(shell::Settings().getPlayerOnlineMoney(shell::kOwnSeat)));
     const int buyButtonX = static_cast<int>(m_beans->X() + m_beans->Width()) + kBuyButtonGap;
-    Widget("buy_joyalbean").SetPosition({buyButtonX, kBuyButtonY});
+    if (engine::Node* buy = m_layout.Find("buy_joyalbean")) buy->SetPosition({buyButtonX, kBuyButtonY});
     m_scene.setBuyButtonX(buyButtonX);
 }
 

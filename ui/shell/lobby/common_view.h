@@ -2,7 +2,9 @@
 // the back and menu keys. It is no node: its scene owns it, and it works the widgets of a layout.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/text/bitmap_label.h"
 #include "ui/base/base_scene.h"
@@ -21,9 +23,11 @@ public:
     bool OnMenuKey() override;
 
 private:
-    CommonView(BaseScene& scene, int sceneTag, engine::Node& panel);
+    CommonView(BaseScene& scene, int sceneTag, const engine::Layout& layout);
 
-    engine::Node& Widget(std::string_view name) { return *m_panel.FindByName(name); }
+    // A widget that the layout lacks is left out.
+    void OnRelease(std::string_view widget, std::function<void()> handler);
+    void Show(std::string_view widget, bool shown);
     void ButtonInit();
     void InitViewInfo();
 
@@ -37,6 +41,6 @@ private:
 
     BaseScene& m_scene;
     int m_sceneTag;
-    engine::Node& m_panel;
+    engine::Layout m_layout;
     engine::BitmapLabel* m_beans = nullptr;
 };

@@ -14,11 +14,12 @@ constexpr float kSlideSeconds = 0.5F;
 }  // namespace
 
 std::unique_ptr<GameSelectionLayer> GameSelectionLayer::Create(BaseScene& scene) {
-    engine::Node* page = engine::LoadLayout("SelectGame_1.ExportJson");
-    return std::unique_ptr<GameSelectionLayer>(page ? new GameSelectionLayer(scene, *page) : nullptr);
+    const engine::Layout layout("SelectGame_1.ExportJson");
+    return std::unique_ptr<GameSelectionLayer>(layout ? new GameSelectionLayer(scene, layout) : nullptr);
 }
 
-GameSelectionLayer::GameSelectionLayer(BaseScene& scene, engine::Node& page) : m_scene(scene), m_page(page) {
+GameSelectionLayer::GameSelectionLayer(BaseScene& scene, const engine::Layout& layout)
+    : m_scene(scene), m_layout(layout) {
     PageViewInit();
     ButtonInit();
     engine::ArmatureLibrary::Shared().LoadAsync("SelectGameAni0.ExportJson", [this] { AnimationLoaded(); });
@@ -32,21 +33,25 @@ GameSelectionLayer::~GameSelectionLayer() {
 void GameSelectionLayer::PageViewInit() {
     auto* pages = m_scene.getUILayer()->AddNew<engine::PageView>(kPageBox.GetSize());
     pages->SetPosition(kPageBox.Origin());
-    pages->AddPage(&m_page);
+    pages->AddPage(m_layout.Root());
     pages->SetTurnHandler([this](int page) { PageTurningEvent(page); });
 }
 
 void GameSelectionLayer::ButtonInit() {
-    m_page.FindByName(kFirstTile)->Taps() = {.press = [this] { OnGame1ButtonPress(); },
-                                             .release = [this] { OnGame1ButtonRelease(); },
-                                             .cancel = [this] { OnGame1ButtonCancel(); }};
-    m_page.FindByName(kSecondTile)->Taps() = {.press = [this] { OnGame2ButtonPress(); },
-                                              .release = [this] { OnGame2ButtonRelease(); },
-                                              .cancel = [this] { OnGame2ButtonCancel(); }};
+    SetTileTaps(kFirstTile, {.press = [this] { OnGame1ButtonPress(); },
+                             .release = [this] { OnGame1ButtonRelease(); },
+                             .cancel = [this] { OnGame1ButtonCancel(); }});
+    SetTileTaps(kSecondTile, {.press = [this] { OnGame2ButtonPress(); },
+                              .release = [this] { OnGame2ButtonRelease(); },
+                              .cancel = [this] { OnGame2ButtonCancel(); }});
+}
+
+void GameSelectionLayer::SetTileTaps(const char* tile, engine::TapHandlers taps) {
+    if (engine::Node* found = m_layout.Find(tile)) found->Taps() = std::move(taps);
 }
 
 void GameSelectionLayer::DownloadNumberInit(int64_t players) {
-    m_page.FindByName<engine::Label>("gamer")->SetText(std::to_string(players) + "人已添加");
+    if (auto* gamer = m_layout.Find<engine::Label>("gamer")) gamer->SetText(std::to_string(players) + "人已添加");
 }
 
 void GameSelectionLayer::Press(const std::string& tile) {
@@ -56,7 +61,7 @@ void GameSelectionLayer::Press(const std::string& tile) {
 
 void GameSelectionLayer::Highlight(const std::string& tile, bool on) {
     for (const char* part : {"TopShadow", "BottomShadow", "BottomHighlight"}) {
-        m_page.FindByName(tile + part)->SetVisible(on);
+        if (engine::Node* found = m_layout.Find(tile + part)) found->SetVisible(on);
     }
 }
 
@@ -74,8 +79,8 @@ void GameSelectionLayer::OnGame1ButtonRelease() {
 
 void GameSelectionLayer::OnAnimationEvent(engine::MovementEvent event) {
     if (event == engine::MovementEvent::Start) {
-        m_page.FindByName("Game1Top")->Run(engine::FadeOut(kTopFadeSeconds));
-        m_page.FindByName("Game1TopShadow")->SetVisible(false);
+        if (engine::Node* top = m_layout.Find("Game1Top")) top->Run(engine::FadeOut(kTopFadeSeconds));
+        if (engine::Node* shadow = m_layout.Find("Game1TopShadow")) shadow->SetVisible(false);
     } else if (BaseScene::m_pCurrentScene == &m_scene) {  // The player may have gone back meanwhile.
         engine::Director::Shared().SlideToScene(SelectRoomScene::create(), engine::SlideFrom::Right, kSlideSeconds);
     }

@@ -21,7 +21,7 @@ private:
     static constexpr const char* kFirstTile = "Game1";
     static constexpr const char* kSecondTile = "Game2";
 
-    GameSelectionLayer(BaseScene& scene, engine::Node& page);
+    GameSelectionLayer(BaseScene& scene, const engine::Layout& layout);
 
     void PageViewInit();
     void ButtonInit();
@@ -37,10 +37,12 @@ private:
     void OnGame2ButtonRelease() { OnGame2ButtonCancel(); }
     void Press(const std::string& tile);
     void Highlight(const std::string& tile, bool on);
+    // A widget that the layout lacks is left out.
+    void SetTileTaps(const char* tile, engine::TapHandlers taps);
     void OnAnimationEvent(engine::MovementEvent event);
 
     BaseScene& m_scene;
-    engine::Node& m_page;
+    engine::Layout m_layout;
     bool m_animationLoaded = false;
     bool m_updateChecked = false;
     bool m_opening = false;  // The animation is playing.

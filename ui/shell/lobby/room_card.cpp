@@ -24,33 +24,40 @@ std::string BeanRangeText(uint32_t lower, uint32_t upper) {
     return RoundedBeans(lower) + "-" + RoundedBeans(upper) + "豆";
 }
 
-RoomCard::RoomCard(engine::Node& panel, std::string buttonPrefix, std::string prefix)
-    : m_panel(panel), m_buttonPrefix(std::move(buttonPrefix)), m_prefix(std::move(prefix)) {}
+RoomCard::RoomCard(const engine::Layout& layout, std::string buttonPrefix, std::string prefix)
+    : m_layout(layout), m_buttonPrefix(std::move(buttonPrefix)), m_prefix(std::move(prefix)) {}
 
 void RoomCard::SetLimit(uint32_t lower, uint32_t upper) {
-    Widget<engine::Label>("_limit").SetText(BeanRangeText(lower, upper));
+    if (auto* label = Widget<engine::Label>("_limit")) label->SetText(BeanRangeText(lower, upper));
 }
 
 void RoomCard::SetOnlinePlayer(int count) {
-    Widget<engine::Label>("_online_player").SetText(common::Format("正在游戏 %d 人", count));
+    if (auto* label = Widget<engine::Label>("_online_player")) label->SetText(common::Format("正在游戏 %d 人", count));
 }
 
 void RoomCard::SetMult(int multiple) {
-    Widget<engine::BitmapLabel>("_mult_num").SetText(std::to_string(multiple));
+    if (auto* label = Widget<engine::BitmapLabel>("_mult_num")) label->SetText(std::to_string(multiple));
 }
 
+// The focus pictures are named after the button.
 void RoomCard::SetFocus(bool on) {
-    for (const char* suffix : {"_shadow", "_bottom_shadow"})
-        Button().FindByName(m_buttonPrefix + suffix)->SetVisible(on);
-    engine::Node* picture = Button().FindByName(m_buttonPrefix + "_main");
-    picture->StopAllActions();
-    picture->Run(engine::ScaleTo(kFocusSeconds, on ? kFocusScale : 1));
+    for (const char* suffix : {"_shadow", "_bottom_shadow"}) {
+        if (engine::Node* shadow = m_layout.Find(m_buttonPrefix + suffix)) shadow->SetVisible(on);
+    }
+    if (engine::Node* picture = m_layout.Find(m_buttonPrefix + "_main")) {
+        picture->StopAllActions();
+        picture->Run(engine::ScaleTo(kFocusSeconds, on ? kFocusScale : 1));
+    }
 }
 
 void RoomCard::ShowAdmission(Admission admission) {
     const bool admitted = admission == Admission::Admitted;
-    for (const char* suffix : {"_label_bg", "_mult", "_ok", "_mult_num"}) Widget(suffix).SetVisible(admitted);
-    Widget("_ng").SetVisible(!admitted);
-    Widget("_joyalbean_less").SetVisible(admission == Admission::TooFewBeans);
-    Widget("_joyalbean_more").SetVisible(admission == Admission::TooManyBeans);
+    for (const char* suffix : {"_label_bg", "_mult", "_ok", "_mult_num"}) Show(suffix, admitted);
+    Show("_ng", !admitted);
+    Show("_joyalbean_less", admission == Admission::TooFewBeans);
+    Show("_joyalbean_more", admission == Admission::TooManyBeans);
+}
+
+void RoomCard::Show(const char* suffix, bool shown) const {
+    if (engine::Node* widget = Widget(suffix)) widget->SetVisible(shown);
 }

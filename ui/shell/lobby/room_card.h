@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/nodes/node.h"
+#include "platform/engine/widgets/layout.h"
 
 // What a room makes of a bean count.
 enum class Admission { TooFewBeans = -1, Admitted = 0, TooManyBeans = 1 };
@@ -15,9 +15,10 @@ std::string BeanRangeText(uint32_t lower, uint32_t upper);
 class RoomCard {
 public:
     // The names of the button and its focus pictures start with one prefix, those of the other widgets with another.
-    RoomCard(engine::Node& panel, std::string buttonPrefix, std::string prefix);
+    // The layout is borrowed; what it lacks is left out.
+    RoomCard(const engine::Layout& layout, std::string buttonPrefix, std::string prefix);
 
-    engine::Node& Button() const { return *m_panel.FindByName(m_buttonPrefix + "_button"); }
+    engine::Node* Button() const { return m_layout.Find(m_buttonPrefix + "_button"); }
     void SetLimit(uint32_t lower, uint32_t upper);
     void SetOnlinePlayer(int count);
     void SetMult(int multiple);
@@ -26,11 +27,12 @@ public:
 
 private:
     template <class T = engine::Node>
-    T& Widget(const char* suffix) const {
-        return *m_panel.FindByName<T>(m_prefix + suffix);
+    T* Widget(const char* suffix) const {
+        return m_layout.Find<T>(m_prefix + suffix);
     }
+    void Show(const char* suffix, bool shown) const;
 
-    engine::Node& m_panel;
+    const engine::Layout& m_layout;
     std::string m_buttonPrefix;
     std::string m_prefix;
 };

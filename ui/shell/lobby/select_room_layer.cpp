@@ -23,12 +23,13 @@ Admission Admit(const RoomInfo& room, int64_t beans) {
 }  // namespace
 
 std::unique_ptr<SelectRoomLayer> SelectRoomLayer::Create(BaseScene& scene) {
-    engine::Node* panel = scene.getUILayer()->AddLayout("SelectGameScene_1.ExportJson");
-    return std::unique_ptr<SelectRoomLayer>(panel ? new SelectRoomLayer(*panel) : nullptr);
+    const engine::Layout layout = scene.getUILayer()->AddLayout("SelectGameScene_1.ExportJson");
+    return std::unique_ptr<SelectRoomLayer>(layout ? new SelectRoomLayer(layout) : nullptr);
 }
 
-SelectRoomLayer::SelectRoomLayer(engine::Node& panel)
-    : m_cards{{{panel, "junior", "junior"}, {panel, "addvance", "addvance"}, {panel, "classic", "senior"}}} {
+SelectRoomLayer::SelectRoomLayer(const engine::Layout& layout)
+    : m_layout(layout),
+      m_cards{{{m_layout, "junior", "junior"}, {m_layout, "addvance", "addvance"}, {m_layout, "classic", "senior"}}} {
     for (RoomIndex room = 0; room < m_cards.size(); ++room) {
         ButtonInit(room);
         const RoomInfo& info = shell::Settings().getRoomTable()[room];
@@ -45,7 +46,9 @@ SelectRoomLayer::~SelectRoomLayer() {
 }
 
 void SelectRoomLayer::ButtonInit(RoomIndex room) {
-    engine::TapHandlers& taps = m_cards[room].Button().Taps();
+    engine::Node* button = m_cards[room].Button();
+    if (!button) return;
+    engine::TapHandlers& taps = button->Taps();
     taps.press = [this, room] { OnButtonPress(room); };
     taps.cancel = [this] { Focus(std::nullopt); };
     taps.release = [this, room] { OnButtonRelease(room); };

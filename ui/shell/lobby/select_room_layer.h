@@ -56,7 +56,7 @@ private:
     static constexpr RoomIndex kAdvanced = 1;
     static constexpr RoomIndex kSenior = 2;
 
-    explicit SelectRoomLayer(engine::Node& panel);
+    explicit SelectRoomLayer(const engine::Layout& layout);
 
     void ButtonInit(RoomIndex room);
     void Focus(std::optional<RoomIndex> room);
@@ -71,6 +71,7 @@ private:
     void StopWaiting();
     void EnterRoomTimeOut();
 
+    engine::Layout m_layout;  // The cards borrow it.
     std::array<RoomCard, 3> m_cards;
     std::optional<RoomIndex> m_enteringRoom;  // Its entry has been requested.
     std::optional<RoomIndex> m_pendingRoom;   // It was tapped before the beans were known.

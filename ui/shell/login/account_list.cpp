@@ -25,11 +25,15 @@ void AddEdge(engine::Node& row, const char* picture, engine::Point position) {
 
 }  // namespace
 
-AccountList::AccountList(engine::Node& panel, SavedAccounts& saved, LoginForm& form)
-    : m_saved(saved),
-      m_form(form),
-      m_container(*panel.FindByName("login_pulldown_container")),
-      m_pullDown(*panel.FindByName("login_pulldown")) {
+std::unique_ptr<AccountList> AccountList::Bind(const engine::Layout& layout, SavedAccounts& saved, LoginForm& form) {
+    engine::Node* container = layout.Find("login_pulldown_container");
+    engine::Node* pullDown = layout.Find("login_pulldown");
+    return std::unique_ptr<AccountList>(container && pullDown ? new AccountList(*container, *pullDown, saved, form)
+                                                              : nullptr);
+}
+
+AccountList::AccountList(engine::Node& container, engine::Node& pullDown, SavedAccounts& saved, LoginForm& form)
+    : m_saved(saved), m_form(form), m_container(container), m_pullDown(pullDown) {
     m_pullDown.Taps().release = m_container.Taps().release = [this] { ShowListView(); };
 }
 

@@ -1,6 +1,7 @@
 // The pull-down list of saved accounts, from which one is chosen or deleted.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "ui/shell/login/login_form.h"
@@ -9,8 +10,9 @@ class AccountList {
 public:
     static constexpr int kFirstRowTag = 10;
 
-    // All three are borrowed. `panel` is the root of the login layout.
-    AccountList(engine::Node& panel, SavedAccounts& saved, LoginForm& form);
+    // The accounts and the form are borrowed. Null when the login layout lacks the list's container or the button
+    // that opens it.
+    static std::unique_ptr<AccountList> Bind(const engine::Layout& layout, SavedAccounts& saved, LoginForm& form);
 
     bool IsOpen() const { return m_container.IsVisible(); }
     // Opens a closed list, unless it is empty, and closes an open one.
@@ -21,6 +23,8 @@ private:
         engine::Sprite* icon;
         engine::Button* button;
     };
+
+    AccountList(engine::Node& container, engine::Node& pullDown, SavedAccounts& saved, LoginForm& form);
 
     void Rebuild(bool open);
     engine::Node* MakeRow(size_t index);

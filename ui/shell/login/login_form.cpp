@@ -23,21 +23,37 @@ void AddKeyboardItem(engine::Menu& menu, engine::Point center, engine::TextField
 
 }  // namespace
 
-LoginForm::LoginForm(engine::Node& scene, engine::Node& panel, const SavedAccounts& saved)
+std::unique_ptr<LoginForm> LoginForm::Bind(engine::Node& scene, const engine::Layout& layout,
+                                           const SavedAccounts& saved) {
+    const Widgets widgets{
+        .account = layout.Find<engine::TextField>("login_input_uin"),
+        .accountDisplay = layout.Find<engine::BitmapLabel>("login_uin_disp"),
+        .password = layout.Find<engine::TextField>("login_input_pass"),
+        .stars = layout.Find("login_pass_container"),
+        .remember = layout.Find<engine::CheckBox>("login_checkBox_remember"),
+        .autoLogin = layout.Find<engine::CheckBox>("login_checkBox_autologin"),
+        .accountFocus = layout.Find("login_uin_focus"),
+        .passwordFocus = layout.Find("login_pass_focus"),
+    };
+    const bool complete = widgets.account && widgets.accountDisplay && widgets.password && widgets.stars &&
+                          widgets.remember && widgets.autoLogin;
+    return std::unique_ptr<LoginForm>(complete ? new LoginForm(scene, saved, widgets) : nullptr);
+}
+
+LoginForm::LoginForm(engine::Node& scene, const SavedAccounts& saved, const Widgets& widgets)
     : m_scene(scene),
-      m_panel(panel),
       m_saved(saved),
-      m_account(*panel.FindByName<engine::TextField>("login_input_uin")),
-      m_accountDisplay(*panel.FindByName<engine::BitmapLabel>("login_uin_disp")),
-      m_password(*panel.FindByName<engine::TextField>("login_input_pass")),
-      m_stars(*panel.FindByName("login_pass_container")),
-      m_remember(*panel.FindByName<engine::CheckBox>("login_checkBox_remember")),
-      m_autoLogin(*panel.FindByName<engine::CheckBox>("login_checkBox_autologin")) {
-    SetUpField(m_account, "login_uin_focus", engine::InputKind::Number, kMaxAccountLength);
+      m_account(*widgets.account),
+      m_accountDisplay(*widgets.accountDisplay),
+      m_password(*widgets.password),
+      m_stars(*widgets.stars),
+      m_remember(*widgets.remember),
+      m_autoLogin(*widgets.autoLogin) {
+    SetUpField(m_account, widgets.accountFocus, engine::InputKind::Number, kMaxAccountLength);
     m_account.Delegate().inserted = [this] { OnAccountInserted(); };
     m_account.Delegate().deleted = [this] { OnAccountDeleted(); };
 
-    SetUpField(m_password, "login_pass_focus", engine::InputKind::Password, kMaxPasswordLength);
+    SetUpField(m_password, widgets.passwordFocus, engine::InputKind::Password, kMaxPasswordLength);
     m_password.SetMask("*");
     m_password.Delegate().inserted = m_password.Delegate().deleted = [this] { ShowPassword(); };
 
@@ -52,12 +68,12 @@ LoginForm::LoginForm(engine::Node& scene, engine::Node& panel, const SavedAccoun
     Fill(saved.Entries().empty() ? LoginEntry() : saved.Entries().front());
 }
 
-void LoginForm::SetUpField(engine::TextField& field, const char* focusRing, engine::InputKind kind, int maxLength) {
-    engine::Node* ring = m_panel.FindByName(focusRing);
+void LoginForm::SetUpField(engine::TextField& field, engine::Node* focusRing, engine::InputKind kind, int maxLength) {
     field.SetInputKind(kind);
     field.SetMaxLength(maxLength);
-    field.Delegate().attached = [ring] { ring->SetVisible(true); };
-    field.Delegate().detached = [ring] { ring->SetVisible(false); };
+    if (!focusRing) return;
+    field.Delegate().attached = [focusRing] { focusRing->SetVisible(true); };
+    field.Delegate().detached = [focusRing] { focusRing->SetVisible(false); };
 }
 
 LoginEntry LoginForm::Entered() const {

@@ -1,6 +1,8 @@
 // The login screen's input area: the account and password fields and the two check boxes.
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/engine.h"
 #include "ui/shell/login/saved_accounts.h"
 
@@ -8,8 +10,10 @@ class LoginForm {
 public:
     static constexpr int kInputMenuTag = 20003;
 
-    // All three are borrowed. `panel` is the root of the login layout.
-    LoginForm(engine::Node& scene, engine::Node& panel, const SavedAccounts& saved);
+    // The scene and the accounts are borrowed. Null when the login layout lacks a field or a check box, without which
+    // no form can work.
+    static std::unique_ptr<LoginForm> Bind(engine::Node& scene, const engine::Layout& layout,
+                                           const SavedAccounts& saved);
 
     LoginEntry Entered() const;
     void Fill(const LoginEntry& entry);
@@ -20,7 +24,21 @@ public:
     void ShowUserKeyBoard(bool show);
 
 private:
-    void SetUpField(engine::TextField& field, const char* focusRing, engine::InputKind kind, int maxLength);
+    struct Widgets {
+        engine::TextField* account;
+        engine::BitmapLabel* accountDisplay;
+        engine::TextField* password;
+        engine::Node* stars;
+        engine::CheckBox* remember;
+        engine::CheckBox* autoLogin;
+        // These two may be missing: a field then shows no ring while it has the keyboard.
+        engine::Node* accountFocus;
+        engine::Node* passwordFocus;
+    };
+
+    LoginForm(engine::Node& scene, const SavedAccounts& saved, const Widgets& widgets);
+
+    static void SetUpField(engine::TextField& field, engine::Node* focusRing, engine::InputKind kind, int maxLength);
     void OnAccountInserted();
     void OnAccountDeleted();
     void ShowAccount();
@@ -34,7 +52,6 @@ private:
     void SetOptions(bool remember, bool autoLogin);
 
     engine::Node& m_scene;
-    engine::Node& m_panel;
     const SavedAccounts& m_saved;
     engine::TextField& m_account;
     engine::BitmapLabel& m_accountDisplay;

@@ -13,14 +13,26 @@ constexpr float kSecondsPerDot = 0.3F;
 constexpr engine::Size kCodePictureSize{246, 93};
 constexpr int kMaxCodeLength = 6;
 
+void ShowIfFound(engine::Node* widget, bool shown) {
+    if (widget) widget->SetVisible(shown);
+}
+
 }  // namespace
+
+ProgressPanel::ProgressPanel(engine::Node& scene, const engine::Layout& layout)
+    : m_scene(scene),
+      m_panel(layout.Find("login_loging")),
+      m_cancelWords(layout.Find("login_cancel")),
+      m_inputArea(layout.Find("login_container")),
+      m_loginWords(layout.Find("login_login")) {}
 
 void ProgressPanel::Show(const std::string& account) {
     Hide();
     SetShown(true);
     LoadingAni::Show(true);
+    if (!m_panel) return;
 
-    engine::Node& panel = Panel();
+    engine::Node& panel = *m_panel;
     engine::Node* number = AddNumberLabel(panel, account, {0, kNumberY});
     engine::Node* words = panel.AddNew<engine::Sprite>("Login_loading.png");
     engine::Node* dots = AddDots();
@@ -31,16 +43,16 @@ void ProgressPanel::Show(const std::string& account) {
 
 void ProgressPanel::Hide() {
     SetShown(false);
-    Panel().RemoveAllChildren();
+    if (m_panel) m_panel->RemoveAllChildren();
     LoadingAni::Hiden();
     m_scene.RemoveChildByTag(kDotsTag);
 }
 
 void ProgressPanel::SetShown(bool shown) {
-    Panel().SetVisible(shown);
-    m_layout.FindByName("login_cancel")->SetVisible(shown);
-    m_layout.FindByName("login_container")->SetVisible(!shown);
-    m_layout.FindByName("login_login")->SetVisible(!shown);
+    ShowIfFound(m_panel, shown);
+    ShowIfFound(m_cancelWords, shown);
+    ShowIfFound(m_inputArea, !shown);
+    ShowIfFound(m_loginWords, !shown);
 }
 
 engine::Sprite* ProgressPanel::AddDots() {
@@ -51,16 +63,29 @@ engine::Sprite* ProgressPanel::AddDots() {
     return dots;
 }
 
-VerifyCodePanel::VerifyCodePanel(engine::Node& layout, std::function<void()> onRefresh, std::function<void()> onSend)
-    : m_panel(*layout.FindByName("login_verifycode")),
-      m_display(*m_panel.FindByName<engine::Sprite>("login_verifycode_display")),
-      m_hint(*m_panel.FindByName("login_verifycode_hint")),
-      m_field(*m_panel.FindByName<engine::TextField>("login_verifycode_input")) {
+std::unique_ptr<VerifyCodePanel> VerifyCodePanel::Bind(const engine::Layout& layout, std::function<void()> onRefresh,
+                                                       std::function<void()> onSend) {
+    const Widgets widgets{
+        .panel = layout.Find("login_verifycode"),
+        .display = layout.Find<engine::Sprite>("login_verifycode_display"),
+        .hint = layout.Find("login_verifycode_hint"),
+        .field = layout.Find<engine::TextField>("login_verifycode_input"),
+        .fieldBackground = layout.Find("login_verifycode_input_bg"),
+        .send = layout.Find("login_verifycode_pop_ok"),
+    };
+    const bool complete =
+        widgets.panel && widgets.display && widgets.hint && widgets.field && widgets.fieldBackground && widgets.send;
+    return std::unique_ptr<VerifyCodePanel>(
+        complete ? new VerifyCodePanel(widgets, std::move(onRefresh), std::move(onSend)) : nullptr);
+}
+
+VerifyCodePanel::VerifyCodePanel(const Widgets& widgets, std::function<void()> onRefresh, std::function<void()> onSend)
+    : m_panel(*widgets.panel), m_display(*widgets.display), m_hint(*widgets.hint), m_field(*widgets.field) {
     m_field.SetInputKind(engine::InputKind::Text);
     m_field.SetMaxLength(kMaxCodeLength);
     m_field.Delegate().attached = [this] { m_hint.SetVisible(false); };
-    m_panel.FindByName("login_verifycode_input_bg")->Taps().release = [this] { m_field.AttachKeyboard(); };
-    m_panel.FindByName("login_verifycode_pop_ok")->Taps().release = std::move(onSend);
+    widgets.fieldBackground->Taps().release = [this] { m_field.AttachKeyboard(); };
+    widgets.send->Taps().release = std::move(onSend);
     m_display.Taps().release = std::move(onRefresh);
 }
 

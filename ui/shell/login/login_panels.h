@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -10,24 +11,29 @@ class ProgressPanel {
 public:
     static constexpr int kDotsTag = 20001;
 
-    // Both are borrowed. `layout` is the root of the login layout.
-    ProgressPanel(engine::Node& scene, engine::Node& layout) : m_scene(scene), m_layout(layout) {}
+    // The scene is borrowed. What the login layout lacks is left out.
+    ProgressPanel(engine::Node& scene, const engine::Layout& layout);
 
     void Show(const std::string& account);
     void Hide();
 
 private:
-    engine::Node& Panel() { return *m_layout.FindByName("login_loging"); }
     void SetShown(bool shown);
     engine::Sprite* AddDots();
 
     engine::Node& m_scene;
-    engine::Node& m_layout;
+    // Each may be null.
+    engine::Node* m_panel;
+    engine::Node* m_cancelWords;
+    engine::Node* m_inputArea;
+    engine::Node* m_loginWords;
 };
 
 class VerifyCodePanel {
 public:
-    VerifyCodePanel(engine::Node& layout, std::function<void()> onRefresh, std::function<void()> onSend);
+    // Null when the login layout lacks the panel or one of its parts.
+    static std::unique_ptr<VerifyCodePanel> Bind(const engine::Layout& layout, std::function<void()> onRefresh,
+                                                 std::function<void()> onSend);
 
     // With an empty field. Without a picture it keeps the last one.
     void Show(engine::Image* picture);
@@ -35,6 +41,17 @@ public:
     const std::string& Code() const { return m_field.Text(); }
 
 private:
+    struct Widgets {
+        engine::Node* panel;
+        engine::Sprite* display;
+        engine::Node* hint;
+        engine::TextField* field;
+        engine::Node* fieldBackground;
+        engine::Node* send;
+    };
+
+    VerifyCodePanel(const Widgets& widgets, std::function<void()> onRefresh, std::function<void()> onSend);
+
     engine::Node& m_panel;
     engine::Sprite& m_display;
     engine::Node& m_hint;

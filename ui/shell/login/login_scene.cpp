@@ -23,17 +23,18 @@ void ShowNotice(const std::string& text) {
 
 }  // namespace
 
+// The parts of the screen. Only the form is needed; a part whose widgets the layout lacks is left out.
 struct LoginScene::View {
-    View(LoginScene& scene, engine::Node& layout)
-        : form(scene, layout, scene.m_saved),
-          list(layout, scene.m_saved, form),
+    View(LoginScene& scene, const engine::Layout& layout, std::unique_ptr<LoginForm> loginForm)
+        : form(std::move(loginForm)),
+          list(AccountList::Bind(layout, scene.m_saved, *form)),
           progress(scene, layout),
-          verifyCode(layout, RefreshVerifyCode, [&scene] { scene.SendYanzheng(); }) {}
+          verifyCode(VerifyCodePanel::Bind(layout, RefreshVerifyCode, [&scene] { scene.SendYanzheng(); })) {}
 
-    LoginForm form;
-    AccountList list;
+    std::unique_ptr<LoginForm> form;  // Never null.
+    std::unique_ptr<AccountList> list;
     ProgressPanel progress;
-    VerifyCodePanel verifyCode;
+    std::unique_ptr<VerifyCodePanel> verifyCode;
 };
 
 LoginScene::LoginScene() = default;
@@ -49,13 +50,18 @@ void LoginScene::OnEnter() {
     BaseScene::OnEnter();
     engine::KeyDispatcher::Shared().Add(this);
     getUILayer()->AddLayout(shell::kBackgroundLayout);
-    engine::Node* layout = getUILayer()->AddLayout("Login_1.ExportJson");
+    const engine::Layout layout = getUILayer()->AddLayout("Login_1.ExportJson");
     if (!layout) return;
 
     ReloadLumoData();
-    m_view = std::make_unique<View>(*this, *layout);
-    m_view->form.ShowUserKeyBoard(true);
-    layout->FindByName("login_btn")->Taps().release = [this] { IsBusy() ? CancelLogin() : Login(); };
+    std::unique_ptr<LoginForm> form = LoginForm::Bind(*this, layout, m_saved);
+    // Without its form the screen is as without its layout.
+    if (!form) return layout.Root()->RemoveFromParent();
+    m_view = std::make_unique<View>(*this, layout, std::move(form));
+    m_view->form->ShowUserKeyBoard(true);
+    if (engine::Node* button = layout.Find("login_btn")) {
+        button->Taps().release = [this] { IsBusy() ? CancelLogin() : Login(); };
+    }
 }
 
 void LoginScene::OnTransitionFinished() {
@@ -67,7 +73,7 @@ void LoginScene::OnTransitionFinished() {
     shell::Settings().setLanchFromHall(fromHall);
     if (fromHall) {
         LoginFromHall();
-    } else if (firstLogin && m_view->form.Entered().autoLogin) {
+    } else if (firstLogin && m_view->form->Entered().autoLogin) {
         Login();
     }
 }
@@ -96,8 +102,8 @@ void LoginScene::LoginFromHall() {
         return;
     }
     const std::string account = std::to_string(m_hallAccount);
-    m_view->form.SetAccount(account);
-    m_view->form.SetPassword("");
+    m_view->form->SetAccount(account);
+    m_view->form->SetPassword("");
     SendLogin(account, "", LxGame::kLoginRememberPassword);
 }
 
@@ -105,7 +111,7 @@ void LoginScene::Login() {
     PlayClickSound();
     if (m_hallAccount != 0 || !shell::CheckNetwork()) return;
 
-    const LoginEntry entered = m_view->form.Entered();
+    const LoginEntry entered = m_view->form->Entered();
     if (entered.account.empty()) return ShowNotice("请输入正确的Lumo号码");
     if (entered.password.empty()) return ShowNotice("请输入Lumo密码");
     ReloadLumoData();
@@ -134,13 +140,13 @@ void LoginScene::ReturnToInput() {
 }
 
 void LoginScene::ShowLoginLoading(bool show) {
-    show ? m_view->progress.Show(m_view->form.Entered().account) : m_view->progress.Hide();
+    show ? m_view->progress.Show(m_view->form->Entered().account) : m_view->progress.Hide();
 }
 
 void LoginScene::ShowLoginVerifyCode(bool show, bool loading, engine::Image* picture) {
-    show ? m_view->verifyCode.Show(picture) : m_view->verifyCode.Hide();
+    if (m_view->verifyCode) show ? m_view->verifyCode->Show(picture) : m_view->verifyCode->Hide();
     ShowLoginLoading(loading);
-    m_view->form.ShowUserKeyBoard(!show && !loading);
+    m_view->form->ShowUserKeyBoard(!show && !loading);
 }
 
 void LoginScene::CancelLogin() {
@@ -192,7 +198,7 @@ void LoginScene::EnterLobby() {
 }
 
 void LoginScene::SaveLumoData() {
-    LoginEntry entry = m_view->form.Entered();
+    LoginEntry entry = m_view->form->Entered();
     if (m_hallAccount != 0) entry.remember = entry.autoLogin = false;
     ReloadLumoData();
     m_saved.PutFirst(entry);
@@ -212,15 +218,15 @@ void LoginScene::FetchVerifyCode(const std::string& address) {
     engine::HttpClient::Shared().Send(this, {.url = address, .tag = "GET verifyPic"}, show);
 }
 
-// Without a picture the progress stays, and with it the button that cancels.
+// Without a picture, or without the panel that shows it, the progress stays, and with it the button that cancels.
 void LoginScene::OfferCode(engine::Image* picture) {
-    if (picture) ShowLoginVerifyCode(/*show=*/true, /*loading=*/false, picture);
+    if (picture && m_view->verifyCode) ShowLoginVerifyCode(/*show=*/true, /*loading=*/false, picture);
 }
 
 void LoginScene::SendYanzheng() {
     PlayClickSound();
     AwaitAnswer();
-    shell::Logic().SendVerifyCode(m_view->verifyCode.Code().c_str());
+    shell::Logic().SendVerifyCode(m_view->verifyCode->Code().c_str());
 }
 
 void LoginScene::RefreshVerifyCode() {
@@ -229,8 +235,8 @@ void LoginScene::RefreshVerifyCode() {
 }
 
 bool LoginScene::OnBackKey() {
-    if (m_view && m_view->list.IsOpen()) {
-        m_view->list.ShowListView();
+    if (m_view && m_view->list && m_view->list->IsOpen()) {
+        m_view->list->ShowListView();
     } else if (IsBusy()) {
         CancelLogin();
     } else {
