@@ -84,7 +84,7 @@ void SettingPopLayer::AddBackground() {
     auto* right = m_panel->AddNew<Sprite>(left->GetFrame());
     right->SetFlippedX(true);
     right->PlaceAt({left->Width(), 0}, kBottomLeft);
-    AddPaperFrame(*m_panel, kPaperTopLeft, kPaperColumns, kPaperRows);
+    AddPaperFrame(*m_panel, kPaperTopLeft, kPaperColumns, kPaperRows, std::nullopt, PaperTopRow::Mirrored);
 }
 
 void SettingPopLayer::AddVolumeRow(const Node& caption, int volume, std::function<void(float)> onChange) {

@@ -74,10 +74,9 @@ void CBaseProtocolHandlerImp::SendPackage(std::span<const uint8_t> body, uint32_
 
     const std::span<const uint8_t> packet = EncodeOuterPacket(head, body, m_identity.sessionKey, m_sendBuffer);
     if (packet.empty()) return log->OutputErrLog("A body of %zu bytes does not fit a packet", body.size());
-    g_packetSequence = head.sequence;  // a packet too large to build leaves no gap in the peer's count
-    if (m_connection->SendData(packet) == SendResult::Accepted && item.messageId != 0) {
-        BeginMonitoring(item, packet.size());
-    }
+    if (m_connection->SendData(packet) != SendResult::Accepted) return;
+    g_packetSequence = head.sequence;  // a packet that never reaches the peer leaves no gap in its count
+    if (item.messageId != 0) BeginMonitoring(item, packet.size());
 }
 
 void CBaseProtocolHandlerImp::BeginMonitoring(const MonitorItem& item, size_t packetLength) const {

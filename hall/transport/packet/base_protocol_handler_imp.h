@@ -10,7 +10,7 @@
 
 namespace LxGame {
 
-// The sequence of the last packet that any link handed to its connection.
+// The sequence of the last packet that any link's connection accepted.
 inline uint32_t g_packetSequence = 0;
 
 class CBaseProtocolHandlerImp final : public CLinkBase {

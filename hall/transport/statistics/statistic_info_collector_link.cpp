@@ -52,15 +52,15 @@ void CStatisticInfoCollector::SendOrConnect() {
     }
 }
 
-// A drawn address is kept for good. Until the game's file has lists, it is read again at each attempt, so that lists
-// which arrive later are still used.
+// A drawn address that can be used is kept for good. Until then the game's file is read again at each attempt, so that
+// lists which arrive later are still used.
 BillAddress CStatisticInfoCollector::GetBillAdress() {
     if (m_billAddress) return *m_billAddress;
     const std::optional<BillAddress> drawn = DrawBillAddress(GetNoxHallInstance()->GetGameID());
     BillAddress address = drawn.value_or(BillAddress{});
     if (address.ip == 0) address.ip = DefaultBillHost();
     if (address.port == 0) address.port = DefaultBillPort();
-    if (drawn) m_billAddress = address;
+    if (drawn && address.ip != 0) m_billAddress = address;
     return address;
 }
 

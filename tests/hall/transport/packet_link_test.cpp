@@ -1,5 +1,6 @@
 #include <random>
 
+#include "common/byte_reader.h"
 #include "common/strings.h"
 #include "common/tea.h"
 #include "hall/api/nox_hall.h"
@@ -130,6 +131,33 @@ TEST_F(PacketLinkTest, TheLargestPacketGoesOutAndALargerOneDoesNotUseASequenceNu
     const std::string packet = ReceiveFrame();
     EXPECT_EQ(packet.substr(0, 8), Hex("7fff 0000 00000001"));
     EXPECT_TRUE(packet.substr(16) == std::string(32751, 'y'));
+}
+
+// A peer that reads nothing makes the connection drop whole packets; those take no number either.
+TEST_F(PacketLinkTest, APacketThatTheConnectionDropsDoesNotUseASequenceNumber) {
+    link.SetProtocolHeadField(1);
+    const std::string body(30000, 'x');
+    for (uint32_t calls = 0; calls < 1000 && g_packetSequence == calls; ++calls) {
+        link.SendPackage(AsBytes(body), kSendPlain, false);
+    }
+    const uint32_t kept = g_packetSequence;
+    ASSERT_LT(kept, 1000u);
+
+    std::string stream;
+    ASSERT_TRUE(PumpUntil([&] {
+        stream += peer.ReceiveWaiting();
+        link.SendPackage(AsBytes("end"), kSendPlain, false);
+        return g_packetSequence > kept;
+    }));
+    stream += peer.Receive(kept * (16 + body.size()) + 16 + 3 - stream.size());
+    uint32_t expected = 1;
+    for (common::ByteReader frames(AsBytes(stream)); frames.Remaining() > 0; ++expected) {
+        const uint16_t length = frames.U16();
+        frames.Skip(2);
+        ASSERT_EQ(frames.U32(), expected);
+        frames.Skip(length - 8);
+    }
+    EXPECT_EQ(expected, kept + 2);
 }
 
 TEST_F(PacketLinkTest, OnlyARequestThatWentOutIsMonitored) {

@@ -206,6 +206,15 @@ TEST_F(StatisticsTest, UntilAListArrivesTheDefaultHostIsLookedUpOnce) {
     EXPECT_TRUE(listed.Accept());
 }
 
+TEST_F(StatisticsTest, ADrawnServerThatLeftNoAddressIsDrawnAgain) {
+    const test::ScopedSettings settings({.statisticsHost = ""});
+    WriteGameXml(std::to_string(peer.Port()), "not an address");
+    collector.StartSendReportInfo();
+    WriteGameXml(peer.Port());
+    collector.StartSendReportInfo();
+    EXPECT_TRUE(peer.Accept());
+}
+
 TEST_F(StatisticsTest, TheLifeCycleBuildsItsRecords) {
     GetNoxHallInstance()->SetChannelID(2005);
     g_unNetworkTypeISP = 2;

@@ -36,13 +36,13 @@ std::optional<engine::HttpRequest> MakeFeedbackPost(const std::string& typed) {
     const std::optional<uint32_t> account = LastAccount();
     if (!account) return std::nullopt;
 
-    // The title and its platform line take the model cut short; the info field takes it whole.
+    // Only the title takes the model cut short; the platform line and the info field take it whole.
     const std::string device = Utils::getDiviceName();
     const std::string model(common::CutUtf8ToBytes(device, kMaxModelBytes));
     const std::string title = Format("%d_%s_%s", kGameId, model.c_str(), Utils::getGameVersion());
     const std::string text =
         Format("Lumo:%u\nContent:\n%s\nGameVersion:%s\nPlatform:%s\nGameID:%d\ngameChannel:%d\n", *account,
-               typed.c_str(), Utils::getGameVersion(), model.c_str(), kGameId, Utils::getGameChannel());
+               typed.c_str(), Utils::getGameVersion(), device.c_str(), kGameId, Utils::getGameChannel());
     return engine::HttpRequest{.method = engine::HttpMethod::Post,
                                .url = "http://" + common::GetSettings().supportHost + "/cgi-bin/addpost",
                                .body = EncodeForm({{"json", "1"},

@@ -145,7 +145,7 @@ TEST_F(Help, TheWholeTextIsPostedAndKeptUntilItHasArrived) {
     EXPECT_EQ(Find<TextField>()->Opacity(), kOpaque);
 }
 
-TEST_F(Help, ALongDeviceModelIsCutInTheTitleAndSentWholeAsTheInfo) {
+TEST_F(Help, ALongDeviceModelIsCutInTheTitleAndSentWholeElsewhere) {
     const jni::Class system = jni::Class::Find("java/lang/System");
     constexpr const char* kSetProperty = "setProperty";
     constexpr const char* kSignature = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
@@ -159,6 +159,7 @@ TEST_F(Help, ALongDeviceModelIsCutInTheTitleAndSentWholeAsTheInfo) {
 
     ASSERT_EQ(fields.size(), 8);
     EXPECT_EQ(fields[4], "title=242_" + std::string(95, 'M') + "型_1.0.1") << "a whole character within 99 bytes";
+    EXPECT_THAT(fields[5], testing::HasSubstr("\nPlatform:" + model + " desktop\n"));
     EXPECT_EQ(fields[6], "info=" + model + " desktop");
 }
 

@@ -90,6 +90,19 @@ TEST_F(SettingsPanel, ItSlidesAwayOnATapOutsideTheBackKeyOrASecondRequest) {
     }
 }
 
+// Unlike the breakdown's paper, this one shows its top row's inner pieces mirrored, not turned.
+TEST_F(SettingsPanel, ThePapersTopRowIsMirrored) {
+    Open();
+    int pieces = 0;
+    for (const auto& child : FindPicture("pop_paper_buttom_seg.png")->Parent()->Children()) {
+        const auto* piece = dynamic_cast<const engine::Sprite*>(child.Get());
+        if (!piece || piece->PictureName() != "pop_paper_buttom_seg.png") continue;
+        EXPECT_EQ(piece->Rotation(), 0) << piece->WorldBox().y;
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, 4) << "two inner columns, at the top and at the bottom";
+}
+
 TEST_F(SettingsPanel, InTheLobbyItStaysAndHandsOverToTheCardBackChooser) {
     Find<SettingPopLayer>()->SetInTable(false);
     Open();
