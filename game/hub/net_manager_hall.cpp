@@ -129,6 +129,7 @@ void VADNetManager::OnGetGamePrivateCfgInfo() {
 }
 
 void VADNetManager::ParserUpdateInfo() {
+    if (!LxGame::HasSaveDirectory()) return;
     GameInfoXMLParser::parserWithFile(LxGame::SaveFilePath(std::to_string(kGameId) + ".xml"));
 }
 

@@ -86,6 +86,7 @@ std::size_t UTF_8ToUnicode_Ex(std::wstring& out, const char* text, std::size_t l
 }
 
 void UTF_8ToUnicode(wchar_t& out, const char* sequence) {
+    if (!sequence) return;
     out = (sequence[0] & 0x0F) << 12 | (sequence[1] & 0x3F) << 6 | (sequence[2] & 0x3F);
 }
 

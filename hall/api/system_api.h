@@ -90,5 +90,8 @@ std::string SystemText(void (ISystemAPI::*question)(char*, unsigned));
 
 // "<save directory>/<fileName>".
 std::string SaveFilePath(const std::string& fileName);
+// Whether the host names a save directory. Without one, SaveFilePath would lead to the root of the file system, so
+// no file is read from there or made there: each is taken as missing, or as one that cannot be created.
+bool HasSaveDirectory();
 
 }  // namespace LxGame

@@ -25,6 +25,7 @@ void StoreRoom(const LxGame::_tagSceneOnlineNodeEx& room) {
 }  // namespace
 
 void LoadSceneTree() {
+    if (!LxGame::HasSaveDirectory()) return;
     const auto file = common::ReadWholeFile(LxGame::SaveFilePath(LxGame::SceneTreeFileName(kGameId)));
     const auto tree = file ? LxGame::SceneTree::Parse(*file) : std::nullopt;
     if (!tree) return;

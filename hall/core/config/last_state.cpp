@@ -14,7 +14,7 @@ constexpr std::size_t kMaxNumberLength = 31;
 }  // namespace
 
 void LastGameState::Load() {
-    m_document = OpenXml(SaveFilePath(kLastStateFile));
+    m_document = OpenSavedXml(kLastStateFile);
     if (!m_document) m_document = OpenXml(kLastStateAsset);
     // `Set` moves an element to the end, so each one is looked for from the top.
     for (std::size_t field = 0; field < kFieldCount; ++field) {
@@ -25,7 +25,7 @@ void LastGameState::Load() {
 }
 
 void LastGameState::Save() const {
-    if (m_document) m_document->Save(SaveFilePath(kLastStateFile).c_str());
+    if (m_document && HasSaveDirectory()) m_document->Save(SaveFilePath(kLastStateFile).c_str());
 }
 
 void LastGameState::Set(Field field, int16_t value) {

@@ -14,7 +14,7 @@ public:
 
     // From the save directory, else from the package's template.
     void Load();
-    // Does nothing unless `Load` found a document.
+    // Does nothing unless `Load` found a document and there is a save directory.
     void Save() const;
     void Close() { m_document.reset(); }
 

@@ -73,7 +73,7 @@ _MissonInfo ReadMission(ITinyXMLParser& xml) {
 }  // namespace
 
 std::optional<_MissonInfo> ReadMissionConfig(int channelId) {
-    const XmlParserPtr xml = OpenXml(SaveFilePath(kMissionFile));
+    const XmlParserPtr xml = OpenSavedXml(kMissionFile);
     if (!xml) return std::nullopt;
     if (!FindMission(*xml, "SpecialMisson", channelId) && !FindMission(*xml, "GeneralMisson", std::nullopt)) {
         return std::nullopt;

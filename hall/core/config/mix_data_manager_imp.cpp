@@ -45,9 +45,9 @@ bool CMixDataManagerImp::Initialize() {
     proxy->AddListener<IGameHallProtocolManagerEvent>(this);
 
     ReadMainServers();
-    if (!ReadProxyAddresses(SaveFilePath(GameXmlFileName(m_gameId)))) {
+    if (!ReadProxyAddresses(OpenSavedXml(GameXmlFileName(m_gameId)))) {
         m_proxies = BookFromSettings();
-        ReadProxyAddresses(kHallConfigAsset);
+        ReadProxyAddresses(OpenXml(kHallConfigAsset));
     }
     m_state.Load();
     return true;
@@ -62,11 +62,11 @@ void CMixDataManagerImp::Unitialize() {
 }
 
 void CMixDataManagerImp::ReadMainServers() {
+    if (!HasSaveDirectory()) return;
     if (auto list = ReadMainServerList(SaveFilePath(kServerListFile))) m_mainServers = std::move(*list);
 }
 
-bool CMixDataManagerImp::ReadProxyAddresses(const std::string& fileName) {
-    const XmlParserPtr xml = OpenXml(fileName);
+bool CMixDataManagerImp::ReadProxyAddresses(const XmlParserPtr& xml) {
     auto config = xml ? ReadVarroConfig(*xml) : std::nullopt;
     if (!config) return false;
     m_proxies = std::move(config->proxies);
@@ -125,7 +125,7 @@ std::optional<_tagSceneOnlineNode> CMixDataManagerImp::GetSceneNodeAt(int index)
 }
 
 void CMixDataManagerImp::PrepareSceneTreeData() {
-    const XmlParserPtr xml = OpenXml(SaveFilePath(GameXmlFileName(m_gameId)));
+    const XmlParserPtr xml = OpenSavedXml(GameXmlFileName(m_gameId));
     if (!xml) return;
     RunVersionGate(*xml);
     const std::string treeFile = SceneTreeFileName(m_gameId);

@@ -54,7 +54,7 @@ public:
 
 private:
     void ReadMainServers();
-    bool ReadProxyAddresses(const std::string& fileName);
+    bool ReadProxyAddresses(const XmlParserPtr& xml);
     void RunVersionGate(ITinyXMLParser& gameXml);
 
     int16_t m_gameId = 0;

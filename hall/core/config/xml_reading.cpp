@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "hall/api/file_mgr.h"
+#include "hall/api/system_api.h"
 
 namespace LxGame {
 
@@ -14,6 +15,10 @@ XmlParserPtr OpenXml(const std::string& fileName) {
     XmlParserPtr xml(CreateXMLParser());
     if (!xml->Load(static_cast<const void*>(text->c_str()))) return nullptr;
     return xml;
+}
+
+XmlParserPtr OpenSavedXml(const std::string& fileName) {
+    return HasSaveDirectory() ? OpenXml(SaveFilePath(fileName)) : nullptr;
 }
 
 bool EnterElem(ITinyXMLParser& xml, const char* name) {

@@ -10,6 +10,8 @@ namespace LxGame {
 
 // Through the file manager, so from the device or the package. Null when the file is missing or does not parse.
 XmlParserPtr OpenXml(const std::string& fileName);
+// A file of the save directory, as OpenXml; null too when there is no save directory.
+XmlParserPtr OpenSavedXml(const std::string& fileName);
 
 // Finds the next element of that name and steps into it.
 bool EnterElem(ITinyXMLParser& xml, const char* name);

@@ -11,7 +11,7 @@ namespace {
 constexpr char kLocalSettingsRoot[] = "Settings";
 
 int ReadInt(const std::string& file, const char* root, const char* element, const char* attribute, int defaultValue) {
-    if (!element || !attribute) return defaultValue;
+    if (!element || !attribute || !HasSaveDirectory()) return defaultValue;
     const XmlParserPtr xml(CreateXMLParser());
     if (!xml->Load(SaveFilePath(file).c_str()) || !EnterElem(*xml, root) || !xml->FindElem(element)) {
         return defaultValue;
@@ -35,7 +35,7 @@ int CLocalSetting::GetInt(const char* section, const char* key, int defaultValue
 }
 
 bool CLocalSetting::SetInt(const char* section, const char* key, int value) {
-    if (!section || !key) return false;
+    if (!section || !key || !HasSaveDirectory()) return false;
     const std::string path = SaveFilePath(kLocalSettingsFile);
     const XmlParserPtr xml(CreateXMLParser());
     if (!xml->Load(path.c_str()) || !EnterElem(*xml, kLocalSettingsRoot)) return false;

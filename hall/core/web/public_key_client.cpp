@@ -6,7 +6,10 @@
 DownloadPubKey::DownloadPubKey(DownloadPublicKeyObserver& observer)
     : m_observer(observer), m_key{LxGame::SaveFilePath("pubkey.key")} {}
 
+// Without a save directory the key and its temporary file would go to the root of the file system. Nothing is done
+// with the key once it is there, so it is not fetched at all.
 bool DownloadPubKey::RequestPubKeyCgi() {
+    if (!LxGame::HasSaveDirectory()) return false;
     const auto url = UrlOf("/safelogin/pubkey.key");
     return url && Download(*url, m_key.path);
 }

@@ -28,10 +28,6 @@ static_assert(sizeof(FileHeader) == 12);
 
 using Records = std::vector<_tagAuthRemeberInfo>;
 
-bool HasSaveDirectory() {
-    return !SystemText(&ISystemAPI::GetSaveFilePath).empty();
-}
-
 // Without the right key the accounts stay listed, but each has to give its password again.
 void Unseal(Records& records, uint32_t keyFingerprint) {
     const auto key = CredentialKey::Load(SaveFilePath(kKeyFile));

@@ -40,7 +40,7 @@ bool CNoxLoggerImpl::Initialize() {
 
 // Without a save directory the file's path would lead to the root of the file system, so no file is made.
 std::unique_ptr<NTMLog> CNoxLoggerImpl::OpenLogFile() {
-    if (SystemText(&ISystemAPI::GetSaveFilePath).empty()) return std::make_unique<NTMLog>();
+    if (!HasSaveDirectory()) return std::make_unique<NTMLog>();
     return std::make_unique<NTMLog>(SaveFilePath("noxhall[" + NTMLog::GetTime('-') + "].log").c_str());
 }
 

@@ -39,4 +39,8 @@ std::string SaveFilePath(const std::string& fileName) {
     return SystemText(&ISystemAPI::GetSaveFilePath) + "/" + fileName;
 }
 
+bool HasSaveDirectory() {
+    return !SystemText(&ISystemAPI::GetSaveFilePath).empty();
+}
+
 }  // namespace LxGame

@@ -106,7 +106,7 @@ void CMainSvrLinkStatistic::EnterInterrupt() {
 
 void CMainSvrLinkStatistic::LeaveInterrupt() {
     if (m_stretch.byInterrupt.count > 0) --m_stretch.byInterrupt.count;  // a report meanwhile has cleared it
-    CStatisticInfoStorage::ClearFile(DumpPath());
+    if (HasSaveDirectory()) CStatisticInfoStorage::ClearFile(DumpPath());
 }
 
 // The numbers that open both the dump and the report, in their order.
@@ -146,7 +146,7 @@ void CMainSvrLinkStatistic::Report(bool gameEnded) {
 }
 
 void CMainSvrLinkStatistic::WriteDump() {
-    if (!m_stretch.started) return;
+    if (!m_stretch.started || !HasSaveDirectory()) return;
     std::array<uint8_t, kMaxDumpSize> buffer;
     CEncodeHelper encoder(buffer);
     encoder.Encode(kDumpVersion);
@@ -158,6 +158,7 @@ void CMainSvrLinkStatistic::WriteDump() {
 }
 
 bool CMainSvrLinkStatistic::ReadDump() {
+    if (!HasSaveDirectory()) return false;
     const std::optional<common::Bytes> file = CStatisticInfoStorage::ReadAndClearFile(DumpPath());
     if (!file) return false;
     CDecodeHelper decoder(*file);

@@ -58,9 +58,10 @@ struct Installation {
     int gameVersion = 0;
 };
 
-// Stores the current installation and answers the one that was stored before.
+// Stores the current installation and answers the one that was stored before: none without a save directory.
 Installation ExchangeInstallation(Installation current) {
     constexpr const char* kSection = "GameAppInfo";
+    if (!HasSaveDirectory()) return {};
     const std::string path = SaveFilePath("GameAppInfo.ini");
     IConfigParser& ini = *GetConfigParserInstance();
     ini.Close();

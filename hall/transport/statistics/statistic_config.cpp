@@ -18,7 +18,7 @@ constexpr size_t kMaxListLength = 20;
 // A parser that stands inside the element at the end of the path; null when the file or the element is missing.
 XmlParserPtr OpenElement(int gameId, std::initializer_list<const char*> path) {
     XmlParserPtr xml(CreateXMLParser());
-    if (!xml->Load(SaveFilePath(common::Format("%d.xml", gameId)).c_str())) return nullptr;
+    if (!HasSaveDirectory() || !xml->Load(SaveFilePath(common::Format("%d.xml", gameId)).c_str())) return nullptr;
     for (const char* name : path) {
         if (!xml->FindElem(name) || !xml->IntoElem()) return nullptr;
     }

@@ -34,7 +34,7 @@ std::optional<common::Bytes> Decipher(common::ByteView file) {
 }  // namespace
 
 void CStatisticInfoStorage::WriteStatisticInfo(uint32_t uin, std::span<const tagReportBuffer> queue) {
-    if (queue.empty()) return;
+    if (queue.empty() || !HasSaveDirectory()) return;
     common::ByteWriter plain;
     plain.U32(uin).U32(queue.size());
     for (const tagReportBuffer& record : queue) plain.U32(record.data.size()).Put(record.data);
@@ -45,6 +45,7 @@ void CStatisticInfoStorage::WriteStatisticInfo(uint32_t uin, std::span<const tag
 }
 
 bool CStatisticInfoStorage::ReadStatisticInfo(uint32_t& uin, std::vector<tagReportBuffer>& queue) {
+    if (!HasSaveDirectory()) return false;
     const std::optional<common::Bytes> file = ReadAndClearFile(SaveFilePath(kFileName));
     const std::optional<common::Bytes> plain = file ? Decipher(*file) : std::nullopt;
     if (!plain) return false;

@@ -13,7 +13,7 @@ namespace LxGame {
 
 class CStatisticInfoStorage {
 public:
-    // An empty queue writes nothing.
+    // An empty queue writes nothing, and neither reads or writes without a save directory.
     static void WriteStatisticInfo(uint32_t uin, std::span<const tagReportBuffer> queue);
     // Appends the file's records and empties the file. One that cannot be used changes neither argument.
     static bool ReadStatisticInfo(uint32_t& uin, std::vector<tagReportBuffer>& queue);

@@ -39,6 +39,8 @@ void CConfig::setImei(const std::string& id) {
 void CConfig::loadConfig() {
     const std::lock_guard lock(m_lock);
     m_store.entries.clear();
+    m_fileUnread = false;
+    if (!HasFile()) return;
     const std::string path = FilePath();
     const std::optional<common::Bytes> file = common::ReadWholeFile(path);
     m_fileUnread = !file && ::access(path.c_str(), F_OK) == 0;
@@ -98,7 +100,7 @@ bool CConfig::Restore(common::ByteView file) {
 
 // A change that cannot be written stays in memory, and goes out with the next save that succeeds.
 void CConfig::SaveToFile() {
-    if (m_fileUnread) return;
+    if (m_fileUnread || !HasFile()) return;
     const std::string cipher = LSCrypt::Encipher(m_store.SerializeToDataL(), GetCryptKey());
     common::ByteWriter file(common::ByteOrder::Little);
     file.U32(kFileVersion).U32(static_cast<uint32_t>(cipher.size())).Text(cipher);

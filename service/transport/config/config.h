@@ -35,6 +35,9 @@ public:
     void DumpAll() const {}
 
 private:
+    // Without a root path the file would be at the root of the file system. The store then lives in memory only,
+    // as when its file cannot be created.
+    bool HasFile() const { return !m_rootPath.empty(); }
     std::string FilePath() const;
     bool Restore(common::ByteView file);
     void SaveToFile();

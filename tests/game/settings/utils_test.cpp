@@ -28,6 +28,8 @@ TEST(GbkText, HonoursLengthsAndNullArguments) {
     wchar_t code = 0;
     UTF_8ToUnicode(code, "啊");
     EXPECT_EQ(code, L'啊');
+    UTF_8ToUnicode(code, nullptr);
+    EXPECT_EQ(code, L'啊');
 }
 
 TEST(SpriteRect, FollowsTheAnchorAndIgnoresScale) {

@@ -26,7 +26,7 @@ std::string LocalCopyOf(StuffId id) {
 }
 
 void Store(const std::string& fileName, common::ByteView data) {
-    if (data.empty() || common::WriteFileAtomically(SaveFilePath(fileName), data)) return;
+    if (data.empty() || !HasSaveDirectory() || common::WriteFileAtomically(SaveFilePath(fileName), data)) return;
     GetNoxLoggerInstance()->OutputErrLog("Cannot write %s", fileName.c_str());
 }
 
@@ -56,7 +56,7 @@ const IChildStuffProtocol* CStuffProtocolAdapterImp::GetStuffAt(int index) const
 StuffHash CStuffProtocolAdapterImp::GetStuffHash(StuffId id) const {
     StuffHash hash{};
     const std::string fileName = LocalCopyOf(id);
-    if (!fileName.empty()) GetFileHash(SaveFilePath(fileName).c_str(), hash.data());
+    if (!fileName.empty() && HasSaveDirectory()) GetFileHash(SaveFilePath(fileName).c_str(), hash.data());
     return hash;
 }
 

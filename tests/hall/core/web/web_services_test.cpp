@@ -227,6 +227,11 @@ TEST_F(WebClientTest, AFailedKeyDownloadKeepsTheOldKey) {
     EXPECT_EQ(saveDir.Read("pubkey.key"), "key");
 }
 
+TEST_F(WebClientTest, WithoutASaveDirectoryNoKeyIsFetched) {
+    device.saveDir = "";
+    EXPECT_FALSE(DownloadPubKey(*this).RequestPubKeyCgi());
+}
+
 class MonitorStartTest : public test::JvmTest, public test::HallServices {
 protected:
     ~MonitorStartTest() override {
