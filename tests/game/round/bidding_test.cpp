@@ -40,7 +40,7 @@ TEST_F(Bidding, ActsThatTheServerMadeForTheLocalSeatAreAppliedAndNotSent) {
 TEST_F(Bidding, AnActFromTheServerShowsItsTip) {
     const struct {
         int mainId, act;
-        const char* tip;  // none for no tip at all
+        const char* tip;  // null for no tip at all
     } kCases[] = {
         {101, 0, "ShowCallRet 3 0 1"}, {101, 1, "ShowCallRet 3 1 1"},
         {101, 3, "ShowCallRet 3 0 1"}, {102, 0, "ShowRobRet 3 0 1"},
