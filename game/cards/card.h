@@ -52,6 +52,12 @@ constexpr bool IsValidCard(int suit, int face) {
     return suit >= kSuitSpade && suit <= kSuitDiamond && face >= kFaceAce && face <= kFaceKing;
 }
 
+// Whether a byte is a card, or a blank, of the coding above: neither a suit above diamonds nor a face that its suit
+// lacks makes one.
+constexpr bool IsCardCode(CardByte code) {
+    return SuitOf(code) <= kSuitDiamond && IsValidCard(SuitOf(code), FaceOf(code));
+}
+
 constexpr int LevelOfFace(int face) {
     switch (face) {
         case kFaceBlank: return 0;

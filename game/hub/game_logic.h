@@ -58,11 +58,7 @@ inline constexpr int kTypedChatLine = -1;  // the phrase index of a line without
 
 class IGameLogic {
 public:
-    virtual void Initialize() = 0;
-    virtual void Finalize() = 0;
-    virtual void OnPause() = 0;
-    virtual void OnResume() = 0;
-
+    // The slot order is fixed: a new operation goes at the end.
     virtual CEvtProcesser* GetEvtProcesser() = 0;
     virtual CClock* GetClock() = 0;
     virtual CSoundMgr* GetSoundMgr() = 0;
@@ -97,37 +93,40 @@ public:
     virtual Chair GetChairPreTurn(Chair chair) = 0;
     virtual Chair GetChairNextTurn(Chair chair) = 0;
 
+    virtual void OnPause() = 0;
+    virtual void OnResume() = 0;
+    virtual void Initialize() = 0;
+    virtual void Finalize() = 0;
+
     // The account number is decimal text; the flags are those of the hall's login.
     virtual void Login(const char* account, const char* password, unsigned flags) = 0;
     virtual void LoginOut() = 0;
+    // The local deal animation is over.
+    virtual void DealEnd() = 0;
     virtual void CancelLogin() = 0;
     virtual void SendVerifyCode(const char* code) = 0;
     virtual void RefreshVerifyCode() = 0;
-    virtual void ReportStatisticInfo(tagStatisticInfo* info) = 0;
-
     virtual void RequsetEnterGame(int sceneId) = 0;
     virtual void RequestExitGame() = 0;
+    virtual void ReportStatisticInfo(tagStatisticInfo* info) = 0;
     virtual void SetGameReady() = 0;
     virtual void StartGame() = 0;
-    virtual void DoChangeTable() = 0;
-    virtual void ChangeTableRequest() = 0;
+    virtual void TrusteeRequest() = 0;
+    virtual void TrusteeCancelRequesr() = 0;
     virtual void RecommandJumpRequest() = 0;
     virtual void RecommandJumpCancelRequest() = 0;
     virtual void RecommandJumpActAccept() = 0;
     virtual void RecommandJumpActClose() = 0;
-
-    // The local deal animation is over.
-    virtual void DealEnd() = 0;
-    virtual void CallRequest(bool call) = 0;
-    virtual void RobRequest(bool rob) = 0;
-    virtual void RiseRequest(bool rise) = 0;
     virtual void MingpaiRequest() = 0;
-    // `button` is a PlayButton.
-    virtual void GiveCard(int button) = 0;
-    virtual void TrusteeRequest() = 0;
-    virtual void TrusteeCancelRequesr() = 0;
+    virtual void ChangeTableRequest() = 0;
+    virtual void DoChangeTable() = 0;
     // Says a stock phrase or a typed line. The text is GBK.
     virtual void SendSoundRequest(int phraseIndex, std::string_view text) = 0;
+    virtual void CallRequest(bool call) = 0;
+    // `button` is a PlayButton.
+    virtual void GiveCard(int button) = 0;
+    virtual void RiseRequest(bool rise) = 0;
+    virtual void RobRequest(bool rob) = 0;
 
     // The order service knows the goods by their index: the three values in between are not used.
     virtual void RequestBuy(int goodsIndex, float price, bool flag, unsigned count, uint32_t uin) = 0;

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kStartFailedText = "对不起开始游戏失败请换到其他房间游戏";
 
 bool Fits(const STRUCT_CARD_SET& cards) {
-    return cards.count <= kMaxHandCards;
+    return cards.count <= kMaxHandCards && AreCards(cards.Cards());
 }
 
 // At most the first four records count.
@@ -73,7 +73,7 @@ bool CTableSync::OnGameInfo(const GameMessage& message) {
 }
 
 bool CTableSync::SetStatus(const STRUCT_GAMESTATUS_COMM& status) {
-    if (!Fits(status.bottomCards)) return false;
+    if (!Fits(status.bottomCards) || !AreCards({&status.turnedCard, 1})) return false;
     m_status->Common() = status;
     return true;
 }

@@ -24,11 +24,19 @@ public:
     bool Init(IGameLogic& logic) override;
     void Finalize() override;
 
+    // The slot order is fixed and runs on to InitLogicCtrl and FinalizeLogicCtrl. Each does nothing unless a
+    // controller says otherwise.
     void OnGameMessage(const GameMessage& /*message*/) override {}
     void OnTimeAlert(ViewChair /*view*/, ENM_CLOCK_EVENTID /*event*/) override {}
     void OnTimeOut(ViewChair /*view*/, ENM_CLOCK_EVENTID /*event*/) override {}
+    void OnGameStart() override {}
+    void OnPostGameEnd(int /*reason*/) override {}
+    void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* /*notice*/) override {}
     // The records hold the snapshot already; this restores the controller's buttons, tips and clock.
     virtual void OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME& /*snapshot*/) {}
+    void OnSettingChangePlaySound() override {}
+    void OnSettingChangePlayBGSound() override {}
+    void OnSettingChangeClockWise(const SwappedSeats& /*seats*/) override {}
 
 protected:
     virtual bool InitLogicCtrl(IGameLogic& /*logic*/) { return true; }

@@ -64,7 +64,8 @@ void CLogicCtrlCall::OnPlayerFinishCall(ViewChair view, ENM_CALL_ACT act, ActOri
     seat->acts.call = act;
     StopClock(view, ENM_CLOCK_EVENTID::Call);
     if (act == ENM_CALL_ACT::Call) m_status->callerChair = seat->chair;
-    DrawTip(view, *seat);
+    // Any act but a call shows as a refusal, even one that the records take for no act at all.
+    UI().ShowCallRet(view, act == ENM_CALL_ACT::Call, true);
 
     if (view == kLocalView) {
         ShowButtons(false);

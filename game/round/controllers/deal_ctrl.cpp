@@ -15,7 +15,7 @@ struct Deal {
 
 std::optional<Deal> ReadDeal(const GameMessage& message) {
     const auto head = message.As<TCMD_DEAL_SC_START>();
-    if (!head) return std::nullopt;
+    if (!head || !AreCards({&head->turnedCard, 1})) return std::nullopt;
     common::ByteReader cards(message.After<TCMD_DEAL_SC_START>());
     Deal deal{*head, ReadCards(cards, head->bottomCount), {}};
     for (Chair chair : kAllSeats) {

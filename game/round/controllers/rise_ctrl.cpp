@@ -73,7 +73,9 @@ void CLogicCtrlRise::OnPlayerFinishRise(ViewChair view, ENM_RISE_ACT act, ActOri
     STRUCT_PLAYERINFO_CLIENT* seat = m_seats->GetPlayerInfoByViewChair(view);
     if (!seat) return;
     seat->acts.rise = act;
-    if (HasTip(act)) DrawTip(view, act);
+    // A seat that had no choice shows nothing; any act but a doubling shows as a refusal, even one that the records
+    // take for no act at all.
+    if (act != ENM_RISE_ACT::NoChoice) UI().ShowRiseRet(view, act == ENM_RISE_ACT::Double, true);
 
     if (view == kLocalView) {
         UI().ShowRiseBtns(false);

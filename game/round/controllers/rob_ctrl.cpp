@@ -46,7 +46,8 @@ void CLogicCtrlRob::OnPlayerFinishRob(ViewChair view, ENM_ROB_ACT act, ActOrigin
     seat->acts.rob = act;
     const ViewChair earlierCandidate = m_seats->ViewOf(m_status->CandidateChair());
     if (act == ENM_ROB_ACT::Rob) m_status->CandidateChair() = seat->chair;
-    DrawTip(view, *seat);
+    // Any act but a rob shows as a refusal, even one that the records take for no act at all.
+    UI().ShowRobRet(view, act == ENM_ROB_ACT::Rob, true);
     StopClock(view, ENM_CLOCK_EVENTID::Rob);
 
     if (view == kLocalView) {

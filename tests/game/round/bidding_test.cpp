@@ -35,6 +35,39 @@ TEST_F(Bidding, ActsThatTheServerMadeForTheLocalSeatAreAppliedAndNotSent) {
     EXPECT_EQ(ui.Ring(), "");
 }
 
+// Only the act that says yes shows acceptance, and a doubling that was never allowed shows nothing; every other value,
+// 0 among them, shows the refusal.
+TEST_F(Bidding, AnActFromTheServerShowsItsTip) {
+    const struct {
+        int mainId, act;
+        const char* tip;  // null for no tip at all
+    } kCases[] = {
+        {101, 0, "ShowCallRet 3 0 1"}, {101, 1, "ShowCallRet 3 1 1"},
+        {101, 3, "ShowCallRet 3 0 1"}, {102, 0, "ShowRobRet 3 0 1"},
+        {102, 1, "ShowRobRet 3 1 1"},  {102, 2, "ShowRobRet 3 0 1"},
+        {103, 0, "ShowRiseRet 3 0 1"}, {103, 1, nullptr},
+        {103, 2, "ShowRiseRet 3 1 1"}, {103, 3, "ShowRiseRet 3 0 1"},
+    };
+    for (const auto& [mainId, act, tip] : kCases) {
+        SCOPED_TRACE(testing::Message() << mainId << " act " << act);
+        Deal();
+        Receive(101, 0, {3});
+        if (mainId >= 102) {
+            Receive(101, 1, {3, 1});
+            Receive(102, 0, {0});
+        }
+        if (mainId == 103) Receive(103, 0, {255, 255, 255, 255});
+        Forget();
+        Receive(mainId, 1, {1, act});
+        const Lines shown = ui.Take();
+        if (tip) {
+            EXPECT_THAT(shown, Contains(tip));
+        } else {
+            EXPECT_THAT(shown, Not(Contains(testing::StartsWith("ShowRiseRet"))));
+        }
+    }
+}
+
 TEST_F(Bidding, AnActWithoutATurnNoticeCountsOnlyForAPlayerWhoDroppedOut) {
     Deal();
     Forget();

@@ -45,12 +45,14 @@ TEST_F(CommBalance, HugeFactorsSaturate) {
     EXPECT_EQ(balance.GetBalanceRet().riseMult[1], INT_MAX);
 }
 
+// A negative operand counts exactly; only a result above the maximum is cut.
 TEST(MathOperation, AddsAndMultipliesUpToTheMaximum) {
     const struct {
         int32_t value, operation, operand, max, expected;
     } kCases[] = {
-        {5, 0, 3, 100, 8}, {99, 0, 3, 100, 100},   {5, 1, 3, 100, 15}, {34, 1, 3, 100, 100},
-        {5, 1, 0, 100, 0}, {5, 0, -3, INT_MAX, 2}, {5, 2, 3, 100, 5},  {INT_MAX, 0, 1, INT_MAX, INT_MAX},
+        {5, 0, 3, 100, 8},    {99, 0, 3, 100, 100},   {5, 1, 3, 100, 15}, {34, 1, 3, 100, 100},
+        {5, 1, 0, 100, 0},    {5, 0, -3, INT_MAX, 2}, {5, 2, 3, 100, 5},  {INT_MAX, 0, 1, INT_MAX, INT_MAX},
+        {5, 1, -2, 100, -10},
     };
     for (auto [value, operation, operand, max, expected] : kCases) {
         EXPECT_EQ(CToolFunc::CountMathOpr(value, {MathOperation{operation}, operand}, INT_MIN, max), operation < 2);

@@ -94,6 +94,15 @@ TEST_F(Playing, TrusteeModeTakesOverTheRunningTurnAndCanBeCancelled) {
     EXPECT_THAT(ui.Take(), IsSupersetOf({"ShowTrusteeRet 0 1", "ShowTrusteeRet 0 0"}));
 }
 
+// A play of no cards would tell the server and the table that the seat played a hand.
+TEST_F(Playing, TrusteeModeNeverLeadsWithAnEmptyHand) {
+    StartPlay(kMe);
+    Seat(kMe).handCards.InitCardSet();
+    Logic().TrusteeRequest();
+    EXPECT_THAT(Sent(), ElementsAre(Wire(54, 100, {1})));
+    EXPECT_EQ(Seat(kMe).acts.giveCard, ENM_GIVECARD_ACT::None);
+}
+
 TEST_F(Playing, ForAPlayerWhoDroppedOutOnlyTheServersActsCount) {
     StartPlay(kMe);
     Play("4");

@@ -1,15 +1,16 @@
 #include <random>
 
 #include "tests/game/round/table_test.h"
+#include "tests/support/log_capture.h"
 
 namespace test {
 namespace {
 
 class TableMessages : public TableTest {
 protected:
-    static std::string SeatRecord(int chair, int handCount) {
+    static std::string SeatRecord(int chair, int handCount, int firstCard = 0) {
         Body seat;
-        seat.Int(30000 + chair).Int(7, 2).Bytes({chair}).Zeros(45).Bytes({handCount}).Zeros(33);
+        seat.Int(30000 + chair).Int(7, 2).Bytes({chair}).Zeros(45).Bytes({handCount, firstCard}).Zeros(32);
         return std::string(common::AsText(seat.bytes));
     }
     static Body Seats(int64_t count) { return Body().Int(count).Zeros(16); }
@@ -82,6 +83,46 @@ TEST_F(TableMessages, MalformedOrUntimelyOnesChangeAndShowNothing) {
     }
 }
 
+// One such byte in a hand would empty the whole hand at its first sort or play.
+TEST_F(TableMessages, CardBytesThatAreNoCardsDropTheWholeMessageWithOneErrorLine) {
+    const auto status = [](size_t at, uint8_t code) {
+        std::string bytes = StatusBytes(6, 1, 255, 1);
+        bytes.at(at) = static_cast<char>(code);
+        return bytes;
+    };
+    const struct {
+        const char* where;
+        int mainId, subId;
+        Body body;
+    } kCases[] = {
+        {"turned card of the status", 52, 1, Body().Text(status(7, 0x5A))},
+        {"bottom card of the status", 52, 1, Body().Text(status(10, 0x53))},
+        {"hand of a seat record", 53, 0, Seats(1).Text(SeatRecord(3, 1, 0x60))},
+        {"bottom card of a snapshot", 54, 0, Body().Zeros(17).Text(status(10, 0x53)).Zeros(36)},
+        {"hand of a snapshot", 54, 0, Snapshot(6, 1, 255, 1).Zeros(34).Bytes({1, 1, 0x53})},
+        {"bottom card of a deal", 100, 0, Body{0, 0, 0, 0, 0, 0, 0, 0, 1}.Zeros(18).Bytes({0xF1})},
+        {"turned card of a deal", 100, 0, Body{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x5E}.Zeros(16)},
+        {"dealt card", 100, 0, Body{1, 0, 0, 0, 1, 0, 0, 0, 0}.Zeros(18).Bytes({0x53})},
+        {"shown card", 104, 0, {1, 1, 0x53}},
+        {"played card", 105, 1, Body{1, 2}.Zeros(16).Int(1).Bytes({1, 0x53})},
+        {"played spade with a joker's face", 105, 1, Body{1, 2}.Zeros(16).Int(1).Bytes({1, 0x1E})},
+        {"open hand", 107, 1, Body{1, 0, 0, 0, 0x53}},
+    };
+    Deal();
+    for (const auto& [where, mainId, subId, body] : kCases) {
+        SCOPED_TRACE(where);
+        Receive(52, 1, Body().Text(StatusBytes(6, 1, 255, 1)));
+        Forget();
+        const std::string before = Records();
+        const LogCapture log;
+        Receive(mainId, subId, body);
+        EXPECT_EQ(Records(), before);
+        EXPECT_THAT(ui.Take(), IsEmpty());
+        EXPECT_THAT(bus.Take(), IsEmpty());
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+}
+
 TEST_F(TableMessages, AHeadThatMisstatesTheLengthIsDropped) {
     for (const uint8_t length : {5, 7, 6}) {
         const uint8_t dealEnd[] = {100, 1, length, 0, 0, 0};
@@ -114,6 +155,7 @@ TEST_F(TableMessages, AFailedStartAndARecommendationOpenTheirBoxes) {
 // Mostly small bytes, so that many messages get past the first checks. The sanitizers watch the rest.
 TEST_F(TableMessages, NoSequenceOfMessagesOverfillsAHand) {
     constexpr int kMainIds[] = {52, 53, 54, 100, 101, 102, 103, 104, 105, 105, 105, 106, 107, 109};
+    const LogCapture strayCardLines;
     std::mt19937 random(4);
     for (int i = 0; i < 20000; ++i) {
         if (i % 50 == 0) StartPlay(static_cast<int>(random() % 4));
