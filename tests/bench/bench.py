@@ -79,21 +79,19 @@ class Visit:
         self.drag_music_knob(MUSIC_OFF, MUSIC_KNOB)
 
     def report_still_screen(self, figure):
-        """The whole process from the probe's frames, and by thread over the same seconds."""
+        """All threads, and then each kind, over the same seconds. A thread that ends meanwhile is left out."""
         since, before = time.monotonic(), self.product.thread_seconds()
         time.sleep(STILL_SECONDS)
         seconds, after = time.monotonic() - since, self.product.thread_seconds()
-        first, *_, last = frames = self.product.frames(since)
-        assert not any(frame.pixels for frame in frames), "the screen was not still"
-        report(f"{figure}, against one core", last.process_cpu - first.process_cpu, last.end - first.end, MS, 0.005)
-        for kind, threads, limit in (("main", "the main thread", 0.0015), ("sound", "the sound thread", None),
-                                     ("jvm", "the JVM's own threads", None)):
-            used = sum(spent - before.get(thread, (kind, 0))[1] for thread, (of, spent) in after.items() if of == kind)
-            if limit:
-                report(f"… of which {threads}", used, seconds, MS, limit)
-            else:
-                print_row(f"… of which {threads}", amount(used, MS), amount(seconds, MS), f"{used / seconds * 100:.2f} %", "",
-                          "")
+        assert not any(frame.pixels for frame in self.product.frames(since)), "the screen was not still"
+        used = {"main": 0.0, "sound": 0.0, "jvm": 0.0}
+        for thread, (kind, spent) in after.items():
+            used[kind] += spent - before.get(thread, (kind, 0.0))[1]
+        report(f"{figure}, against one core", sum(used.values()), seconds, MS, 0.005)
+        report("… of which the main thread", used["main"], seconds, MS, 0.0015)
+        for kind, threads in (("sound", "the sound thread"), ("jvm", "the JVM's own threads")):
+            print_row(f"… of which {threads}", amount(used[kind], MS), amount(seconds, MS),
+                      f"{used[kind] / seconds * 100:.2f} %", "", "")
 
     def drag_music_knob(self, start, end):
         """Opens the settings, drags the knob and closes them, then lets the screen come to rest again."""

@@ -51,8 +51,10 @@ jboolean RunFrame(JNIEnv* env, jclass owner) {
     const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
     const Seen seen = std::exchange(t_seen, {});
     const double end = Seconds(CLOCK_MONOTONIC);
-    std::fprintf(g_trace, "%f %f %f %f %d %d %f %f\n", start, end, cpu, Seconds(CLOCK_PROCESS_CPUTIME_ID), seen.idled,
-                 seen.pixels, seen.tapped, seen.sent);
+    // The process's clock sums those of all its threads, which costs a still frame more than the frame itself.
+    const double processCpu = seen.pixels > 0 ? Seconds(CLOCK_PROCESS_CPUTIME_ID) : kNever;
+    std::fprintf(g_trace, "%f %f %f %f %d %d %f %f\n", start, end, cpu, processCpu, seen.idled, seen.pixels,
+                 seen.tapped, seen.sent);
     if (seen.pixels > 0 || seen.tapped != kNever || end - g_written > kLongestUnwritten) {
         std::fflush(g_trace);
         g_written = end;

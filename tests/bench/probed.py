@@ -21,7 +21,7 @@ class Frame(NamedTuple):
     start: float
     end: float
     cpu: float
-    process_cpu: float
+    process_cpu: float  # taken only in frames with pixels, 0 in the others
     idled: float
     pixels: float
     tapped: float
