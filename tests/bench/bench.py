@@ -13,8 +13,10 @@ from probed import PROGRAMS, Baseline, Product
 
 FRAME_SECONDS = 1 / 60
 STARTS = 7
-STILL_SECONDS = 10
+STILL_SECONDS = 15
 WHOLE_REDRAWS = 7
+# The lobby's settings, and the knob of their music volume: where it starts, and off at the left end.
+SETTINGS, MUSIC_KNOB, MUSIC_OFF = (975, 33), (578, 152), (430, 152)
 # Until his first play the landlord is offered to show his cards, which shifts the other buttons.
 ROB, NO_DOUBLE, FIRST_PLAY = (630, 365), (455, 365), (885, 365)
 MS, US, MIB = ("ms", 1e-3), ("µs", 1e-6), ("MiB", 2**20)
@@ -71,11 +73,35 @@ class Visit:
 
     def measure_still_screen(self):
         time.sleep(2)
-        since = time.monotonic()
+        self.report_still_screen("a still screen")
+        self.drag_music_knob(MUSIC_KNOB, MUSIC_OFF)
+        self.report_still_screen("a still screen with the music off")
+        self.drag_music_knob(MUSIC_OFF, MUSIC_KNOB)
+
+    def report_still_screen(self, figure):
+        """All threads, and then each kind, over the same seconds. A thread that ends meanwhile is left out."""
+        since, before = time.monotonic(), self.product.thread_seconds()
         time.sleep(STILL_SECONDS)
-        first, *_, last = frames = self.product.frames(since)
-        assert not any(frame.pixels for frame in frames), "the screen was not still"
-        report("a still screen, against one core", last.process_cpu - first.process_cpu, last.end - first.end, MS, 0.01)
+        seconds, after = time.monotonic() - since, self.product.thread_seconds()
+        assert not any(frame.pixels for frame in self.product.frames(since)), "the screen was not still"
+        used = {"main": 0.0, "sound": 0.0, "jvm": 0.0}
+        for thread, (kind, spent) in after.items():
+            used[kind] += spent - before.get(thread, (kind, 0.0))[1]
+        report(f"{figure}, against one core", sum(used.values()), seconds, MS, 0.005)
+        report("… of which the main thread", used["main"], seconds, MS, 0.0015)
+        for kind, threads in (("sound", "the sound thread"), ("jvm", "the JVM's own threads")):
+            print_row(f"… of which {threads}", amount(used[kind], MS), amount(seconds, MS),
+                      f"{used[kind] / seconds * 100:.2f} %", "", "")
+
+    def drag_music_knob(self, start, end):
+        """Opens the settings, drags the knob and closes them, then lets the screen come to rest again."""
+        desktop = self.game.desktop
+        desktop.click(SETTINGS)
+        time.sleep(1)
+        desktop.drag(start, end)
+        time.sleep(0.3)
+        desktop.press("Escape")
+        time.sleep(2)
 
     def become_landlord(self):
         while self.game.next_event(r"turn person chair=\d (\w+)")[1] != "double":

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <jvmti.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr double kNever = 0;
+// The frames of a still screen are written a few times a second, so that the probe's writes do not outweigh them.
+constexpr double kLongestUnwritten = 0.25;
+constexpr std::size_t kTraceBuffer = 64 * 1024;
 
 double Seconds(clockid_t clock) {
     timespec time{};
@@ -30,6 +34,7 @@ struct Seen {
 
 const double g_launched = Seconds(CLOCK_MONOTONIC);
 std::FILE* g_trace = nullptr;
+double g_written = kNever;
 jboolean (*g_runFrame)(JNIEnv*, jclass) = nullptr;
 thread_local Seen t_seen;
 
@@ -45,8 +50,15 @@ jboolean RunFrame(JNIEnv* env, jclass owner) {
     const jboolean goesOn = g_runFrame(env, owner);
     const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
     const Seen seen = std::exchange(t_seen, {});
-    std::fprintf(g_trace, "%f %f %f %f %d %d %f %f\n", start, Seconds(CLOCK_MONOTONIC), cpu,
-                 Seconds(CLOCK_PROCESS_CPUTIME_ID), seen.idled, seen.pixels, seen.tapped, seen.sent);
+    const double end = Seconds(CLOCK_MONOTONIC);
+    // The process's clock sums those of all its threads, which costs a still frame more than the frame itself.
+    const double processCpu = seen.pixels > 0 ? Seconds(CLOCK_PROCESS_CPUTIME_ID) : kNever;
+    std::fprintf(g_trace, "%f %f %f %f %d %d %f %f\n", start, end, cpu, processCpu, seen.idled, seen.pixels,
+                 seen.tapped, seen.sent);
+    if (seen.pixels > 0 || seen.tapped != kNever || end - g_written > kLongestUnwritten) {
+        std::fflush(g_trace);
+        g_written = end;
+    }
     return goesOn;
 }
 
@@ -68,8 +80,9 @@ JNIEXPORT jint JNICALL Agent_OnLoad(JavaVM* vm, char* tracePath, void*) {
     jvmtiEnv* jvmti = nullptr;
     g_trace = std::fopen(tracePath, "w");
     if (!g_trace || vm->GetEnv(reinterpret_cast<void**>(&jvmti), JVMTI_VERSION_1_0) != JNI_OK) return JNI_ERR;
-    std::setvbuf(g_trace, nullptr, _IOLBF, 0);
+    std::setvbuf(g_trace, nullptr, _IOFBF, kTraceBuffer);
     std::fprintf(g_trace, "%d %f\n", getpid(), g_launched);
+    std::fflush(g_trace);
 
     const jvmtiCapabilities capabilities{.can_generate_native_method_bind_events = 1};
     const jvmtiEventCallbacks callbacks{.NativeMethodBind = OnNativeBound};
@@ -89,6 +102,13 @@ int SDL_WaitEventTimeout(SDL_Event* event, int milliseconds) {
     static auto* const real = FromSdl<decltype(SDL_WaitEventTimeout)>("SDL_WaitEventTimeout");
     t_seen.idled = true;
     return real(event, milliseconds);
+}
+
+// On a still screen the program waits on the display's socket itself; any other wait of its frame thread has no time.
+int poll(pollfd* watched, nfds_t count, int milliseconds) {
+    static auto* const real = reinterpret_cast<decltype(&poll)>(dlsym(RTLD_NEXT, "poll"));
+    if (milliseconds > 0) t_seen.idled = true;
+    return real(watched, count, milliseconds);
 }
 
 int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* areas, int count) {

@@ -21,7 +21,7 @@ class Frame(NamedTuple):
     start: float
     end: float
     cpu: float
-    process_cpu: float
+    process_cpu: float  # taken only in frames with pixels, 0 in the others
     idled: float
     pixels: float
     tapped: float
@@ -53,6 +53,20 @@ class Probed:
 
     def resident_bytes(self):
         return int(self._process_file("statm").split()[1]) * os.sysconf("SC_PAGE_SIZE")
+
+    def thread_seconds(self):
+        """Processor seconds so far of each thread by its id, and its kind: "main", which runs the frames; "sound",
+        SDL's; or "jvm", the JVM's own and its other Java threads."""
+        process = self._lines()[0].split()[0]
+        threads = {}
+        for task in Path("/proc", process, "task").iterdir():
+            try:
+                name, used = (task / "comm").read_text().strip(), int((task / "schedstat").read_text().split()[0])
+            except (FileNotFoundError, ProcessLookupError):
+                continue  # a thread that has just ended
+            kind = "main" if name == "java" and task.name != process else "sound" if name.startswith("SDLAudio") else "jvm"
+            threads[task.name] = (kind, used / 1e9)
+        return threads
 
     def jvm_options(self):
         return [word for word in self._process_file("cmdline").split("\0") if word.startswith("-X")]

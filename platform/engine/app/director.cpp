@@ -4,6 +4,7 @@
 
 #include "platform/engine/actions/action_runner.h"
 #include "platform/engine/core/notification_center.h"
+#include "platform/engine/core/stage_revision.h"
 #include "platform/engine/input/keys.h"
 #include "platform/engine/input/touch.h"
 #include "platform/engine/net/http_client.h"
@@ -59,6 +60,7 @@ double Director::IdleSeconds() const {
 }
 
 void Director::ClearStage() {
+    NoteStageChange();
     if (const auto slide = std::exchange(m_slide, std::nullopt)) {
         Retire(slide->outgoing);
         Retire(slide->change.incoming);
@@ -93,6 +95,7 @@ void Director::Retire(Scene* scene) {
 
 void Director::ChangeScene() {
     const SceneChange change = *std::exchange(m_pendingChange, std::nullopt);
+    NoteStageChange();
     if (m_slide) FinishSlide();
     if (change.incoming.Get() == m_runningScene.Get()) return;
     if (!m_runningScene || change.seconds <= 0) {
@@ -122,6 +125,7 @@ void Director::AdvanceSlide(double seconds) {
 
 void Director::FinishSlide() {
     const Slide slide = *std::exchange(m_slide, std::nullopt);
+    NoteStageChange();
     slide.outgoing->SetX(0);
     slide.change.incoming->SetX(0);
     Retire(slide.outgoing);

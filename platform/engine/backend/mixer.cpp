@@ -72,14 +72,21 @@ void Mixer::PlayMusic(const std::string& name, bool loop) {
     m_music.reset(Mix_LoadMUS(path.c_str()));
     if (!m_music) return ReportBadResource("sound", name);
     Mix_PlayMusic(m_music.get(), loop ? kForEver : 1);
+    m_musicPaused = false;  // as new music is, even after a pause
+    FollowMusicState();
 }
 
 void Mixer::StopMusic() {
     m_music.reset();
 }
 
-void Mixer::SetMusicPaused(bool paused) const {
-    if (m_open) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+void Mixer::SetMusicPaused(bool paused) {
+    m_musicPaused = paused;
+    FollowMusicState();
+}
+
+void Mixer::FollowMusicState() const {
+    if (m_open) m_musicPaused || m_musicSilent ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void Mixer::PlayEffect(const std::string& name, int id) {
@@ -117,7 +124,9 @@ void Mixer::SetEffectsPaused(bool paused) const {
     if (m_open) paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
 }
 
-void Mixer::SetVolumes(float music, float effects) const {
+void Mixer::SetVolumes(float music, float effects) {
+    m_musicSilent = ToMixerVolume(music) == 0;
+    FollowMusicState();
     if (!m_open) return;
     Mix_VolumeMusic(ToMixerVolume(music));
     Mix_Volume(kAllChannels, ToMixerVolume(effects));

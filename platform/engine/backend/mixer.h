@@ -23,12 +23,13 @@ public:
 
     void PlayMusic(const std::string& name, bool loop);
     void StopMusic();
-    void SetMusicPaused(bool paused) const;
+    void SetMusicPaused(bool paused);
     void PlayEffect(const std::string& name, int id);
     void StopEffect(int id) const;
     void StopAllEffects() const;
     void SetEffectsPaused(bool paused) const;
-    void SetVolumes(float music, float effects) const;
+    // Music at no volume is paused, so that nothing decodes what nobody hears; it goes on when it is turned up.
+    void SetVolumes(float music, float effects);
 
 private:
     static constexpr int kChannels = 16;
@@ -38,12 +39,15 @@ private:
     };
 
     bool IsSounding(const Mix_Chunk& chunk) const;
+    void FollowMusicState() const;
 
     bool m_initialised;
     bool m_open;
     std::unique_ptr<Mix_Music, Deleter> m_music;
     EffectCache m_effects;
     std::array<int, kChannels> m_effectIdByChannel{};
+    bool m_musicPaused = false;
+    bool m_musicSilent = false;
 };
 
 }  // namespace engine

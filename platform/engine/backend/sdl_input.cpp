@@ -30,10 +30,18 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-WindowNews SdlInput::Poll() {
+WindowNews SdlInput::Poll(bool pump) {
     WindowNews news;
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, news);
-    FollowTextFocus();
+    SDL_Event event;
+    const auto next = [&] {
+        return pump ? SDL_PollEvent(&event) == 1
+                    : SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+    };
+    while (next()) {
+        Handle(event, news);
+        news.quiet = false;
+    }
+    if (FollowTextFocus()) news.quiet = false;
     return news;
 }
 
@@ -78,10 +86,13 @@ void SdlInput::SetInBackground(bool inBackground) {
 }
 
 // The input method is on only while a field has the keyboard, and shows its candidates beside that field.
-void SdlInput::FollowTextFocus() const {
+bool SdlInput::FollowTextFocus() const {
     const TextField* field = TextField::Focused();
-    if ((field != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (!field) return SDL_StopTextInput();
+    if ((field != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return false;
+    if (!field) {
+        SDL_StopTextInput();
+        return true;
+    }
     const Size design = Director::Shared().DesignSize();
     const Size window = WindowSize();
     const Transform toWindow{
@@ -91,6 +102,7 @@ void SdlInput::FollowTextFocus() const {
                         static_cast<int>(box.height)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
+    return true;
 }
 
 Size SdlInput::WindowSize() const {

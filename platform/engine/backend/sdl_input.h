@@ -10,19 +10,23 @@ namespace engine {
 struct WindowNews {
     bool closed = false;
     bool exposed = false;
+    // No event came, and the input method stayed as it was.
+    bool quiet = true;
 };
 
 class SdlInput {
 public:
     explicit SdlInput(SDL_Window* window) : m_window(window) {}
 
-    WindowNews Poll();
+    // Without `pump`, only what SDL already holds is read, and nothing is asked of the display.
+    WindowNews Poll(bool pump = true);
 
 private:
     void Handle(const SDL_Event& event, WindowNews& news);
     void HandleWindowEvent(const SDL_WindowEvent& event, WindowNews& news);
     void SetInBackground(bool inBackground);
-    void FollowTextFocus() const;
+    // Answers whether it turned the input method on or off.
+    bool FollowTextFocus() const;
     Size WindowSize() const;
     Point ToScene(int x, int y) const;
 

@@ -10,6 +10,7 @@
 #include "platform/engine/app/window.h"
 #include "platform/engine/backend/sdl_input.h"
 #include "platform/engine/backend/surface.h"
+#include "platform/engine/backend/x11_connection.h"
 #include "platform/engine/drawing/canvas.h"
 #include "platform/java/main_thread_queue.h"
 
@@ -23,10 +24,12 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds kLongestWait{0.05};
 // After a stall the game goes on from where it was instead of leaping ahead.
 constexpr Seconds kLongestStep{0.5};
+// What SDL does some time after an event, such as taking the keyboard's focus, needs its events pumped meanwhile.
+constexpr Seconds kSettling{0.5};
 
 class SdlWindow : public Window {
 public:
-    explicit SdlWindow(SDL_Window* window) : m_window(window), m_input(window) {}
+    explicit SdlWindow(SDL_Window* window) : m_window(window), m_input(window), m_socket(X11ConnectionOf(window)) {}
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow() override {
@@ -39,10 +42,12 @@ public:
         Director& director = Director::Shared();
         const auto now = Clock::now();
         director.Tick(std::min<Seconds>(now - std::exchange(m_frameStart, now), kLongestStep).count());
-        const WindowNews news = m_input.Poll();
+        const WindowNews news = m_input.Poll(std::exchange(m_pumpDue, true));
+        if (!news.quiet) m_lastNews = now;
         platform::DrainMainThreadQueue();
         m_needsWholePicture |= news.exposed;
-        if (director.IsLoopRunning()) Present();
+        const bool drew = director.IsLoopRunning() && Present();
+        m_still = !drew && news.quiet && now - m_lastNews > kSettling && SDL_IsTextInputActive() == SDL_FALSE;
         return !news.closed && !director.IsEnding();
     }
 
@@ -52,7 +57,7 @@ public:
         const Seconds idle = std::min(Seconds(director.IdleSeconds()), kLongestWait);
         if (idle > interval) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_frameStart + idle - Clock::now());
-            if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+            if (left.count() > 0) Await(static_cast<int>(left.count()));
         }
         // Counted from when the last frame was due, not from when it began: waking a little late must not add up.
         m_frameDue = std::max(m_frameDue + std::chrono::round<Clock::duration>(interval), Clock::now());
@@ -60,33 +65,45 @@ public:
     }
 
 private:
+    // SDL's own wait pumps the display's events three times before it sleeps, which costs more than all the rest of a
+    // still frame. After a still frame, which asked nothing of the display, nothing can be left in Xlib's queues, so
+    // the socket alone tells when input comes; and when nothing did, the next frame need not pump either.
+    void Await(int milliseconds) {
+        if (m_still && m_socket >= 0) {
+            m_pumpDue = AwaitReadable(m_socket, milliseconds);
+        } else {
+            SDL_WaitEventTimeout(nullptr, milliseconds);
+        }
+    }
+
     // A window of the design size is drawn into directly. SDL hands its pixels to the display before it returns, and
-    // they keep what was drawn until the window is exposed or resized.
-    void Present() {
+    // they keep what was drawn until the window is exposed or resized. Answers whether anything was shown.
+    bool Present() {
         SDL_Surface* screen = SDL_GetWindowSurface(m_window);
         const bool whole = std::exchange(m_needsWholePicture, false);
         if (screen && IsOfDesignSize(*screen) && screen->format->format == SDL_PIXELFORMAT_RGB888) {
             const SDL_Rect area = ToSdl(m_canvas.Update({screen->pixels, screen->pitch}, !whole));
             if (area.w > 0) SDL_UpdateWindowSurfaceRects(m_window, &area, 1);
-            return;
+            return area.w > 0;
         }
         PixelRect damage = m_canvas.Update();
         const Image& image = m_canvas.GetImage();
         if (whole) damage = image.Bounds();
-        if (damage.IsEmpty() || !screen) return;
+        if (damage.IsEmpty() || !screen) return false;
         const Surface picture = ViewOf(image, image.Bounds(), Alpha::Ignore);
         const SDL_Rect area = ToSdl(damage);
         if (IsOfDesignSize(*screen)) {
             SDL_Rect to = area;
             SDL_BlitSurface(picture.get(), &area, screen, &to);
             SDL_UpdateWindowSurfaceRects(m_window, &area, 1);
-            return;
+            return true;
         }
         // Smooth stretching needs the same 32-bit format on both sides.
         if (SDL_SoftStretchLinear(picture.get(), nullptr, screen, nullptr) != 0) {
             SDL_BlitScaled(picture.get(), nullptr, screen, nullptr);
         }
         SDL_UpdateWindowSurface(m_window);
+        return true;
     }
 
     static bool IsOfDesignSize(const SDL_Surface& screen) {
@@ -98,7 +115,12 @@ private:
     Canvas m_canvas;
     Clock::time_point m_frameStart = Clock::now();
     Clock::time_point m_frameDue = m_frameStart;
+    Clock::time_point m_lastNews = m_frameStart;
     bool m_needsWholePicture = true;
+    // The X connection's socket, or -1.
+    int m_socket;
+    bool m_still = false;
+    bool m_pumpDue = true;
 };
 
 bool IsSet(const char* variable) {

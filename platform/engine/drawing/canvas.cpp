@@ -6,6 +6,7 @@
 #include "platform/engine/app/director.h"
 #include "platform/engine/backend/blitter.h"
 #include "platform/engine/backend/surface.h"
+#include "platform/engine/core/stage_revision.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,8 @@ PixelRect Canvas::Update(const Borrowed& target, bool kept) {
 }
 
 PixelRect Canvas::Draw(bool whole) {
+    const bool noted = StageRevision() != std::exchange(m_drawnRevision, StageRevision());
+    if (!whole && !noted && !m_onUnnotedChange) return {};
     std::swap(m_strokes, m_lastStrokes);
     const Size size = Director::Shared().DesignSize();
     Painter painter(static_cast<int>(size.width), static_cast<int>(size.height), m_strokes);
@@ -55,6 +58,7 @@ PixelRect Canvas::Draw(bool whole) {
     const PixelRect damage = whole ? PixelRect{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)}
                                    : Damage(m_lastStrokes, m_strokes);
     if (!damage.IsEmpty()) m_blitter->Draw(m_strokes, damage);
+    if (!whole && !noted && !damage.IsEmpty() && m_onUnnotedChange) m_onUnnotedChange();
     m_lastStrokes.clear();
     return damage;
 }

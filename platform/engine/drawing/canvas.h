@@ -1,6 +1,9 @@
-// The picture of the stage at design size. Only the part that differs from the last frame is drawn again.
+// The picture of the stage at design size. Only the part that differs from the last frame is drawn again, and the
+// stage is not walked at all while nothing has noted a change (stage_revision.h).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +32,8 @@ public:
     PixelRect Update(const Borrowed& target, bool kept);
     // Valid after an Update into the canvas's own image. Its alpha means nothing.
     Image& GetImage() const { return *m_image; }
+    // For tests: every update walks the stage, and this hears of each that found a change nobody had noted.
+    void CheckNotedChanges(std::function<void()> onUnnoted) { m_onUnnotedChange = std::move(onUnnoted); }
 
 private:
     PixelRect Draw(bool whole);
@@ -39,6 +44,8 @@ private:
     std::unique_ptr<Blitter> m_blitter;
     const void* m_drawnInto = nullptr;
     int m_surfaceGeneration = 0;
+    std::uint64_t m_drawnRevision = 0;
+    std::function<void()> m_onUnnotedChange;
     std::vector<Stroke> m_strokes;
     std::vector<Stroke> m_lastStrokes;
 };

@@ -29,13 +29,13 @@ Node::~Node() {
 }
 
 void Node::PlaceAt(Point position, Point anchor) {
-    m_position = position;
-    m_anchor = anchor;
+    SetPosition(position);
+    SetAnchor(anchor);
 }
 
 void Node::SetScale(float scaleX, float scaleY) {
-    m_scaleX = scaleX;
-    m_scaleY = scaleY;
+    ChangeShown(m_scaleX, scaleX);
+    ChangeShown(m_scaleY, scaleY);
 }
 
 bool Node::IsShown() const {
@@ -43,7 +43,7 @@ bool Node::IsShown() const {
 }
 
 void Node::SetOpacity(int opacity) {
-    m_opacity = std::clamp(opacity, 0, kOpaque);
+    ChangeShown(m_opacity, std::clamp(opacity, 0, kOpaque));
 }
 
 Transform Node::ToParent() const {

@@ -11,6 +11,7 @@
 #include "platform/engine/core/geometry.h"
 #include "platform/engine/core/object.h"
 #include "platform/engine/core/scheduler.h"
+#include "platform/engine/core/stage_revision.h"
 #include "platform/engine/core/transform.h"
 
 namespace engine {
@@ -38,35 +39,35 @@ public:
     Point GetPosition() const { return m_position; }
     float X() const { return m_position.x; }
     float Y() const { return m_position.y; }
-    void SetPosition(Point position) { m_position = position; }
-    void SetX(float x) { m_position.x = x; }
-    void SetY(float y) { m_position.y = y; }
+    void SetPosition(Point position) { ChangeShown(m_position, position); }
+    void SetX(float x) { ChangeShown(m_position.x, x); }
+    void SetY(float y) { ChangeShown(m_position.y, y); }
     Point GetAnchor() const { return m_anchor; }
-    void SetAnchor(Point anchor) { m_anchor = anchor; }
+    void SetAnchor(Point anchor) { ChangeShown(m_anchor, anchor); }
     void PlaceAt(Point position, Point anchor);
     // Before scaling. Setting it does not stretch a sprite's or label's picture, which starts at the lower left.
     Size GetSize() const { return m_size; }
     float Width() const { return m_size.width; }
     float Height() const { return m_size.height; }
-    void SetSize(Size size) { m_size = size; }
+    void SetSize(Size size) { ChangeShown(m_size, size); }
     float ScaleX() const { return m_scaleX; }
     float ScaleY() const { return m_scaleY; }
     void SetScale(float scale) { SetScale(scale, scale); }
     void SetScale(float scaleX, float scaleY);
     float Rotation() const { return m_rotation; }
-    void SetRotation(float degrees) { m_rotation = degrees; }
+    void SetRotation(float degrees) { ChangeShown(m_rotation, degrees); }
 
     bool IsVisible() const { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
+    void SetVisible(bool visible) { ChangeShown(m_visible, visible); }
     // On stage, visible, and under no hidden ancestor.
     bool IsShown() const;
     // 0 to 255. It reaches the children only where the node asks for that.
     int Opacity() const { return m_opacity; }
     void SetOpacity(int opacity);
-    void SetCascadeOpacity(bool cascade) { m_cascadesOpacity = cascade; }
+    void SetCascadeOpacity(bool cascade) { ChangeShown(m_cascadesOpacity, cascade); }
     // Tints a picture, colours a text, fills a colour layer. Children do not inherit it.
     Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
+    void SetColor(Color color) { ChangeShown(m_color, color); }
 
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
@@ -161,7 +162,7 @@ protected:
     virtual void ClipChildren(Painter&) {}
     virtual bool ClipsAway(Point /*local*/) const { return false; }
     // The position then names the lower left corner, whatever the anchor.
-    void PlaceByCorner() { m_placedByCorner = true; }
+    void PlaceByCorner() { ChangeShown(m_placedByCorner, true); }
 
 private:
     friend class Director;

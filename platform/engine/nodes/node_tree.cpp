@@ -6,7 +6,7 @@
 namespace engine {
 
 void Node::SetZ(int z) {
-    if (std::exchange(m_z, z) == z || !m_parent) return;
+    if (!ChangeShown(m_z, z) || !m_parent) return;
     auto& order = m_parent->m_drawOrder;
     order.assign(m_parent->m_children.begin(), m_parent->m_children.end());
     std::ranges::stable_sort(order, {}, &Node::m_z);
@@ -28,6 +28,7 @@ void Node::AddChild(Node* child, int z, int tag) {
     child->m_z = z;
     child->m_tag = tag;
     m_children.push_back(held);
+    NoteStageChange();
     m_drawOrder.insert(std::ranges::upper_bound(m_drawOrder, z, {}, &Node::m_z), child);
     if (!IsOnStage()) return;
     child->Enter();
@@ -41,6 +42,7 @@ void Node::RemoveChild(Node* child, CleanUp cleanUp) {
     if (cleanUp == CleanUp::Yes) child->CancelActionsAndTimers();
     if (child->m_parent != this) return;  // Its exit hook has removed it already.
     child->m_parent = nullptr;
+    NoteStageChange();
     std::erase(m_drawOrder, child);
     std::erase_if(m_children, [child](const Ref<Node>& each) { return each.Get() == child; });
 }

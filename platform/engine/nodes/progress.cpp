@@ -31,7 +31,7 @@ Progress::Progress(const std::string& picture, ProgressShape shape)
 
 void Progress::SetPercent(float percent) {
     percent = std::clamp(percent, 0.F, kFull);
-    if (std::exchange(m_percent, percent) == percent || m_shape == ProgressShape::Bar) return;
+    if (!ChangeShown(m_percent, percent) || m_shape == ProgressShape::Bar) return;
     const float turns = (m_shape == ProgressShape::Clockwise ? percent : -percent) / kFull;
     m_sector = PolygonMask(SectorCorners(GetSize(), turns), Keep::Inside);
 }

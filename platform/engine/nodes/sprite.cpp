@@ -32,6 +32,7 @@ std::string Sprite::PictureName() const {
 }
 
 void Sprite::SetFrame(Frame* frame) {
+    if (m_frame != frame) NoteStageChange();
     m_frame = frame;
     SetSize(frame ? frame->GetSize() : Size());
 }

@@ -28,8 +28,8 @@ public:
     void SetImage(Image* image);
 
     // Mirrors the picture in place, but not the children.
-    void SetFlippedX(bool flipped) { m_flippedX = flipped; }
-    void SetFlippedY(bool flipped) { m_flippedY = flipped; }
+    void SetFlippedX(bool flipped) { ChangeShown(m_flippedX, flipped); }
+    void SetFlippedY(bool flipped) { ChangeShown(m_flippedY, flipped); }
 
 protected:
     void Paint(Painter& painter, int opacity) override;

@@ -17,6 +17,7 @@ BitmapLabel::BitmapLabel(std::string text, Ref<BitmapFont> font) : m_font(std::m
 void BitmapLabel::SetText(std::string text) {
     m_text = std::move(text);
     m_glyphs.clear();
+    NoteStageChange();
     const auto lineHeight = static_cast<float>(m_font->lineHeight);
     float x = 0;
     for (std::string_view rest = m_text; !rest.empty();) {

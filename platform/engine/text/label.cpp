@@ -90,12 +90,14 @@ void Label::SetAlignment(Align align, VerticalAlign verticalAlign) {
     m_align = align;
     m_verticalAlign = verticalAlign;
     m_picture = nullptr;
+    NoteStageChange();
 }
 
 void Label::LayOut() {
     m_lines = BreakIntoLines(*m_font, ShownText(), static_cast<int>(m_box.width));
     m_textSize = SizeOfLines(*m_font, m_lines);
     m_picture = nullptr;
+    NoteStageChange();
     SetSize(PictureSize());
 }
 

@@ -33,7 +33,7 @@ public:
 
     TextFieldDelegate& Delegate() { return m_delegate; }
     void SetPlaceholder(std::string placeholder);
-    void SetPlaceholderColor(Color color) { m_placeholderColor = color; }
+    void SetPlaceholderColor(Color color) { ChangeShown(m_placeholderColor, color); }
     // Shown in place of each character; empty shows the text itself.
     void SetMask(std::string mask);
     // In characters; 0 is no limit. It binds typing, not SetText.

@@ -42,6 +42,10 @@ class Desktop:
     def click(self, point):
         self._xdotool("mousemove", *map(str, point), "sleep", "0.03", "click", "1")
 
+    def drag(self, start, end):
+        self._xdotool("mousemove", *map(str, start), "sleep", "0.03", "mousedown", "1", "sleep", "0.1",
+                      "mousemove", *map(str, end), "sleep", "0.1", "mouseup", "1")
+
     def type(self, text):
         self._xdotool("type", "--delay", "30", text)
 

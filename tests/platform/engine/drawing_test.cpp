@@ -152,6 +152,39 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_EQ(canvas.Update(), (PixelRect{0, 0, 1024, 640}));
 }
 
+// Paints a square of its colour, and counts how often it is asked to.
+class CountedSquare : public Node {
+public:
+    int paints = 0;
+    Color unnotedColor = kRed;
+
+protected:
+    void Paint(Painter& painter, int opacity) override {
+        ++paints;
+        painter.Fill(Rect(0, 0, 10, 10), unnotedColor, opacity);
+    }
+};
+
+TEST_F(DrawingTest, TheStageIsWalkedOnlyAfterANotedChange) {
+    auto* square = m_scene->AddNew<CountedSquare>();
+    auto* sprite = Put("red.png", {100, 100});
+    Canvas canvas;
+    canvas.Update();
+    m_stage.StepFrames(3);
+    sprite->SetX(100);
+    EXPECT_TRUE(canvas.Update().IsEmpty());
+    EXPECT_EQ(square->paints, 1);
+    sprite->SetX(110);
+    EXPECT_FALSE(canvas.Update().IsEmpty());
+    EXPECT_EQ(square->paints, 2);
+
+    int unnoted = 0;
+    canvas.CheckNotedChanges([&] { ++unnoted; });
+    square->unnotedColor = kBlue;
+    EXPECT_EQ(canvas.Update(), (PixelRect{0, 630, 10, 10}));
+    EXPECT_EQ(unnoted, 1);
+}
+
 TEST_F(DrawingTest, APictureDrawnPieceByPieceEqualsOneDrawnAfresh) {
     for (int index = 0; index < 6; ++index) {
         auto* sprite = Put("flag.png", {100 + 15 * index, 100});

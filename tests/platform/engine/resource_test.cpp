@@ -149,6 +149,19 @@ TEST_F(ResourceTest, EffectsAreStoppedByIdAndMusicPausesAndEnds) {
     audio.StopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+
+    audio.SetMusicVolume(0);
+    EXPECT_TRUE(Mix_PausedMusic()) << "music that nobody hears is not decoded";
+    audio.PauseMusic();
+    audio.SetMusicVolume(0.5F);
+    EXPECT_TRUE(Mix_PausedMusic()) << "turning it up does not undo a pause";
+    audio.ResumeMusic();
+    EXPECT_FALSE(Mix_PausedMusic());
+    audio.SetMusicVolume(0);
+    audio.PlayMusic("long.wav", true);
+    EXPECT_TRUE(Mix_PlayingMusic() && Mix_PausedMusic()) << "new music waits for the volume too";
+    audio.SetMusicVolume(1);
+    EXPECT_FALSE(Mix_PausedMusic());
     audio.StopMusic();
     EXPECT_FALSE(Mix_PlayingMusic());
 }

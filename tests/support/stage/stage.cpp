@@ -49,6 +49,8 @@ Stage::Stage(const std::string& resourceRoot) : m_canvas(std::make_unique<engine
     engine::FilePaths::Shared().SetResourceRoot(resourceRoot);
     engine::FilePaths::Shared().SetSearchPaths({"Sounds", "fonts", "NSDKConfig"});
     engine::AudioPlayer::Shared().SetObserver([this](const AudioEvent& event) { m_audioEvents.push_back(event); });
+    // A change that is not noted would stay off the screen of the game, which draws only after a noted change.
+    m_canvas->CheckNotedChanges([] { ADD_FAILURE() << "the stage changed, but nothing noted the change"; });
 }
 
 Stage::~Stage() {
