@@ -67,17 +67,23 @@ bool PopLayer::init(BaseScene* scene, int id) {
     return true;
 }
 
+// The sheet is decoded on another thread, so that the frame that opens the box is not held up by it. The box takes
+// touches and keys at once, and shows in the frame in which its sheet is in.
 void PopLayer::Build(MessageType type, const std::string& text, bool dimmed) {
-    if (dimmed) AddNew<engine::ColorLayer>(engine::kBlack, kDimOpacity);
-    engine::Pictures::Shared().LoadSheet(kSheet);
+    engine::Pictures::Shared().LoadSheetsInBackground({kSheet}, *this, [this, type, text, dimmed] {
+        if (dimmed) AddNew<engine::ColorLayer>(engine::kBlack, kDimOpacity);
+        AddBackground();
+        if (!text.empty()) AddText(text);
+        AddButtons(type);
+    });
+}
+
+void PopLayer::AddBackground() {
     m_background = AddNew<engine::Sprite>("Messagebox_Bkg.png");
     m_background->SetPosition(m_winSize.Center());
     m_background->SetCascadeOpacity(true);
     m_background->SetScale(0);
     m_background->Run(BounceIn());
-
-    if (!text.empty()) AddText(text);
-    AddButtons(type);
 }
 
 bool PopLayer::OnBackKey() {

@@ -23,6 +23,7 @@ public:
     bool OnMenuKey() override { return true; }
 
 private:
+    void AddBackground();
     void AddText(const std::string& text);
     void AddButtons(MessageType type);
     void Answer(BoxAnswer answer);

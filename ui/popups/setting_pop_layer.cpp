@@ -1,5 +1,7 @@
 #include "ui/popups/setting_pop_layer.h"
 
+#include <iterator>
+
 #include "game/settings/user_default.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/audio/audio_player.h"
@@ -18,10 +20,6 @@ constexpr const char* kSheets[] = {"setting.plist", kPaperSheet, "PokerBkgImages
 constexpr const char* kIdleTimer = "idle";
 constexpr float kIdleSeconds = 6;
 constexpr float kSlideSeconds = 0.3F;
-
-void LoadSheets() {
-    for (const char* sheet : kSheets) Pictures::Shared().LoadSheet(sheet);
-}
 
 void UnloadSheets() {
     for (const char* sheet : kSheets) Pictures::Shared().UnloadSheet(sheet);
@@ -43,14 +41,28 @@ void SettingPopLayer::OnSettingClickEvent() {
 }
 
 bool SettingPopLayer::OnBackKey() {
+    if (m_opening) {
+        removeSettingInGame();
+        return true;
+    }
     if (!m_panel) return false;
     disappearSettingLayer();
     return true;
 }
 
+// The sheets are decoded on another thread, so that the frame of the tap is not held up by them. The layer takes the
+// touches and the back key at once, and the panel slides in from the frame in which the sheets are in.
 void SettingPopLayer::constructSettingUI() {
+    if (m_opening) return;
     TakeTouches(kModalTouchPriority, Swallow::Yes);
-    LoadSheets();
+    m_opening = true;
+    Pictures::Shared().LoadSheetsInBackground({std::begin(kSheets), std::end(kSheets)}, *this, [this] {
+        m_opening = false;
+        SlideIn();
+    });
+}
+
+void SettingPopLayer::SlideIn() {
     m_dimLayer = AddNew<ColorLayer>(kBlack, kDimOpacity);
     BuildPanel();
     RestartIdleTimer();
@@ -67,6 +79,8 @@ void SettingPopLayer::disappearSettingLayer() {
 
 void SettingPopLayer::removeSettingInGame() {
     Unschedule(kIdleTimer);
+    Unschedule(Pictures::kLoadTimer);
+    m_opening = false;
     UnloadSheets();
     SetTouchEnabled(false);
     m_switch = nullptr;
@@ -117,16 +131,19 @@ void SettingPopLayer::onExchangeCardBGClicked() {
 }
 
 bool SettingPopLayer::OnTouchBegan(const Touch& touch) {
+    if (!m_panel) return true;
     Unschedule(kIdleTimer);
     m_switch->Press(touch.location);
     return true;
 }
 
 void SettingPopLayer::OnTouchMoved(const Touch& touch) {
+    if (!m_panel) return;
     m_switch->Drag(touch.location);
 }
 
 void SettingPopLayer::OnTouchEnded(const Touch& touch) {
+    if (!m_panel) return;
     RestartIdleTimer();
     const std::optional<bool> vibration = m_switch->Release(touch.location);
     if (!m_panel->IsHitBy(touch.location)) {

@@ -37,6 +37,7 @@ protected:
 
 private:
     void constructSettingUI();
+    void SlideIn();
     void RestartIdleTimer();
     void StoreVibration(bool on);
 
@@ -48,6 +49,7 @@ private:
     void AddCardBackRow(const engine::Node& caption);
 
     bool m_inTable = false;
+    bool m_opening = false;  // Until the sheets are in.
     // These three are null while the panel is not shown.
     engine::Node* m_panel = nullptr;
     engine::Node* m_dimLayer = nullptr;

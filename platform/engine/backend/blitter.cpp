@@ -1,5 +1,6 @@
 #include "platform/engine/backend/blitter.h"
 
+#include "platform/engine/backend/blend.h"
 #include "platform/engine/drawing/covers.h"
 
 namespace engine {
@@ -90,12 +91,15 @@ void Blitter::Blit(const Stroke& stroke, const Texture& texture, const PixelRect
 
 void Blitter::BlitWhole(const Stroke& stroke, const Texture& texture, const PixelRect& piece) {
     SDL_Surface* surface = texture.surface.get();
+    const SDL_Rect from{piece.x - stroke.target.x, piece.y - stroke.target.y, piece.width, piece.height};
+    SDL_Rect to = ToSdl(piece);
     const bool covers = stroke.opacity == kOpaque && texture.warped->IsOpaque();
+    // The same pixels as SDL's blend, several at a time.
+    const bool plainBlend = !covers && stroke.opacity == kOpaque && stroke.color == kWhite;
+    if (plainBlend && BlendPixels(*surface, from, *m_target, to)) return;
     SDL_SetSurfaceBlendMode(surface, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceColorMod(surface, stroke.color.r, stroke.color.g, stroke.color.b);
     SDL_SetSurfaceAlphaMod(surface, static_cast<Uint8>(stroke.opacity));
-    const SDL_Rect from{piece.x - stroke.target.x, piece.y - stroke.target.y, piece.width, piece.height};
-    SDL_Rect to = ToSdl(piece);
     SDL_BlitSurface(surface, &from, m_target.get(), &to);
 }
 

@@ -46,6 +46,7 @@ public:
           m_stride(frame.GetImage().Width()),
           m_width(frame.Area().width),
           m_height(frame.Area().height),
+          m_painted(extendEdges ? PixelRect{0, 0, m_width, m_height} : frame.PaintedArea()),
           m_extendEdges(extendEdges) {}
 
     // In fixed point.
@@ -68,13 +69,16 @@ public:
     }
 
     // The pixels of a row, from `start` in steps of `step`, that may be other than transparent: [first, last). A
-    // picture that goes on past its edges is read everywhere; any other is transparent a pixel beyond them.
+    // picture that goes on past its edges is read everywhere; any other is transparent a pixel beyond its painted area.
     std::pair<int, int> Reach(std::int64_t startU, std::int64_t stepU, std::int64_t startV, std::int64_t stepV,
                               int count) const {
         if (m_extendEdges) return {0, count};
+        if (m_painted.IsEmpty()) return {0, 0};
         constexpr std::int64_t kPixel = std::int64_t{1} << kFixedBits;
-        const auto [firstU, lastU] = Within(startU, stepU, -kPixel, m_width * kPixel, count);
-        const auto [firstV, lastV] = Within(startV, stepV, -kPixel, m_height * kPixel, count);
+        const auto [firstU, lastU] =
+            Within(startU, stepU, (m_painted.x - 1) * kPixel, m_painted.Right() * kPixel, count);
+        const auto [firstV, lastV] =
+            Within(startV, stepV, (m_painted.y - 1) * kPixel, m_painted.Bottom() * kPixel, count);
         const int first = std::max(firstU, firstV);
         return {first, std::max(first, std::min(lastU, lastV))};
     }
@@ -113,6 +117,7 @@ private:
     std::int64_t m_stride;
     int m_width;
     int m_height;
+    PixelRect m_painted;
     bool m_extendEdges;
 };
 

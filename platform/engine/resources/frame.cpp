@@ -1,6 +1,7 @@
 #include "platform/engine/resources/frame.h"
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 namespace {
@@ -23,6 +24,25 @@ PixelRect FindOpaqueCore(const Image& image, const PixelRect& area) {
     return {left, top, right - left, bottom - top};
 }
 
+PixelRect FindPaintedArea(const Image& image, const PixelRect& area) {
+    const auto isPainted = [](std::uint32_t pixel) { return pixel != 0; };
+    const auto row = [&](int y) { return image.Row(area.y + y).subspan(area.x, area.width); };
+    const auto isBlank = [&](int y) { return std::ranges::none_of(row(y), isPainted); };
+    int top = 0;
+    int bottom = area.height;
+    while (top < bottom && isBlank(top)) ++top;
+    while (bottom > top && isBlank(bottom - 1)) --bottom;
+    int left = area.width;
+    int right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::span<const std::uint32_t> pixels = row(y);
+        left = static_cast<int>(std::find_if(pixels.begin(), pixels.begin() + left, isPainted) - pixels.begin());
+        const auto last = std::find_if(pixels.rbegin(), pixels.rend() - right, isPainted);
+        right = std::max(right, static_cast<int>(pixels.rend() - last));
+    }
+    return top < bottom ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
 }  // namespace
 
 Frame::Frame(Image* image, std::string name) : Frame(image, image->Bounds(), std::move(name)) {}
@@ -32,6 +52,11 @@ Frame::Frame(Image* image, PixelRect area, std::string name) : m_image(image), m
 PixelRect Frame::OpaqueCore() const {
     if (!m_opaqueCore) m_opaqueCore = FindOpaqueCore(*m_image, m_area);
     return *m_opaqueCore;
+}
+
+PixelRect Frame::PaintedArea() const {
+    if (!m_paintedArea) m_paintedArea = FindPaintedArea(*m_image, m_area);
+    return *m_paintedArea;
 }
 
 Ref<Frame> Frame::Cut(PixelRect piece, std::string name) const {

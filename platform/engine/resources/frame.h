@@ -24,6 +24,9 @@ public:
     // A rectangle of opaque pixels around the middle, counted from the frame's top left. It may be empty.
     PixelRect OpaqueCore() const;
     bool IsOpaque() const { return OpaqueCore().PixelCount() == m_area.PixelCount(); }
+    // The smallest rectangle that holds every pixel other than transparent black, counted from the frame's top left.
+    // It may be empty.
+    PixelRect PaintedArea() const;
 
     // A piece of this frame, counted from its top left. Null when the piece is empty or not wholly inside.
     Ref<Frame> Cut(PixelRect piece, std::string name = {}) const;
@@ -33,6 +36,7 @@ private:
     PixelRect m_area;
     std::string m_name;
     mutable std::optional<PixelRect> m_opaqueCore;
+    mutable std::optional<PixelRect> m_paintedArea;
 };
 
 }  // namespace engine

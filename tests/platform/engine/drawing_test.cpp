@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "platform/engine/drawing/canvas.h"
 #include "tests/platform/engine/engine_fixture.h"
@@ -203,6 +205,38 @@ TEST_F(DrawingTest, APictureDrawnPieceByPieceEqualsOneDrawnAfresh) {
     for (int y = 0; y < fresh.GetImage().Height(); ++y) {
         ASSERT_TRUE(std::ranges::equal(kept.GetImage().Row(y), fresh.GetImage().Row(y), {}, rgb, rgb)) << "row " << y;
     }
+}
+
+// Only the painted part of a turned picture is resampled: faint pixels in two corners, which widen that part, change no
+// more than the pixels around them.
+TEST_F(DrawingTest, ATurnedPictureIsTheSameWhereverItsPaintedPartLies) {
+    const auto patch = [](bool marked) {
+        return [marked](int x, int y) -> std::uint32_t {
+            if (marked && x == y && (x == 0 || x == 99)) return 0x01000000;
+            const bool inside = x >= 10 && x < 30 && y >= 60 && y < 80;
+            const auto alpha = static_cast<std::uint32_t>(0x40 + 9 * (y - 60));
+            return inside ? alpha << 24 | 0x00FF8000U | static_cast<std::uint32_t>(8 * x) : 0;
+        };
+    };
+    WritePicture("patch.png", 100, 100, patch(false));
+    WritePicture("marked_patch.png", 100, 100, patch(true));
+    const auto drawn = [&](const std::string& picture) {
+        m_scene->RemoveAllChildren();
+        Put(picture, {300, 300})->SetRotation(30);
+        Canvas canvas;
+        canvas.Update();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < canvas.GetImage().Height(); ++y)
+            std::ranges::copy(canvas.GetImage().Row(y), back_inserter(pixels));
+        return pixels;
+    };
+    const auto plain = drawn("patch.png");
+    const auto marked = drawn("marked_patch.png");
+    const auto rgb = [](std::uint32_t pixel) { return pixel & 0xFFFFFF; };
+    EXPECT_GT(std::ranges::count_if(plain, [&](std::uint32_t pixel) { return rgb(pixel) != 0; }), 300);
+    std::size_t differing = 0;
+    for (std::size_t index = 0; index < plain.size(); ++index) differing += rgb(plain[index]) != rgb(marked[index]);
+    EXPECT_LE(differing, 8U);
 }
 
 }  // namespace

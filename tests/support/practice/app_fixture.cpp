@@ -123,7 +123,8 @@ bool AppTest::AwaitScene(SceneTag tag, double maxSeconds) {
 }
 
 bool AppTest::AwaitBox(int id, double maxSeconds) {
-    return stage.StepUntil([&] { return Box(id) != nullptr; }, maxSeconds);
+    // A box is open at once, and shows its content once its sheet is in.
+    return stage.StepUntil([&] { return Box(id) != nullptr && Box(id)->ChildCount() > 0; }, maxSeconds);
 }
 
 void AppTest::AnswerBox(int id, BoxAnswer answer) {

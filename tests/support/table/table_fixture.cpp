@@ -182,7 +182,8 @@ engine::Node* TableFixture::MessageBox(int boxId) const {
 void TableFixture::AnswerBox(int boxId, BoxAnswer answer) {
     engine::Node* box = MessageBox(boxId);
     ASSERT_NE(box, nullptr) << "box " << boxId << " is not open";
-    StepUntil([&] { return !box->FindIf([](engine::Node& node) { return node.HasActions(); }); });
+    StepUntil(
+        [&] { return box->ChildCount() > 0 && !box->FindIf([](engine::Node& node) { return node.HasActions(); }); });
     int buttonsToSkip = static_cast<int>(answer);
     Tap(box->FindIf([&](engine::Node& node) { return node.TakesTaps() && buttonsToSkip-- == 0; }));
 }

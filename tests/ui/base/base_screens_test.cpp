@@ -79,7 +79,9 @@ TEST_F(BaseScreens, ABoxIsModalAndAnswersByButtonOrBackKey) {
     stage.StepSeconds(1);
     stage.Tap({5, 5});
     stage.Tap(stage.FindPicture("Messagebox_Cancel.png"));
+    // Before its sheet is in and it shows, a box already takes the touches and the back key.
     VADMessageBox::Show(MessageType::OkCancel, kBoxOptionalUpdate, "");
+    stage.Tap({5, 5});
     stage.PressBack();
     stage.Tap({5, 5});
     EXPECT_EQ(heard, "9:1 24:2 touch ");
@@ -88,6 +90,7 @@ TEST_F(BaseScreens, ABoxIsModalAndAnswersByButtonOrBackKey) {
 TEST_F(BaseScreens, OnlyNoticesStackAndTheSceneIsDimmedOnce) {
     scene->getUILayer();
     for (const int id : {kBoxKicked, kBoxKicked, kBoxNotice, kBoxNotice}) VADMessageBox::Show(MessageType::Ok, id, "x");
+    stage.StepFrames();
     EXPECT_EQ(scene->ChildCount(), 4);
     EXPECT_EQ(CountDimLayers(), 1);
 }

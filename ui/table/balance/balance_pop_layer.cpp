@@ -72,13 +72,22 @@ int BalancePopLayer::getMultTimes() {
     return static_cast<int>(std::clamp<int64_t>(MultipleOf(local, *multiples), Limits::min(), Limits::max()));
 }
 
+// The paper is decoded on another thread, so that the frame of the tap is not held up by it. The breakdown takes
+// touches and the back key at once, and shows in the frame in which the paper is in.
 void BalancePopLayer::constructBalanceView() {
-    const auto multiples = CountMultiples(*m_logic, m_countSpring, m_landlordWon);
-    if (m_view || !multiples) return;
-    countChairOrder();
+    if (m_view || m_opening || !CountMultiples(*m_logic, m_countSpring, m_landlordWon)) return;
     TakeTouches(kTouchPriority, Swallow::Yes);
-    Pictures::Shared().LoadSheet(kPaperSheet);
+    m_opening = true;
+    Pictures::Shared().LoadSheetsInBackground({kPaperSheet}, *this, [this] {
+        m_opening = false;
+        AddView();
+    });
+}
 
+void BalancePopLayer::AddView() {
+    const auto multiples = CountMultiples(*m_logic, m_countSpring, m_landlordWon);
+    if (!multiples) return destroyBalanceView();
+    countChairOrder();
     m_view = AddNew<Node>();
     m_view->SetSize(kViewSize);
     m_view->SetPosition(m_winSize.Center() - kViewSize.Center() + kViewFromCenter);
@@ -92,6 +101,8 @@ void BalancePopLayer::constructBalanceView() {
 
 void BalancePopLayer::destroyBalanceView() {
     SetTouchEnabled(false);
+    Unschedule(Pictures::kLoadTimer);
+    m_opening = false;
     Pictures::Shared().UnloadSheet(kPaperSheet);
     RemoveChild(std::exchange(m_view, nullptr));
 }
@@ -101,7 +112,7 @@ void BalancePopLayer::OnTouchEnded(const Touch& touch) {
 }
 
 bool BalancePopLayer::OnBackKey() {
-    if (!m_view) return false;
+    if (!m_view && !m_opening) return false;
     destroyBalanceView();
     return true;
 }

@@ -39,8 +39,10 @@ private:
     void Announce() { RaiseLayerEvent(LayerEvent::MultipleChanged); }
     void countChairOrder();
     bool LocalIsLandlord() const;
+    void AddView();
 
     engine::Node* m_view = nullptr;
+    bool m_opening = false;                             // Until the paper is in.
     std::array<Chair, kSeatCount> m_order = kAllSeats;  // The other farmers, a local farmer, the landlord.
     bool m_countSpring = false;
     bool m_landlordWon = false;

@@ -103,6 +103,25 @@ TEST_F(SettingsPanel, ThePapersTopRowIsMirrored) {
     EXPECT_EQ(pieces, 4) << "two inner columns, at the top and at the bottom";
 }
 
+// Its sheets are decoded on another thread. A touch and the back key that come before they are in, and before it
+// shows, are its own.
+TEST_F(SettingsPanel, BeforeItShowsItTakesTouchesAndTheBackKey) {
+    StartPlay(kMe);
+    scene->OnLayerEvent(LayerEvent::SettingsPressed, 0);
+    TouchDown(OnHandCard(0));
+    TouchUp(OnHandCard(0));
+    EXPECT_EQ(RaisedFaces(), "");
+    PressBack();
+    StepSeconds(1);
+    ASSERT_FALSE(IsOpen());
+
+    scene->OnLayerEvent(LayerEvent::SettingsPressed, 0);
+    EXPECT_TRUE(PressBack());
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(MessageBox(kBoxLeaveWhilePlaying));
+}
+
 TEST_F(SettingsPanel, InTheLobbyItStaysAndHandsOverToTheCardBackChooser) {
     Find<SettingPopLayer>()->SetInTable(false);
     Open();

@@ -110,6 +110,7 @@ TEST_F(Props, TheShopClosesByATouchOutsideTheBackKeyOrItsResultBox) {
     OpenShop();
     settings->setCurBuyItemInfo(1, 242001, 0, 7);
     Find<BuyPropsLayer>()->OnBuyPropsFailed();
+    StepFrames();
     EXPECT_TRUE(FindText("购买失败"));
     EXPECT_EQ(settings->getCurBuyItemInfo().itemId, 0);
     PressBack();

@@ -80,6 +80,7 @@ TEST_F(Balance, APlayersLeavingIsExplainedInABox) {
     StartPlay(kMe);
     const TCMD_BALANCE_SC_USEREXIT exit{ChairAt(kTop), "he left\\n early"};
     scene->OnBalanceUserExit(&exit);
+    StepFrames();
     EXPECT_TRUE(FindText("he left early"));
     AnswerBox(kBoxPlayerEscaped, BoxAnswer::First);
     EXPECT_EQ(endings, std::vector<unsigned>{0});

@@ -114,6 +114,7 @@ TEST_F(Portraits, ARichPlayerWhoIsRefusedMovesToTheHighestRoomHeCanAfford) {
 TEST_F(Portraits, AFailedOrStalledMoveNeverLeavesTheSpinnerBehind) {
     scene->OnMessageBoxEvent(kBoxRecommendedRoom, BoxAnswer::First);
     scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
+    StepFrames();
     ASSERT_TRUE(FindText("前往高级场失败"));
     PressBack();
     EXPECT_FALSE(scene->ChildByTag(LoadingAni::kTag));
