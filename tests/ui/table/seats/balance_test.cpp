@@ -128,7 +128,7 @@ TEST_F(Breakdown, ASnapshotAfterTheEndKeepsTheSpring) {
     Deliver(practice::message::Snapshot(hand, kLocalChair));
     EXPECT_EQ(BarMultiple(), std::to_string(2 * std::stoi(beforeTheEnd)));
     scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
-    ASSERT_TRUE(IsOpen());
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(); }));
     EXPECT_TRUE(FindText("x 2")) << "the spring line";
 }
 
@@ -136,6 +136,7 @@ TEST_F(Breakdown, ASnapshotAfterTheEndKeepsTheSpring) {
 TEST_F(Breakdown, ThePapersTopRowIsTurned) {
     StartPlay(kMe);
     scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(); }));
     const engine::Node& paper = *FindPicture("pop_paper_buttom_seg.png")->Parent();
     const engine::Rect sheet = paper.WorldBox();
     constexpr float kSlack = 0.01F;
