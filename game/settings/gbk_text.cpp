@@ -1,5 +1,7 @@
 #include "game/settings/gbk_text.h"
 
+#include <cstring>
+
 #include "common/bytes.h"
 
 namespace gbk = common::gbk;
@@ -18,6 +20,8 @@ std::string UTF_8ToGB2312(std::string_view utf8) {
 
 namespace RX_GBK_HELPER {
 namespace {
+
+constexpr std::size_t kSequenceLength = 3;
 
 template <typename Char>
 std::basic_string_view<Char> View(const Char* text, std::size_t length) {
@@ -85,8 +89,10 @@ std::size_t UTF_8ToUnicode_Ex(std::wstring& out, const char* text, std::size_t l
     return out.size();
 }
 
+// The text ends at its zero byte; one that ends before the third byte holds no sequence, and nothing behind the zero
+// is read.
 void UTF_8ToUnicode(wchar_t& out, const char* sequence) {
-    if (!sequence) return;
+    if (!sequence || strnlen(sequence, kSequenceLength) < kSequenceLength) return;
     out = (sequence[0] & 0x0F) << 12 | (sequence[1] & 0x3F) << 6 | (sequence[2] & 0x3F);
 }
 

@@ -49,7 +49,8 @@ std::size_t UnicodeToGB2312_Ex(std::string& out, const wchar_t* text, std::size_
 std::size_t Gb2312ToUnicode_Ex(std::wstring& out, const char* text, std::size_t length);
 std::size_t UTF_8ToUnicode_Ex(std::wstring& out, const char* text, std::size_t length);
 
-// One character from U+0800 up, whose UTF-8 form has three bytes. Without a sequence `out` stays as it is.
+// One character from U+0800 up, whose UTF-8 form has three bytes. Without a sequence, or with a text that ends
+// before its third byte, `out` stays as it is.
 void UTF_8ToUnicode(wchar_t& out, const char* sequence);
 void UnicodeToUTF_8(char* out, wchar_t code);
 

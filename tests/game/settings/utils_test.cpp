@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "game/settings/gbk_text.h"
 #include "platform/engine/nodes/node.h"
 
@@ -30,6 +33,17 @@ TEST(GbkText, HonoursLengthsAndNullArguments) {
     EXPECT_EQ(code, L'啊');
     UTF_8ToUnicode(code, nullptr);
     EXPECT_EQ(code, L'啊');
+}
+
+// Each text in a buffer of its own size, so that a read behind its zero is caught.
+TEST(GbkText, ReadsNoSequenceFromATextThatEndsBeforeItsThirdByte) {
+    for (const std::string text : {"", "a", "\xE5\x95"}) {
+        const auto buffer = std::make_unique<char[]>(text.size() + 1);
+        std::ranges::copy(text, buffer.get());
+        wchar_t code = L'x';
+        RX_GBK_HELPER::UTF_8ToUnicode(code, buffer.get());
+        EXPECT_EQ(code, L'x') << text.size() << " bytes";
+    }
 }
 
 TEST(SpriteRect, FollowsTheAnchorAndIgnoresScale) {
