@@ -12,6 +12,7 @@
 #include "hall/core/config/mission_config.h"
 #include "hall/core/config/mix_data_manager_imp.h"
 #include "hall/core/config/xml_settings.h"
+#include "hall/core/proxy/game_hall_protocol_manager_imp.h"
 #include "hall/core/proxy/stuff/dir_stuff_handler.h"
 #include "hall/core/proxy/stuff/stuff_adapter.h"
 #include "hall/runtime/login/remembered_accounts.h"
@@ -57,12 +58,17 @@ const Use kUses[] = {
      }},
     {"HallFiles",
      [] {
+         CGameHallProtocolManagerImp proxy;
+         ModuleSlot(HallModule::GameHallProtocolManager).instance = &proxy;
          CMixDataManagerImp data;
          data.SetGameID(242);
+         EXPECT_TRUE(data.Initialize());
          static_cast<IGameHallProtocolManagerEvent&>(data).OnResponsepMainSvrListInfo();
          data.PrepareSceneTreeData();
          static_cast<void>(data.ParseMissionInfo());
          static_cast<void>(ReadMissionConfig(0));
+         data.Unitialize();
+         ModuleSlot(HallModule::GameHallProtocolManager).instance = nullptr;
      }},
     {"HallSettings",
      [] {

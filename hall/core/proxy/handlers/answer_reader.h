@@ -42,8 +42,16 @@ public:
         return m_ok ? m_decoder.ReadBytes(count) : std::span<const uint8_t>();
     }
 
-    // A text behind a 16-bit length, cut to `size` - 1 bytes. A short text is no failure.
-    std::string Text(size_t size) { return m_decoder.DecodeString(size); }
+    // A text behind a 16-bit length, cut to `size` - 1 bytes. A text that the body ends inside, even inside its
+    // length, is no failure, but it is the body's last field: nothing behind it can be read.
+    std::string Text(size_t size) {
+        if (!m_ok) return {};
+        if (Left() < sizeof(uint16_t)) {
+            m_decoder.ReadBytes(Left());
+            return {};
+        }
+        return m_decoder.DecodeString(size);
+    }
 
     // Reads all `count` entries, so that the fields behind them stay in place, and keeps the first `capacity`. An
     // entry that the body ends inside is not kept: the list holds whole entries only.

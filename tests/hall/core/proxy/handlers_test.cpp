@@ -129,6 +129,27 @@ TEST_F(HandlerTest, PlayerDetailEndsWithPointsAndWinRate) {
     EXPECT_EQ(got.result, -1);
 }
 
+// Nothing behind the end of the body is read, not even from the bytes of a field that the end cuts.
+TEST_F(HandlerTest, FieldsBehindTheEndOfTheBodyStayEmpty) {
+    struct : IEventImpl<IQueryPlayerDetailProtocolHandlerEvent> {
+        tagPlayerAppDetail detail;
+        void OnResponsePlayerDetail(uint32_t, int, const tagPlayerAppDetail& d) override { detail = d; }
+    } player;
+    struct : IEventImpl<IQueryVipNickProtocolHandlerEvent> {
+        tagVipNick vip;
+        void OnResponseVipNick(uint32_t, int, const tagVipNick& v) override { vip = v; }
+    } nick;
+    CQueryPlayerDetailProtocolHandler detail;
+    CQueryVipNickProtocolHandler vip;
+    Attach(detail, &player);
+    Attach(vip, &nick);
+
+    Answer(detail, 9905, Out().U8(0).I32(0).U32(5).U8(3).U8(0).U8('x'));  // the game id is cut
+    EXPECT_EQ(std::tuple(player.detail.uin, player.detail.name), std::tuple(5u, ""));
+    Answer(vip, 9908, Out().I16(0).I16(0).U32(5).U8(7));  // the nickname's length is cut
+    EXPECT_EQ(std::tuple(nick.vip.uin, nick.vip.nick, nick.vip.vipType), std::tuple(5u, "", 0));
+}
+
 TEST_F(HandlerTest, LockQueryAnswerLeadsStraightToTheUnlock) {
     CUnLockProtocolHandlerImp handler;
     Attach(handler);
@@ -137,9 +158,11 @@ TEST_F(HandlerTest, LockQueryAnswerLeadsStraightToTheUnlock) {
     EXPECT_TRUE(sent.empty()) << "the lock was cut short";
 
     Answer(handler, 2052, Out().Put(head).I16(3).U32(5).I16(242).I16(1).I16(2).I16(3).Zeros(10));
+    Answer(handler, 2052, Out().Put(head).I16(3).U32(5).I16(242).I16(1).I16(2).I16(3).Zeros(9));  // the text is cut
     Answer(handler, 2052, Out().Put(head).I16(2).U32(5).I16(242));
-    EXPECT_EQ(sent, (std::vector<Bytes>{Request(2053, 63, Out().Put(head).U32(5).I16(242).I16(1).I16(2).I16(3)),
-                                        Request(2053, 63, Out().Put(head).U32(5).Zeros(8), 2)}));
+    const Out lock = Out().Put(head).U32(5).I16(242).I16(1).I16(2).I16(3);
+    EXPECT_EQ(sent, (std::vector<Bytes>{Request(2053, 63, lock), Request(2053, 63, lock, 2),
+                                        Request(2053, 63, Out().Put(head).U32(5).Zeros(8), 3)}));
 }
 
 TEST_F(HandlerTest, BuyRequestSendsItsItemsColumnByColumn) {
