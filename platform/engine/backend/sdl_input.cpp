@@ -33,11 +33,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 WindowNews SdlInput::Poll(bool pump) {
     WindowNews news;
     SDL_Event event;
-    const auto next = [&] {
-        return pump ? SDL_PollEvent(&event) == 1
-                    : SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
-    };
-    while (next()) {
+    while (pump && SDL_PollEvent(&event) == 1) {
         Handle(event, news);
         news.quiet = false;
     }

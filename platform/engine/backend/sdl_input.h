@@ -18,7 +18,8 @@ class SdlInput {
 public:
     explicit SdlInput(SDL_Window* window) : m_window(window) {}
 
-    // Without `pump`, only what SDL already holds is read, and nothing is asked of the display.
+    // Without `pump`, nothing is asked of the display and no event is read: only the display's events, which the pump
+    // brings, come into SDL's queue while the game runs, and the last poll emptied it. The text focus is followed.
     WindowNews Poll(bool pump = true);
 
 private:

@@ -60,8 +60,9 @@ public:
             if (left.count() > 0) Await(static_cast<int>(left.count()));
         }
         // Counted from when the last frame was due, not from when it began: waking a little late must not add up.
-        m_frameDue = std::max(m_frameDue + std::chrono::round<Clock::duration>(interval), Clock::now());
-        std::this_thread::sleep_until(m_frameDue);
+        const auto now = Clock::now();
+        m_frameDue = std::max(m_frameDue + std::chrono::round<Clock::duration>(interval), now);
+        if (m_frameDue > now) std::this_thread::sleep_until(m_frameDue);
     }
 
 private:
