@@ -48,7 +48,18 @@ PixelRect Canvas::Update(const Borrowed& target, bool kept) {
     return Draw(whole);
 }
 
+void Canvas::Follow() {
+    m_undrawn = m_undrawn.Union(Walk(false));
+}
+
 PixelRect Canvas::Draw(bool whole) {
+    const PixelRect damage = Walk(whole).Union(std::exchange(m_undrawn, {}));
+    if (!damage.IsEmpty()) m_blitter->Draw(m_strokes, damage);
+    return damage;
+}
+
+// Paints the stage into strokes, and gives the pixels where they differ from the last walk's.
+PixelRect Canvas::Walk(bool whole) {
     const bool noted = StageRevision() != std::exchange(m_drawnRevision, StageRevision());
     if (!whole && !noted && !m_onUnnotedChange) return {};
     std::swap(m_strokes, m_lastStrokes);
@@ -57,7 +68,6 @@ PixelRect Canvas::Draw(bool whole) {
     Director::Shared().Draw(painter);
     const PixelRect damage = whole ? PixelRect{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)}
                                    : Damage(m_lastStrokes, m_strokes);
-    if (!damage.IsEmpty()) m_blitter->Draw(m_strokes, damage);
     if (!whole && !noted && !damage.IsEmpty() && m_onUnnotedChange) m_onUnnotedChange();
     m_lastStrokes.clear();
     return damage;

@@ -34,9 +34,13 @@ public:
     Image& GetImage() const { return *m_image; }
     // For tests: every update walks the stage, and this hears of each that found a change nobody had noted.
     void CheckNotedChanges(std::function<void()> onUnnoted) { m_onUnnotedChange = std::move(onUnnoted); }
+    // For tests, which look at the pixels only now and then: walks the stage between updates, so that each frame is
+    // checked on its own, and leaves what changed to the next update to draw.
+    void Follow();
 
 private:
     PixelRect Draw(bool whole);
+    PixelRect Walk(bool whole);
     void Aim(void* pixels, int pitch);
     bool IsOutOfDate() const;
 
@@ -46,6 +50,7 @@ private:
     int m_surfaceGeneration = 0;
     std::uint64_t m_drawnRevision = 0;
     std::function<void()> m_onUnnotedChange;
+    PixelRect m_undrawn;  // What walks since the last update found changed.
     std::vector<Stroke> m_strokes;
     std::vector<Stroke> m_lastStrokes;
 };

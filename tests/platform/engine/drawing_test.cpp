@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -172,19 +174,37 @@ TEST_F(DrawingTest, TheStageIsWalkedOnlyAfterANotedChange) {
     auto* sprite = Put("red.png", {100, 100});
     Canvas canvas;
     canvas.Update();
-    m_stage.StepFrames(3);
+    m_stage.StepFrames(3);  // The test stage draws each of them too.
+    const int paints = square->paints;
     sprite->SetX(100);
     EXPECT_TRUE(canvas.Update().IsEmpty());
-    EXPECT_EQ(square->paints, 1);
+    EXPECT_EQ(square->paints, paints);
     sprite->SetX(110);
     EXPECT_FALSE(canvas.Update().IsEmpty());
-    EXPECT_EQ(square->paints, 2);
+    EXPECT_EQ(square->paints, paints + 1);
 
     int unnoted = 0;
     canvas.CheckNotedChanges([&] { ++unnoted; });
     square->unnotedColor = kBlue;
     EXPECT_EQ(canvas.Update(), (PixelRect{0, 630, 10, 10}));
     EXPECT_EQ(unnoted, 1);
+}
+
+// The test stage checks each frame on its own: a change that nothing noted fails the test even when a noted one
+// follows it before the test looks.
+TEST_F(DrawingTest, TheTestStageChecksEachFrameForAChangeThatNothingNoted) {
+    auto* square = m_scene->AddNew<CountedSquare>();
+    auto* sprite = Put("red.png", {100, 100});
+    m_stage.StepFrames();
+    EXPECT_NONFATAL_FAILURE(
+        {
+            square->unnotedColor = kBlue;
+            m_stage.StepFrames();
+            sprite->SetX(110);
+            m_stage.StepFrames();
+            m_stage.Draw();
+        },
+        "nothing noted the change");
 }
 
 TEST_F(DrawingTest, APictureDrawnPieceByPieceEqualsOneDrawnAfresh) {

@@ -63,7 +63,14 @@ Stage::~Stage() {
 }
 
 void Stage::StepFrames(int frames) {
-    for (; frames > 0; --frames) RunFrame(kFrameSeconds);
+    for (; frames > 0; --frames) Frame(kFrameSeconds);
+}
+
+// Each frame is walked, as in the game, so that a change that nothing noted fails the test in the frame that made it,
+// and not only when it comes alone before a test looks.
+void Stage::Frame(double seconds) {
+    RunFrame(seconds);
+    m_canvas->Follow();
 }
 
 void Stage::StepSeconds(double seconds) {
@@ -83,7 +90,7 @@ bool Stage::WaitUntil(const std::function<bool()>& condition, double maxRealSeco
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        RunFrame(0);
+        Frame(0);
     }
     return true;
 }

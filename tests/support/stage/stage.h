@@ -35,7 +35,8 @@ public:
     engine::Scene* Show() { return Show(engine::Make<engine::Scene>()); }
     engine::Scene* RunningScene() const { return engine::Director::Shared().RunningScene(); }
 
-    // Every frame also runs the work that Java threads have queued. Nothing is drawn until a test looks.
+    // Every frame also runs the work that Java threads have queued, and is checked for changes that nothing noted.
+    // Nothing is drawn until a test looks.
     void StepFrames(int frames = 1);
     void StepSeconds(double seconds);
     // Steps until the condition holds, for at most so much game time. Answers whether it held.
@@ -90,6 +91,7 @@ public:
 
 private:
     bool Press(engine::Key key);
+    void Frame(double seconds);
     engine::Node* FindNode(const std::function<bool(engine::Node&)>& matches) const;
 
     std::unique_ptr<engine::Canvas> m_canvas;
