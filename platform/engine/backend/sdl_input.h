@@ -18,8 +18,9 @@ class SdlInput {
 public:
     explicit SdlInput(SDL_Window* window) : m_window(window) {}
 
-    // Without `pump`, nothing is asked of the display and no event is read: only the display's events, which the pump
-    // brings, come into SDL's queue while the game runs, and the last poll emptied it. The text focus is followed.
+    // Without `pump`, nothing is asked of the display and no event is read: the display's events come into SDL's queue
+    // only with the pump, and the last poll emptied it. Anything else that SDL queues of itself, such as an audio
+    // device plugged in, which the game ignores, waits for the next pump. The text focus is followed.
     WindowNews Poll(bool pump = true);
 
 private:
