@@ -1,6 +1,6 @@
 #include "platform/engine/backend/blend.h"
 
-#include <cstdint>
+#include "platform/engine/backend/blend_lanes.h"
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-using Pixel = std::uint32_t;
+using blend::kAlphaBits;
+using blend::kAlphaShift;
+using blend::kClear;
+using blend::kOpaque;
+using blend::Pixel;
 
-constexpr int kAlphaShift = 24;
-constexpr Pixel kClear = 0;
-constexpr Pixel kOpaque = 0xFF;
-constexpr Pixel kAlphaBits = kOpaque << kAlphaShift;
 constexpr Pixel kEvenChannels = 0x00FF00FF;
 
 // Two channels at a time: no product of a channel reaches the next one.
@@ -51,78 +51,26 @@ __m128i BlendFour(__m128i source, __m128i target, __m128i alpha, __m128i isClear
     return _mm_or_si128(_mm_and_si128(isOpaque, source), _mm_andnot_si128(isOpaque, kept));
 }
 
-// Each answers how many pixels from the start it has blended: a multiple of the pixels that it blends at once.
-int BlendFours(const Pixel* source, Pixel* target, int count) {
-    constexpr int kAtOnce = 4;
-    constexpr int kAllLanes = 0xFFFF;
-    int x = 0;
-    for (; x + kAtOnce <= count; x += kAtOnce) {
-        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
-        const __m128i alpha = _mm_srli_epi32(from, kAlphaShift);
-        const __m128i isClear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-        if (_mm_movemask_epi8(isClear) == kAllLanes) continue;
-        auto* to = reinterpret_cast<__m128i*>(target + x);
-        const __m128i isOpaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(static_cast<int>(kOpaque)));
-        if (_mm_movemask_epi8(isOpaque) == kAllLanes) {
-            _mm_storeu_si128(to, from);
-            continue;
-        }
-        _mm_storeu_si128(to, BlendFour(from, _mm_loadu_si128(to), alpha, isClear, isOpaque));
+struct FourLanes {
+    static constexpr int kAtOnce = 4;
+    static __m128i Load(const Pixel* pixels) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)); }
+    static void Store(Pixel* pixels, __m128i value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), value); }
+    static __m128i Alpha(__m128i pixels) { return _mm_srli_epi32(pixels, kAlphaShift); }
+    static __m128i Equal(__m128i alpha, Pixel value) {
+        return _mm_cmpeq_epi32(alpha, _mm_set1_epi32(static_cast<int>(value)));
     }
-    return x;
-}
+    static bool All(__m128i lanes) { return _mm_movemask_epi8(lanes) == 0xFFFF; }
+    static __m128i Blend(__m128i source, __m128i target, __m128i alpha, __m128i isClear, __m128i isOpaque) {
+        return BlendFour(source, target, alpha, isClear, isOpaque);
+    }
+};
 
 #if defined(__x86_64__)
-#define KESTR_AVX2 __attribute__((target("avx2")))
-
-KESTR_AVX2 __m256i BlendHalf(__m256i source, __m256i target, __m256i alpha) {
-    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(static_cast<short>(kOpaque)), alpha);
-    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(source, alpha), 8),
-                            _mm256_srli_epi16(_mm256_mullo_epi16(target, rest), 8));
-}
-
-// BlendFour for eight pixels; each half of the register is worked as BlendFour works its four.
-KESTR_AVX2 __m256i BlendEight(__m256i source, __m256i target, __m256i alpha, __m256i isClear, __m256i isOpaque) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaTwice = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
-    const __m256i opaqueSource = _mm256_or_si256(source, _mm256_set1_epi32(static_cast<int>(kAlphaBits)));
-    const __m256i low = BlendHalf(_mm256_unpacklo_epi8(opaqueSource, zero), _mm256_unpacklo_epi8(target, zero),
-                                  _mm256_unpacklo_epi32(alphaTwice, alphaTwice));
-    const __m256i high = BlendHalf(_mm256_unpackhi_epi8(opaqueSource, zero), _mm256_unpackhi_epi8(target, zero),
-                                   _mm256_unpackhi_epi32(alphaTwice, alphaTwice));
-    const __m256i kept = _mm256_blendv_epi8(_mm256_packus_epi16(low, high), target, isClear);
-    return _mm256_blendv_epi8(kept, source, isOpaque);
-}
-
-KESTR_AVX2 int BlendEights(const Pixel* source, Pixel* target, int count) {
-    constexpr int kAtOnce = 8;
-    constexpr int kAllLanes = -1;
-    int x = 0;
-    for (; x + kAtOnce <= count; x += kAtOnce) {
-        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
-        const __m256i alpha = _mm256_srli_epi32(from, kAlphaShift);
-        const __m256i isClear = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
-        if (_mm256_movemask_epi8(isClear) == kAllLanes) continue;
-        auto* to = reinterpret_cast<__m256i*>(target + x);
-        const __m256i isOpaque = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(static_cast<int>(kOpaque)));
-        if (_mm256_movemask_epi8(isOpaque) == kAllLanes) {
-            _mm256_storeu_si256(to, from);
-            continue;
-        }
-        _mm256_storeu_si256(to, BlendEight(from, _mm256_loadu_si256(to), alpha, isClear, isOpaque));
-    }
-    return x;
-}
-
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
 #else
-int BlendEights(const Pixel*, Pixel*, int) {
-    return 0;
-}
-
 bool HasAvx2() {
     return false;
 }
@@ -130,8 +78,8 @@ bool HasAvx2() {
 
 // Eight pixels at a time where the processor can, then four, then one.
 void BlendRow(const Pixel* source, Pixel* target, int count) {
-    int x = HasAvx2() ? BlendEights(source, target, count) : 0;
-    x += BlendFours(source + x, target + x, count - x);
+    int x = HasAvx2() ? blend::BlendEights(source, target, count) : 0;
+    x += blend::BlendBlocks<FourLanes>(source + x, target + x, count - x);
     for (; x < count; ++x) target[x] = BlendPixel(source[x], target[x]);
 }
 #else
