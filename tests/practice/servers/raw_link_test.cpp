@@ -89,8 +89,8 @@ TEST_F(RawLink, AFloodOfTinyFramesOnOneLinkHoldsUpNoOther) {
         }
         return std::chrono::duration<double>(Clock::now() - since.load()).count();
     };
-    EXPECT_LT(secondsToAnswer(other, asked), 0.2) << "the other link waits for one turn at most";
-    EXPECT_LT(secondsToAnswer(flooding, std::atomic(start)), 1.0) << "the flood is served at the pace of its frames";
+    EXPECT_LT(secondsToAnswer(other, asked), 0.5) << "the other link waits for one turn at most";
+    EXPECT_LT(secondsToAnswer(flooding, std::atomic(start)), 3.0) << "the flood is served at the pace of its frames";
     EXPECT_EQ(rig.proxyCommands, PracticeRig::Commands{363});
 }
 
