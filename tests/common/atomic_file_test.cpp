@@ -28,5 +28,46 @@ TEST(AtomicFile, AFailureLeavesNothingBehind) {
     EXPECT_EQ(ReadWholeFile(dir.File("folder")), std::nullopt);
 }
 
+TEST(AtomicFile, TellsAMissingFileFromOneThatCannotBeRead) {
+    const test::TempDir dir;
+    dir.Write("folder/kept", "old");
+    const std::string file = dir.Write("file", "old");
+    const struct {
+        std::string path;
+        ReadFailure failure;
+    } cases[] = {{dir.File("missing"), ReadFailure::Missing},
+                 {file + "/below", ReadFailure::Missing},
+                 {dir.File("folder"), ReadFailure::Unreadable}};
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        ReadFailure failure{};
+        EXPECT_EQ(ReadWholeFile(path, &failure), std::nullopt);
+        EXPECT_EQ(failure, expected);
+        EXPECT_FALSE(IsKeptUnread(path));
+    }
+}
+
+// A folder stands for a file that cannot be read, which root could read whatever its mode.
+TEST(AtomicFile, AStoredFileThatCannotBeReadIsNamedOnceAndKeptUntilItIsGone) {
+    const test::TempDir dir;
+    dir.Write("save/kept", "old");
+    const std::string path = dir.File("save");
+    std::string line;
+    EXPECT_EQ(ReadStoredFile(path, line), std::nullopt);
+    EXPECT_EQ(line, path + " cannot be read (Is a directory): it is kept as it is, and not saved over");
+    EXPECT_EQ(ReadStoredFile(path, line), std::nullopt);
+    EXPECT_EQ(line, "");
+
+    fs::remove_all(path);
+    EXPECT_FALSE(WriteFileAtomically(path, AsBytes("new")));
+    EXPECT_FALSE(fs::exists(path));
+
+    EXPECT_EQ(ReadStoredFile(path, line), std::nullopt);
+    EXPECT_EQ(line, "");
+    EXPECT_FALSE(IsKeptUnread(path));
+    EXPECT_TRUE(WriteFileAtomically(path, AsBytes("new")));
+    EXPECT_EQ(ReadStoredFile(path, line), (Bytes{'n', 'e', 'w'}));
+}
+
 }  // namespace
 }  // namespace common

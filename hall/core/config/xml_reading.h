@@ -12,6 +12,9 @@ namespace LxGame {
 XmlParserPtr OpenXml(const std::string& fileName);
 // A file of the save directory, as OpenXml; null too when there is no save directory.
 XmlParserPtr OpenSavedXml(const std::string& fileName);
+// A file of the save directory that is written back: null as OpenSavedXml, and when the file is there but cannot be
+// read, which is named in an error line and keeps the file from being saved over.
+XmlParserPtr OpenStoredXml(const std::string& fileName);
 
 // Finds the next element of that name and steps into it.
 bool EnterElem(ITinyXMLParser& xml, const char* name);
