@@ -27,7 +27,7 @@ void SlideBackTo(engine::Scene* scene) {
 std::unique_ptr<CommonView> CommonView::Create(BaseScene& scene, int sceneTag) {
     scene.getUILayer()->AddLayout(shell::kBackgroundLayout);
     const engine::Layout layout = scene.getUILayer()->AddLayout("CommonLayer_1.ExportJson");
-    return std::unique_ptr<CommonView>(layout ? new CommonView(scene, sceneTag, layout) : nullptr);
+    return std::unique_ptr<CommonView>(new CommonView(scene, sceneTag, layout));
 }
 
 CommonView::CommonView(BaseScene& scene, int sceneTag, const engine::Layout& layout)
@@ -60,6 +60,7 @@ void CommonView::ButtonInit() {
 }
 
 void CommonView::InitViewInfo() {
+    if (!m_layout) return;
     Show("select_game_title", m_sceneTag == kSelectGameSceneTag);
     Show("select_scene_title", m_sceneTag == kSelectRoomSceneTag);
 
@@ -76,6 +77,7 @@ void CommonView::InitViewInfo() {
 }
 
 void CommonView::UpdateJoyalBean() {
+    if (!m_beans) return;
     m_beans->SetText(std::to_string(shell::Settings().getPlayerOnlineMoney(shell::kOwnSeat)));
     const int buyButtonX = static_cast<int>(m_beans->X() + m_beans->Width()) + kBuyButtonGap;
     if (engine::Node* buy = m_layout.Find("buy_joyalbean")) buy->SetPosition({buyButtonX, kBuyButtonY});

@@ -1,5 +1,6 @@
 // The lobby's bars: title, back, settings and help at the top, the player and his beans at the bottom. It also answers
-// the back and menu keys. It is no node: its scene owns it, and it works the widgets of a layout.
+// the back and menu keys, with or without its layout. It is no node: its scene owns it, and it works the widgets of a
+// layout.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,7 @@
 
 class CommonView : public engine::KeyListener {
 public:
-    // Also adds the background. Null without the layout.
+    // Also adds the background. Without the layout there is no bar, but the keys still work.
     static std::unique_ptr<CommonView> Create(BaseScene& scene, int sceneTag);
     ~CommonView() override;
 
@@ -42,5 +43,5 @@ private:
     BaseScene& m_scene;
     int m_sceneTag;
     engine::Layout m_layout;
-    engine::BitmapLabel* m_beans = nullptr;
+    engine::BitmapLabel* m_beans = nullptr;  // Null without the layout.
 };
