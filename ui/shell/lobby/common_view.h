@@ -7,7 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/engine/nodes/sprite.h"
 #include "platform/engine/text/bitmap_label.h"
+#include "platform/engine/widgets/button.h"
 #include "ui/base/base_scene.h"
 
 class CommonView : public engine::KeyListener {
@@ -26,8 +28,11 @@ public:
 private:
     CommonView(BaseScene& scene, int sceneTag, const engine::Layout& layout);
 
-    // A widget that the layout lacks is left out.
+    // A widget that the layout lacks, or holds as another kind, is left out. The buttons take taps, and so does the
+    // bean picture.
+    template <class T = engine::Button>
     void OnRelease(std::string_view widget, std::function<void()> handler);
+    template <class T = engine::Sprite>
     void Show(std::string_view widget, bool shown);
     void ButtonInit();
     void InitViewInfo();
