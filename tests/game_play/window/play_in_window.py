@@ -275,6 +275,39 @@ def damaged_visit(game):
     assert game.process.wait(20) == 0
 
 
+# The rooms screen without its top bar, whose layout is cut in the middle: the back key still leads back.
+UNREADABLE_BAR = "E/engine: missing or damaged layout: CommonLayer_1.ExportJson"
+
+
+def assets_without_bar(folder):
+    resources = folder / "assets/resources"
+    resources.mkdir(parents=True)
+    (resources.parent / "kestr.zip").symlink_to(ASSETS / "kestr.zip")
+    for entry in (ASSETS / "resources").iterdir():
+        if entry.name != "CommonLayer_1.ExportJson":
+            (resources / entry.name).symlink_to(entry)
+    text = (ASSETS / "resources/CommonLayer_1.ExportJson").read_text()
+    (resources / "CommonLayer_1.ExportJson").write_text(text[:len(text) // 2])
+    return resources.parent
+
+
+def barless_visit(game):
+    desktop = game.desktop
+    game.await_screen("login", settle=0.8)
+    for field, text in ((ACCOUNT_FIELD, ACCOUNT), (PASSWORD_FIELD, PASSWORD)):
+        desktop.click(field)
+        time.sleep(0.3)
+        desktop.type(text)
+    desktop.click(LOG_IN)
+    game.await_screen("games", settle=0.8)
+    game.reach("rooms", lambda: desktop.click(GAME_CARD))
+    desktop.save("10_rooms_without_bar")
+    for screen in ("games", "login", "quit_box"):
+        game.reach(screen, lambda: desktop.press("Escape"))
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
 def visit(desktop, folder, script, *arguments, variables=None, complaints=()):
     game = Game(desktop, folder, script.__name__, {"JAVA_TOOL_OPTIONS": "-Xcheck:jni", **(variables or {})})
     try:
@@ -300,6 +333,9 @@ def main(screenshots):
             damaged = Path(folder) / "damaged"
             visit(desktop, damaged, damaged_visit, variables={"KESTR_ASSETS": str(damaged_assets(damaged))},
                   complaints=[MISSING_FIELD])
+            barless = Path(folder) / "barless"
+            visit(desktop, barless, barless_visit, variables={"KESTR_ASSETS": str(assets_without_bar(barless))},
+                  complaints=[UNREADABLE_BAR])
     finally:
         desktop.close()
 

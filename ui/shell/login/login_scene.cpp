@@ -59,7 +59,7 @@ void LoginScene::OnEnter() {
     if (!form) return layout.Root()->RemoveFromParent();
     m_view = std::make_unique<View>(*this, layout, std::move(form));
     m_view->form->ShowUserKeyBoard(true);
-    if (engine::Node* button = layout.Find("login_btn")) {
+    if (engine::Node* button = layout.Find<engine::Button>("login_btn")) {
         button->Taps().release = [this] { IsBusy() ? CancelLogin() : Login(); };
     }
 }
