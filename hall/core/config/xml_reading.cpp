@@ -9,16 +9,30 @@
 
 namespace LxGame {
 
-XmlParserPtr OpenXml(const std::string& fileName) {
-    const auto text = ReadWholeFile(fileName);
+namespace {
+
+XmlParserPtr ParseXml(const std::optional<std::string>& text) {
     if (!text) return nullptr;
     XmlParserPtr xml(CreateXMLParser());
     if (!xml->Load(static_cast<const void*>(text->c_str()))) return nullptr;
     return xml;
 }
 
+}  // namespace
+
+XmlParserPtr OpenXml(const std::string& fileName) {
+    return ParseXml(ReadWholeFile(fileName));
+}
+
 XmlParserPtr OpenSavedXml(const std::string& fileName) {
     return HasSaveDirectory() ? OpenXml(SaveFilePath(fileName)) : nullptr;
+}
+
+XmlParserPtr OpenAssetXml(const std::string& fileName) {
+    const auto text = ReadNeededFile(fileName);
+    XmlParserPtr xml = ParseXml(text);
+    if (text && !xml) ReportUnreadableFile(fileName);
+    return xml;
 }
 
 bool EnterElem(ITinyXMLParser& xml, const char* name) {
