@@ -1,8 +1,10 @@
 #include "common/settings.h"
 
+#include <charconv>
+#include <limits>
+#include <optional>
 #include <variant>
 
-#include "common/numbers.h"
 #include "common/strings.h"
 
 namespace common {
@@ -53,43 +55,54 @@ Settings& Current() {
     return settings;
 }
 
-bool Parse(std::string_view text, std::string& value) {
+// Each answers why the text cannot be the value, or nothing when it has set it.
+using Refusal = std::optional<std::string_view>;
+
+constexpr std::string_view kNoValue = "no value";
+
+Refusal Parse(std::string_view text, std::string& value) {
     value = text;
-    return !text.empty();
+    return text.empty() ? Refusal(kNoValue) : std::nullopt;
 }
 
-bool Parse(std::string_view text, uint16_t& port) {
-    port = ParseNumber<uint16_t>(text).value_or(0);
-    return port != 0;
+// A port is a number from 1 to 65535. A number of any size, or below 0, is still a number.
+Refusal Parse(std::string_view text, uint16_t& port) {
+    if (text.empty()) return kNoValue;
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size() || error == std::errc::invalid_argument) return "not a number";
+    if (error != std::errc() || number < 1 || number > std::numeric_limits<uint16_t>::max()) return "out of range";
+    port = static_cast<uint16_t>(number);
+    return std::nullopt;
 }
 
 template <class T>
-bool Parse(std::string_view text, std::vector<T>& values) {
+Refusal Parse(std::string_view text, std::vector<T>& values) {
     for (const std::string_view item : Split(text, ',')) {
-        if (!Parse(Trim(item), values.emplace_back())) return false;
+        if (const Refusal refusal = Parse(Trim(item), values.emplace_back())) return refusal;
     }
-    return true;
+    return std::nullopt;
 }
 
 template <class T>
-bool Assign(std::string_view text, T& setting) {
+Refusal Assign(std::string_view text, T& setting) {
     T value{};
-    if (!Parse(text, value)) return false;
+    if (const Refusal refusal = Parse(text, value)) return refusal;
     setting = std::move(value);
-    return true;
+    return std::nullopt;
 }
 
-bool ApplyLine(std::string_view line, Settings& settings) {
-    if (line.empty() || line.starts_with('#')) return true;
+Refusal ApplyLine(std::string_view line, Settings& settings) {
+    if (line.empty() || line.starts_with('#')) return std::nullopt;
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return false;
+    if (equals == std::string_view::npos) return "not of the form name = value";
 
     const std::string_view value = Trim(line.substr(equals + 1));
     for (const Entry& entry : kEntries) {
         if (entry.name != Trim(line.substr(0, equals))) continue;
         return std::visit([&](auto member) { return Assign(value, settings.*member); }, entry.member);
     }
-    return false;
+    return "unknown name";
 }
 
 }  // namespace
@@ -102,12 +115,14 @@ void SetSettings(Settings settings) {
     Current() = std::move(settings);
 }
 
-std::vector<int> ApplySettingsText(std::string_view text, Settings& settings) {
-    std::vector<int> refused;
+std::vector<RefusedSetting> ApplySettingsText(std::string_view text, Settings& settings) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::vector<RefusedSetting> refused;
     int number = 0;
     for (const std::string_view line : Split(text, '\n')) {
         ++number;
-        if (!ApplyLine(Trim(line), settings)) refused.push_back(number);
+        if (const Refusal refusal = ApplyLine(Trim(line), settings)) refused.push_back({number, *refusal});
     }
     return refused;
 }

@@ -45,8 +45,16 @@ struct Settings {
 const Settings& GetSettings();
 void SetSettings(Settings settings);
 
-// Applies lines of the form "name = value"; "#" starts a comment line and lists are separated by commas. Answers the
-// numbers of the lines that it could not use, which change nothing.
-std::vector<int> ApplySettingsText(std::string_view text, Settings& settings);
+// A line that could not be used, and why: "unknown name", "not a number", "out of range" and the like.
+struct RefusedSetting {
+    int line = 0;
+    std::string_view reason;
+
+    bool operator==(const RefusedSetting&) const = default;
+};
+
+// Applies lines of the form "name = value"; "#" starts a comment line and lists are separated by commas. A byte order
+// mark before the first line is passed over. Answers the lines that it could not use, which change nothing.
+std::vector<RefusedSetting> ApplySettingsText(std::string_view text, Settings& settings);
 
 }  // namespace common

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # play.sh SAVE_DIR [PRACTICE_OPTION...]: starts the practice servers and the host from the release build, and ends them
-# together. The library's chatter on standard output goes to SAVE_DIR/output.log. KESTR_ASSETS may name another folder
-# of built assets, laid out as build/assets is.
+# together. The library's chatter on standard output goes to SAVE_DIR/output.log, or, when that cannot be written, to a
+# file of its own in the temporary folder, which outlives the run, and at worst to standard output; a line names it.
+# KESTR_ASSETS may name another folder of built assets, laid out as build/assets is.
 set -euo pipefail
 build=$(dirname "$0")/../build
 assets=${KESTR_ASSETS:-$build/assets}
@@ -30,8 +31,17 @@ until [[ -f $scratch/settings ]]; do
     sleep 0.01
 done
 
+output=$save_dir/output.log
+if ! { exec {log}>"$output"; } 2>/dev/null; then
+    if ! output=$(mktemp --tmpdir kestr-output.XXXXXX.log 2>/dev/null) || ! { exec {log}>"$output"; } 2>/dev/null; then
+        output="standard output"
+        log=1
+    fi
+    echo "kestr: cannot write $save_dir/output.log; the library's standard output goes to $output" >&2
+fi
+
 java -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xms8m -Djava.library.path="$build/release" \
     -cp "$build/release/host/classes" com.norvane.vistro.kestr.kestr "$assets" "$save_dir" "$scratch/settings" \
-    >"$save_dir/output.log" &
+    >&"$log" &
 children+=($!)
 wait $!

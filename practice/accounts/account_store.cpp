@@ -78,6 +78,12 @@ std::string TextOf(const Account& account) {
     return out.str();
 }
 
+// A folder on the way that cannot be searched leaves it open whether the file is there; that counts as being there.
+bool IsMissing(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
 }  // namespace
 
 AccountStore::AccountStore(std::string directory) : m_directory(std::move(directory)) {
@@ -92,18 +98,28 @@ Account& AccountStore::Get(uint32_t uin) {
     account.uin = uin;
     account.nickname = "玩家" + std::to_string(uin);
     account.male = uin % 2 == 1;
-    if (const std::optional<common::Bytes> file = common::ReadWholeFile(PathOf(uin))) {
+    const std::string path = PathOf(uin);
+    if (const std::optional<common::Bytes> file = common::ReadWholeFile(path)) {
         std::istringstream lines{std::string(common::AsText(*file))};
         for (std::string line; std::getline(lines, line);) ApplyLine(line, account);
+    } else if (!IsMissing(path)) {
+        // Another user's file, or one that cannot be opened: what it holds is not ours to replace.
+        m_unreadable.insert(uin);
+        std::fprintf(stderr, "kestr-practice: cannot read %s; the account is kept in memory for this run\n",
+                     path.c_str());
     }
     return account;
 }
 
 void AccountStore::Save(const Account& account) const {
     if (IsRobot(account.uin)) return;
+    const std::string path = PathOf(account.uin);
+    if (m_unreadable.contains(account.uin)) {
+        std::fprintf(stderr, "kestr-practice: not saving %s, which could not be read\n", path.c_str());
+        return;
+    }
     std::error_code ignored;  // The write then fails too.
     std::filesystem::create_directories(m_directory, ignored);
-    const std::string path = PathOf(account.uin);
     if (!common::WriteFileAtomically(path, common::AsBytes(TextOf(account)))) {
         std::fprintf(stderr, "kestr-practice: cannot save %s\n", path.c_str());
     }

@@ -13,6 +13,9 @@ constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 
 // A peer that lets this much pile up, in either direction, is not one of ours.
 constexpr size_t kMaxBacklog = 1 << 20;
+// What one link may bring in at one turn of the loop, so that a flood on one holds up no other. The rest waits in the
+// socket, which keeps the next poll awake.
+constexpr size_t kMaxReadPerTurn = 64 << 10;
 
 void SwitchOn(int socket, int level, int option) {
     const int on = 1;
@@ -98,7 +101,7 @@ bool TcpServer::Accept() {
 
 bool TcpServer::Receive(Link& link) {
     const size_t before = link.inbox.size();
-    while (!link.lost) {
+    while (!link.lost && link.inbox.size() - before < kMaxReadPerTurn) {
         uint8_t chunk[4096];
         const ssize_t count = recv(link.socket.Get(), chunk, sizeof chunk, 0);
         if (count < 0 && WouldBlock()) break;
@@ -121,12 +124,15 @@ void TcpServer::Flush(Link& link) {
     if (link.outbox.size() > kMaxBacklog) link.lost = true;
 }
 
+// The frames are taken from a view, and what is left is moved to the front once.
 void TcpServer::Deliver(LinkId id, Link& link) {
-    while (!link.inbox.empty() && !link.closing) {
-        const size_t used = OnBytes(id, link.inbox);
-        if (used == 0) return;
-        link.inbox.erase(link.inbox.begin(), link.inbox.begin() + static_cast<ptrdiff_t>(used));
+    common::ByteView rest = link.inbox;
+    while (!rest.empty() && !link.closing) {
+        const size_t used = OnBytes(id, rest);
+        if (used == 0) break;
+        rest = rest.subspan(used);
     }
+    link.inbox.erase(link.inbox.begin(), link.inbox.end() - static_cast<ptrdiff_t>(rest.size()));
 }
 
 void TcpServer::RemoveEndedLinks() {

@@ -63,6 +63,37 @@ TEST_F(RawLink, PacketsAreFoundHoweverTheStreamIsCutAndBadOnesAreSkipped) {
     EXPECT_EQ(rig.proxyCommands, (PracticeRig::Commands{363, 9903, 363, 9903}));
 }
 
+TEST_F(RawLink, AFloodOfTinyFramesOnOneLinkHoldsUpNoOther) {
+    using Clock = std::chrono::steady_clock;
+    // 1 MiB of frames that hold nothing but their length, and a heartbeat behind them.
+    std::string flood;
+    for (int i = 0; i < 1 << 19; ++i) flood.append("\0\2", 2);
+    flood += Packet(Command::Heartbeat);
+    const common::UniqueFd flooding = Dial(rig.Proxy());
+    const common::UniqueFd other = Dial(rig.Web());
+    const auto start = Clock::now();
+    std::atomic<Clock::time_point> asked = start;
+    const std::jthread floodSender([&] { send(flooding.Get(), flood.data(), flood.size(), MSG_NOSIGNAL); });
+    // While the flood is being served.
+    const std::jthread otherSender([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        asked = Clock::now();
+        send(other.Get(), "nonsense\r\n\r\n", 12, MSG_NOSIGNAL);
+    });
+
+    const auto secondsToAnswer = [&](const common::UniqueFd& link, const std::atomic<Clock::time_point>& since) {
+        char byte = 0;
+        while (recv(link.Get(), &byte, 1, MSG_DONTWAIT) != 1 && Clock::now() - start < std::chrono::seconds(30)) {
+            rig.Proxy().Poll();
+            rig.Web().Poll();
+        }
+        return std::chrono::duration<double>(Clock::now() - since.load()).count();
+    };
+    EXPECT_LT(secondsToAnswer(other, asked), 0.5) << "the other link waits for one turn at most";
+    EXPECT_LT(secondsToAnswer(flooding, std::atomic(start)), 3.0) << "the flood is served at the pace of its frames";
+    EXPECT_EQ(rig.proxyCommands, PracticeRig::Commands{363});
+}
+
 TEST_F(RawLink, RandomRequestsInAnyOrderLeaveTheServersServing) {
     const Command commands[] = {Command::Login,       Command::EnterRoom, Command::LeaveRoom, Command::SitDown,
                                 Command::StandUp,     Command::Ready,     Command::Talk,      Command::Replay,

@@ -13,7 +13,7 @@ namespace {
 common::Settings SettingsFor(const practice::Servers& servers) {
     EXPECT_TRUE(servers.AreListening());
     common::Settings settings = common::GetSettings();
-    EXPECT_EQ(common::ApplySettingsText(servers.SettingsText(), settings), std::vector<int>{});
+    EXPECT_EQ(common::ApplySettingsText(servers.SettingsText(), settings), std::vector<common::RefusedSetting>{});
     return settings;
 }
 

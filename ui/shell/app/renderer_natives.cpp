@@ -20,8 +20,11 @@ std::string LoadSettings(const std::string& path) {
     if (!contents) return "cannot read " + path;
 
     common::Settings settings;
-    const std::vector<int> refused = common::ApplySettingsText(common::AsText(*contents), settings);
-    if (!refused.empty()) return path + ": line " + std::to_string(refused.front()) + " is not a valid setting";
+    const std::vector<common::RefusedSetting> refused = common::ApplySettingsText(common::AsText(*contents), settings);
+    if (!refused.empty()) {
+        const common::RefusedSetting& first = refused.front();
+        return path + ": line " + std::to_string(first.line) + " is not a valid setting: " + std::string(first.reason);
+    }
     common::SetSettings(std::move(settings));
     return {};
 }

@@ -1,0 +1,53 @@
+// The practice servers' account files, with each call that reads one failing in turn.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "practice/accounts/account_store.h"
+#include "tests/saves/failing_call.h"
+#include "tests/support/files/temp_dir.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+// The file calls of a whole-file read, in order.
+constexpr std::string_view kReadCalls[] = {"open", "fstat", "read"};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(PracticeAccountFiles, OneThatCannotBeReadIsNamedAndNeverReplaced) {
+    constexpr const char* kStored = "beans 777\nwins 9\n";
+    for (int number = 0; number < std::ssize(kReadCalls); ++number) {
+        SCOPED_TRACE(std::string(kReadCalls[number]));
+        const TempDir dir;
+        const std::string path = dir.Write("10001.txt", kStored);
+        practice::AccountStore store(dir.Path());
+        testing::internal::CaptureStderr();
+        std::optional<FailingCall> fault(number);
+        practice::Account& account = store.Get(10001);
+        EXPECT_EQ(fault->Struck(), kReadCalls[number]);
+        fault.reset();
+
+        EXPECT_EQ(account.beans, practice::kStartingBeans) << "the account is played from memory";
+        account.RecordHand(100);
+        store.Save(account);
+        store.Save(account);
+        store.Save(store.Get(10002));
+        EXPECT_THAT(Lines(testing::internal::GetCapturedStderr()),
+                    ElementsAre("kestr-practice: cannot read " + path + "; the account is kept in memory for this run",
+                                "kestr-practice: not saving " + path + ", which could not be read",
+                                "kestr-practice: not saving " + path + ", which could not be read"));
+        EXPECT_EQ(dir.Read("10001.txt"), kStored);
+        EXPECT_TRUE(dir.Has("10002.txt")) << "a missing file is made as before";
+    }
+}
+
+}  // namespace
+}  // namespace test

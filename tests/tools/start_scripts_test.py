@@ -1,0 +1,66 @@
+"""./run, tools/play.sh and the host from outside, without a display: what they check before the window, and where the
+library's output goes when the save folder's log cannot be written.
+
+start_scripts_test.py, after the release build of the game.
+"""
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parents[2]
+RELEASE = SOURCES / "build/release"
+NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+
+
+def start(*words, environment=NO_DISPLAY):
+    return subprocess.run([SOURCES / words[0], *words[1:]], env=environment, capture_output=True, text=True,
+                          timeout=60)
+
+
+class StartScripts(unittest.TestCase):
+    def test_run_answers_a_bad_seed_itself_and_before_anything_slow(self):
+        for seed in ("abc", "-1", "4294967296", "", "0x10"):
+            with self.subTest(seed=seed):
+                started = start("run", "--seed", seed)
+                self.assertEqual((started.returncode, started.stdout), (2, ""))
+                self.assertEqual(started.stderr, "kestr: --seed needs a whole number from 0 to 4294967295, "
+                                                 f"not '{seed}' (see ./run --help)\n")
+        # A good one passes, and the display is checked next.
+        for seed in ("0", "4294967295"):
+            started = start("run", "--seed", seed)
+            self.assertEqual((started.returncode, started.stderr),
+                             (1, "kestr: no display to open the game on (DISPLAY is not set)\n"))
+
+    def test_play_starts_the_game_when_the_log_cannot_be_written(self):
+        with tempfile.TemporaryDirectory() as folder:
+            saves, temporary = Path(folder) / "saves", Path(folder) / "tmp"
+            (saves / "output.log").mkdir(parents=True)
+            temporary.mkdir()
+            started = start("tools/play.sh", saves, environment={**NO_DISPLAY, "TMPDIR": str(temporary)})
+            lines = started.stderr.splitlines()
+            logs = list(temporary.glob("kestr-output.*.log"))
+            self.assertEqual(len(logs), 1, started.stderr)
+            self.assertEqual(lines[0], f"kestr: cannot write {saves}/output.log; "
+                                       f"the library's standard output goes to {logs[0]}")
+            # The host got as far as its window.
+            self.assertRegex(lines[1], "^kestr: no display")
+
+    def test_the_host_reads_a_settings_file_with_a_byte_order_mark_and_says_why_it_refuses_a_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            settings = Path(folder) / "settings"
+            for text, failure in (("\ufeffproxy.port = 1000\n", "^kestr: no display"),
+                                  ("\ufeffproxy.port = 1000\nroom.ports = 80, 65536\n",
+                                   f"^kestr: {settings}: line 2 is not a valid setting: out of range$")):
+                settings.write_text(text, encoding="utf-8")
+                started = subprocess.run(
+                    ["java", f"-Djava.library.path={RELEASE}", "-cp", RELEASE / "host/classes",
+                     "com.norvane.vistro.kestr.kestr", SOURCES / "build/assets", Path(folder) / "saves", settings],
+                    env=NO_DISPLAY, capture_output=True, text=True, timeout=60)
+                self.assertEqual(started.returncode, 1)
+                self.assertRegex(started.stderr.strip(), failure)
+
+
+if __name__ == "__main__":
+    unittest.main()
