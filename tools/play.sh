@@ -29,6 +29,8 @@ until [[ -f $scratch/settings ]]; do
     kill -0 $! 2>/dev/null || { echo "kestr: the practice servers did not start" >&2 && exit 1; }
     sleep 0.01
 done
+# A test may change them first, to put a relay of its own between the game and a server.
+[[ -z ${KESTR_SETTINGS_EDIT:-} ]] || "$KESTR_SETTINGS_EDIT" "$scratch/settings"
 
 java -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xms8m -Djava.library.path="$build/release" \
     -cp "$build/release/host/classes" com.norvane.vistro.kestr.kestr "$assets" "$save_dir" "$scratch/settings" \
