@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # play.sh SAVE_DIR [PRACTICE_OPTION...]: starts the practice servers and the host from the release build, and ends them
 # together. The library's chatter on standard output goes to SAVE_DIR/output.log. KESTR_ASSETS may name another folder
-# of built assets, laid out as build/assets is.
+# of built assets, laid out as build/assets is. KESTR_SETTINGS_EDIT may name a program that is handed the servers'
+# settings file to change before the game reads it, as a test does to put a relay of its own before a server.
 set -euo pipefail
 build=$(dirname "$0")/../build
 assets=${KESTR_ASSETS:-$build/assets}
@@ -29,7 +30,6 @@ until [[ -f $scratch/settings ]]; do
     kill -0 $! 2>/dev/null || { echo "kestr: the practice servers did not start" >&2 && exit 1; }
     sleep 0.01
 done
-# A test may change them first, to put a relay of its own between the game and a server.
 [[ -z ${KESTR_SETTINGS_EDIT:-} ]] || "$KESTR_SETTINGS_EDIT" "$scratch/settings"
 
 java -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xms8m -Djava.library.path="$build/release" \

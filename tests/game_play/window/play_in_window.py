@@ -375,8 +375,8 @@ def lost_room(desktop, folder):
     for mode, limit in (("hang_up", 1.5 * PROTOCOL_TIMEOUT + 4), ("silent", 2 * PROTOCOL_TIMEOUT + 4)):
         place = folder / mode
         (place / "saves").mkdir(parents=True)
-        (place / "saves" / GAME_FILE).write_text(
-            f'<?xml version="1.0" encoding="UTF-8"?>\n<NOX><ProtocolTimeout value="{PROTOCOL_TIMEOUT * 1000}"/></NOX>\n')
+        timeout = f'<ProtocolTimeout value="{PROTOCOL_TIMEOUT * 1000}"/>'
+        (place / "saves" / GAME_FILE).write_text(f'<?xml version="1.0" encoding="UTF-8"?>\n<NOX>{timeout}</NOX>\n')
         relay = RoomRelay(place)
         visit(desktop, place, lost_room_visit, relay, mode, limit, variables={"KESTR_SETTINGS_EDIT": str(relay.edit)})
 
