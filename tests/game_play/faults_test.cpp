@@ -47,6 +47,8 @@ constexpr Fault kFaults[] = {
     // of the link's loss the reconnection has given up.
     {.name = "RoomTakesLinksAndIsSilent", .cut = kRoom, .silent = kRoom, .lasts = 45s, .box = kBoxConnectionLost},
     {.name = "RoomHangsUp", .cut = kRoom, .hangingUp = kRoom, .lasts = 45s, .box = kBoxConnectionLost},
+    // Its links dropped at once, three in a row, the proxy counts as one that cannot be reached.
+    {.name = "ProxyHangsUp", .cut = kProxy, .hangingUp = kProxy, .lasts = 10s, .box = kBoxNoNetwork},
 };
 
 struct Moment {
