@@ -263,6 +263,30 @@ TEST_F(SequenceTest, OwnerThatAlwaysReconnectsDialsADeadProxyWithPauses) {
     AwaitLine("ConnectFailed 0");
 }
 
+// As a relay whose proxy is gone: each link is taken and dropped at once, and the owner dials again on each loss.
+TEST_F(SequenceTest, ProxyThatDropsEachLinkIsDialledOnceASecondAndGivenUp) {
+    Start();
+    sink.onLine = [&](const std::string& line) {
+        if (line == "Disconnect 0") Hall().ConnectToVarroSvr(false);
+    };
+    Hall().OnAuthSuccess(false);
+    const auto hangUp = [&](std::chrono::milliseconds time) {
+        for (auto passed = 0ms; passed < time; passed += 50ms) {
+            Hall().Update();
+            proxy.Poll();
+            proxy.CutLink();
+            timers.Advance(50ms);
+        }
+    };
+    hangUp(5s);
+    EXPECT_EQ(std::ranges::count(sink.lines, "ProxyConnect"), 3);
+    EXPECT_EQ(std::ranges::count(sink.lines, "Disconnect 0"), 2);
+    EXPECT_TRUE(sink.Has("UI 0 #26 -3") && sink.Has("ConnectFailed 0"));
+    sink.Take();
+    hangUp(5s);
+    EXPECT_EQ(sink.Take(), Lines{});
+}
+
 TEST_F(SequenceTest, LostLinkIsRebuiltByTheNextQuickGame) {
     ReachRoomList();
     proxy.CutLink();
