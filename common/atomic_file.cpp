@@ -47,7 +47,8 @@ bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess 
 }
 
 std::optional<Bytes> ReadWholeFile(const std::string& path) {
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a pipe in the file's place would hold the open until something writes to it.
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
     if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 

@@ -1,8 +1,12 @@
 #include "common/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <future>
 
 #include "tests/support/files/temp_dir.h"
 
@@ -26,6 +30,18 @@ TEST(AtomicFile, AFailureLeavesNothingBehind) {
     EXPECT_FALSE(WriteFileAtomically(dir.File("missing/file"), AsBytes("new")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1);
     EXPECT_EQ(ReadWholeFile(dir.File("folder")), std::nullopt);
+}
+
+TEST(AtomicFile, APipeInPlaceOfTheFileIsRefusedAtOnce) {
+    const test::TempDir dir;
+    const std::string path = dir.File("pipe");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return ReadWholeFile(path); });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waits for a writer";
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(read.get(), std::nullopt);
 }
 
 }  // namespace
