@@ -34,6 +34,11 @@ class StartScripts(unittest.TestCase):
             self.assertEqual((started.returncode, started.stderr),
                              (1, "kestr: no display to open the game on (DISPLAY is not set)\n"))
 
+    def test_run_takes_a_save_folder_whose_name_looks_like_an_option(self):
+        started = start("run", "--save-dir", "-x")
+        self.assertEqual((started.returncode, started.stdout, started.stderr),
+                         (1, "", "kestr: no display to open the game on (DISPLAY is not set)\n"))
+
     def test_play_starts_the_game_when_the_log_cannot_be_written(self):
         # A pipe that nobody reads would hold the start for good.
         for kind, make in (("folder", os.mkdir), ("pipe", os.mkfifo)):
