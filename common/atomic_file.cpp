@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
 
 #include "common/unique_fd.h"
 
@@ -26,15 +29,54 @@ bool ReadAll(int fd, std::span<uint8_t> out) {
     while (!out.empty()) {
         const ssize_t got = ::read(fd, out.data(), out.size());
         if (got < 0 && errno == EINTR) continue;
+        if (got == 0) errno = EIO;  // the file was cut while it was read
         if (got <= 0) return false;
         out = out.subspan(got);
     }
     return true;
 }
 
+// The files that stores found there and could not read. Stores may live on any thread.
+class KeptFiles {
+public:
+    // Answers whether the file was not kept before.
+    bool Keep(const std::string& path) {
+        const std::lock_guard lock(m_lock);
+        return m_paths.insert(path).second;
+    }
+
+    void Release(const std::string& path) {
+        const std::lock_guard lock(m_lock);
+        m_paths.erase(path);
+    }
+
+    bool Holds(const std::string& path) const {
+        const std::lock_guard lock(m_lock);
+        return m_paths.contains(path);
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::set<std::string> m_paths;
+};
+
+KeptFiles& Kept() {
+    static auto* const kept = new KeptFiles;
+    return *kept;
+}
+
+std::optional<Bytes> Fail(ReadFailure* failure, ReadFailure why) {
+    if (failure) *failure = why;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess access) {
+    if (IsKeptUnread(path)) {
+        errno = EACCES;
+        return false;
+    }
     std::string temporary = path + ".XXXXXX";
     UniqueFd file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return false;
@@ -46,15 +88,36 @@ bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess 
     return replaced;
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path) {
+std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure) {
     // Without O_NONBLOCK a pipe in the file's place would hold the open until something writes to it.
     const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
     struct stat status {};
-    if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || ::fstat(file.Get(), &status) != 0) return Fail(failure, ReadFailure::Unreadable);
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return Fail(failure, ReadFailure::Unreadable);
+    }
 
     Bytes contents(status.st_size);
-    if (!ReadAll(file.Get(), contents)) return std::nullopt;
+    if (!ReadAll(file.Get(), contents)) return Fail(failure, ReadFailure::Unreadable);
     return contents;
+}
+
+std::optional<Bytes> ReadStoredFile(const std::string& path, std::string& unreadLine) {
+    unreadLine.clear();
+    ReadFailure failure = ReadFailure::Missing;
+    std::optional<Bytes> contents = ReadWholeFile(path, &failure);
+    if (contents || failure == ReadFailure::Missing) {
+        Kept().Release(path);
+    } else if (const int error = errno; Kept().Keep(path)) {
+        unreadLine = path + " cannot be read (" + std::strerror(error) + "): it is kept as it is, and not saved over";
+    }
+    return contents;
+}
+
+bool IsKeptUnread(const std::string& path) {
+    return Kept().Holds(path);
 }
 
 }  // namespace common

@@ -10,11 +10,26 @@ namespace common {
 
 enum class FileAccess { Shared, OwnerOnly };
 
-// Writes under a temporary name, syncs and renames. On failure the file at `path` is as it was.
+// Writes under a temporary name, syncs and renames. On failure the file at `path` is as it was. A file that is kept
+// unread (see ReadStoredFile) is not replaced.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, ByteView contents,
                                        FileAccess access = FileAccess::Shared);
 
-// Nothing when the path is not a regular file that can be read to its end.
-std::optional<Bytes> ReadWholeFile(const std::string& path);
+// Why a whole file could not be read.
+enum class ReadFailure {
+    Missing,     // nothing is at the path
+    Unreadable,  // something is, and it cannot be read to its end: no right to read it, a folder, a failed read
+};
+
+// Nothing when the path is not a regular file that can be read to its end; `failure`, when given, then says why.
+std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure = nullptr);
+
+// The read of a store that writes its file back later. A file that is there and cannot be read is kept as it is:
+// until a later read of it succeeds or finds it gone, WriteFileAtomically refuses to replace it, since what it holds
+// would be lost. `unreadLine` is then a line that names the file, for the first such read only; else it is emptied.
+std::optional<Bytes> ReadStoredFile(const std::string& path, std::string& unreadLine);
+
+// Whether the last read of a store found its file there and unreadable.
+bool IsKeptUnread(const std::string& path);
 
 }  // namespace common

@@ -18,6 +18,14 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:libnio.so\nleak:libnet.so\n";
 }
 
+// The VM's own races, by its functions' names: an entry for its whole library would also hide a race on memory of ours
+// in which the VM only does the copying, as a JNI call does with an array. With -Xrs the VM starts its attach listener
+// at once, and at exit it closes the socket that the listener's thread opened and bound, with nothing between them that
+// the sanitizer sees.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:^listener_cleanup\nrace:^LinuxAttachListener::\n";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     // The KESTR_* paths are relative to the program's folder.

@@ -9,6 +9,7 @@
 #include "game/settings/plist_maker.h"
 #include "game/settings/plist_parser.h"
 #include "platform/engine/resources/file_paths.h"
+#include "platform/log/log.h"
 
 namespace Utils {
 namespace {
@@ -40,8 +41,13 @@ std::string Shifted(std::string_view text, int shift) {
     return shifted;
 }
 
-std::string PathOf(std::string_view fileName) {
-    return getDocumentPath().append(fileName);
+constexpr std::string_view kLogTag = "ScrambledFile";
+
+// Without a writable directory the game keeps no files: a bare name would land in the working directory.
+std::optional<std::string> PathOf(std::string_view fileName) {
+    std::string folder = getDocumentPath();
+    if (folder.empty()) return std::nullopt;
+    return folder.append(fileName);
 }
 
 bool SaveUnlessEmpty(const std::string& xml, std::string_view fileName) {
@@ -59,7 +65,11 @@ bool saveXmlDataToEncFile(std::string_view text, std::string_view fileName) {
     common::ByteWriter file(common::ByteOrder::Little);
     file.Text(kSignature).WriteRecord(key).I32(static_cast<std::int32_t>(text.size()));
     file.Text(Shifted(text, key.Shift()));
-    return common::WriteFileAtomically(PathOf(fileName), file.View(), common::FileAccess::OwnerOnly);
+    const auto path = PathOf(fileName);
+    if (!path) return false;
+    if (common::WriteFileAtomically(*path, file.View(), common::FileAccess::OwnerOnly)) return true;
+    platform::LogError(kLogTag, *path + " could not be saved");
+    return false;
 }
 
 bool saveDictToEncFile(const engine::Dictionary* dictionary, std::string_view fileName) {
@@ -71,7 +81,11 @@ bool saveArrayToEncFile(const engine::Array* array, std::string_view fileName) {
 }
 
 std::optional<std::string> createXmlDataFromEncFile(std::string_view fileName) {
-    const auto bytes = common::ReadWholeFile(PathOf(fileName));
+    const auto path = PathOf(fileName);
+    if (!path) return std::nullopt;
+    std::string unread;
+    const auto bytes = common::ReadStoredFile(*path, unread);
+    if (!unread.empty()) platform::LogError(kLogTag, unread);
     if (!bytes) return std::nullopt;
 
     common::ByteReader file(*bytes, common::ByteOrder::Little);

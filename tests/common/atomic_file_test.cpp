@@ -32,16 +32,59 @@ TEST(AtomicFile, AFailureLeavesNothingBehind) {
     EXPECT_EQ(ReadWholeFile(dir.File("folder")), std::nullopt);
 }
 
+TEST(AtomicFile, TellsAMissingFileFromOneThatCannotBeRead) {
+    const test::TempDir dir;
+    dir.Write("folder/kept", "old");
+    const std::string file = dir.Write("file", "old");
+    const struct {
+        std::string path;
+        ReadFailure failure;
+    } cases[] = {{dir.File("missing"), ReadFailure::Missing},
+                 {file + "/below", ReadFailure::Missing},
+                 {dir.File("folder"), ReadFailure::Unreadable}};
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        ReadFailure failure{};
+        EXPECT_EQ(ReadWholeFile(path, &failure), std::nullopt);
+        EXPECT_EQ(failure, expected);
+        EXPECT_FALSE(IsKeptUnread(path));
+    }
+}
+
+// A folder stands for a file that cannot be read, which root could read whatever its mode.
+TEST(AtomicFile, AStoredFileThatCannotBeReadIsNamedOnceAndKeptUntilItIsGone) {
+    const test::TempDir dir;
+    dir.Write("save/kept", "old");
+    const std::string path = dir.File("save");
+    std::string line;
+    EXPECT_EQ(ReadStoredFile(path, line), std::nullopt);
+    EXPECT_EQ(line, path + " cannot be read (Is a directory): it is kept as it is, and not saved over");
+    EXPECT_EQ(ReadStoredFile(path, line), std::nullopt);
+    EXPECT_EQ(line, "");
+
+    fs::remove_all(path);
+    EXPECT_FALSE(WriteFileAtomically(path, AsBytes("new")));
+    EXPECT_FALSE(fs::exists(path));
+
+    EXPECT_EQ(ReadStoredFile(path, line), std::nullopt);
+    EXPECT_EQ(line, "");
+    EXPECT_FALSE(IsKeptUnread(path));
+    EXPECT_TRUE(WriteFileAtomically(path, AsBytes("new")));
+    EXPECT_EQ(ReadStoredFile(path, line), (Bytes{'n', 'e', 'w'}));
+}
+
 TEST(AtomicFile, APipeInPlaceOfTheFileIsRefusedAtOnce) {
     const test::TempDir dir;
     const std::string path = dir.File("pipe");
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    auto read = std::async(std::launch::async, [&] { return ReadWholeFile(path); });
+    ReadFailure failure{};
+    auto read = std::async(std::launch::async, [&] { return ReadWholeFile(path, &failure); });
     if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         ADD_FAILURE() << "the read waits for a writer";
         ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
     }
     EXPECT_EQ(read.get(), std::nullopt);
+    EXPECT_EQ(failure, ReadFailure::Unreadable);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 
 thread_local FailingCall* g_armed = nullptr;
 thread_local NamedPaths* g_watching = nullptr;
+thread_local UnreadableFile* g_unreadable = nullptr;
 
 }  // namespace
 
@@ -44,15 +45,31 @@ void NamedPaths::Note(std::initializer_list<const char*> paths) {
     for (const char* path : paths) g_watching->m_paths.emplace_back(path ? path : "");
 }
 
+UnreadableFile::UnreadableFile(std::string path) : m_path(std::move(path)) {
+    g_unreadable = this;
+}
+
+UnreadableFile::~UnreadableFile() {
+    g_unreadable = nullptr;
+}
+
+bool UnreadableFile::Refuses(std::string_view call, const char* path, const char* /*second*/) {
+    if (call != "open" && call != "fopen") return false;
+    if (!g_unreadable || !path || g_unreadable->m_path != path) return false;
+    errno = EACCES;
+    return true;
+}
+
 }  // namespace test
 
-// `whenStruck` is the answer of the failing call, and may do a part of its work first. What follows it are the paths
-// that the call names.
-#define WRAP(Result, name, parameters, arguments, whenStruck, ...)                         \
-    extern "C" Result __real_##name parameters;                                            \
-    extern "C" Result __wrap_##name parameters {                                           \
-        __VA_OPT__(test::NamedPaths::Note({__VA_ARGS__});)                                 \
-        return test::FailingCall::Strikes(#name) ? (whenStruck) : __real_##name arguments; \
+// `whenStruck` is the answer of the failing call, and may do a part of its work first; an open of an unreadable file
+// answers it too. What follows it are the paths that the call names.
+#define WRAP(Result, name, parameters, arguments, whenStruck, ...)                            \
+    extern "C" Result __real_##name parameters;                                               \
+    extern "C" Result __wrap_##name parameters {                                              \
+        __VA_OPT__(test::NamedPaths::Note({__VA_ARGS__});)                                    \
+        __VA_OPT__(if (test::UnreadableFile::Refuses(#name, __VA_ARGS__)) return whenStruck;) \
+        return test::FailingCall::Strikes(#name) ? (whenStruck) : __real_##name arguments;    \
     }
 
 // clang-format off

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -36,6 +37,20 @@ public:
 
 private:
     std::vector<std::string> m_paths;
+};
+
+// Makes every open of one path by this thread fail while it lives, as for a file at mode 000 or of another user's:
+// it is there, and can still be renamed over or removed.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::string path);
+    ~UnreadableFile();
+
+    // Answers whether the call must fail, and then sets errno. Only the calls that open a file fail.
+    static bool Refuses(std::string_view call, const char* path, const char* second = nullptr);
+
+private:
+    std::string m_path;
 };
 
 }  // namespace test

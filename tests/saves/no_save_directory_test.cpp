@@ -22,7 +22,9 @@
 #include "hall/transport/statistics/statistic_storage.h"
 #include "service/transport/config/config.h"
 #include "tests/saves/failing_call.h"
+#include "tests/support/files/local_settings.h"
 #include "tests/support/hall/hall_services.h"
+#include "ui/shell/login/saved_accounts.h"
 
 namespace test {
 namespace {
@@ -147,6 +149,28 @@ TEST_P(NoSaveDirectory, NamesNoFileAtTheRoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, NoSaveDirectory, testing::ValuesIn(kUses), [](const auto& use) { return use.param.name; });
+
+// The game's own files go to the engine's writable directory, and without one a bare name is a file of the working
+// directory.
+TEST(NoWritableDirectory, TheGameNamesNoFileOfTheWorkingDirectory) {
+    std::set<std::filesystem::path> named;
+    {
+        const NamedPaths watched;
+        {
+            const LocalSettings settings;
+            engine::FilePaths::Shared().SetWritablePath("");
+            settings->setSoundValue(3);
+            SavedAccounts accounts;
+            accounts.Load();
+            accounts.PutFirst({.account = "10001", .password = "password", .remember = true});
+        }
+        for (const std::filesystem::path path : watched.Paths()) {
+            if (path.is_relative()) named.insert(path);
+        }
+    }
+    EXPECT_THAT(named, testing::IsEmpty());
+    for (const std::filesystem::path& path : named) std::filesystem::remove(path);
+}
 
 }  // namespace
 }  // namespace test

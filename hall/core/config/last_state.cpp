@@ -3,6 +3,7 @@
 #include "hall/api/system_api.h"
 #include "hall/core/config/config_files.h"
 #include "hall/core/config/xml_reading.h"
+#include "platform/log/log.h"
 
 namespace LxGame {
 namespace {
@@ -14,8 +15,8 @@ constexpr std::size_t kMaxNumberLength = 31;
 }  // namespace
 
 void LastGameState::Load() {
-    m_document = OpenSavedXml(kLastStateFile);
-    if (!m_document) m_document = OpenXml(kLastStateAsset);
+    m_document = OpenStoredXml(kLastStateFile);
+    if (!m_document) m_document = OpenAssetXml(kLastStateAsset);
     // `Set` moves an element to the end, so each one is looked for from the top.
     for (std::size_t field = 0; field < kFieldCount; ++field) {
         if (EnterRoot() && m_document->FindElem(kElementNames[field])) {
@@ -25,7 +26,10 @@ void LastGameState::Load() {
 }
 
 void LastGameState::Save() const {
-    if (m_document && HasSaveDirectory()) m_document->Save(SaveFilePath(kLastStateFile).c_str());
+    if (!m_document || !HasSaveDirectory()) return;
+    if (!m_document->Save(SaveFilePath(kLastStateFile).c_str())) {
+        platform::LogError("LastGameState", "the last game state could not be saved");
+    }
 }
 
 void LastGameState::Set(Field field, int16_t value) {

@@ -3,22 +3,46 @@
 #include <algorithm>
 #include <climits>
 
+#include "common/atomic_file.h"
 #include "common/numbers.h"
 #include "hall/api/file_mgr.h"
 #include "hall/api/system_api.h"
+#include "platform/log/log.h"
 
 namespace LxGame {
 
-XmlParserPtr OpenXml(const std::string& fileName) {
-    const auto text = ReadWholeFile(fileName);
+namespace {
+
+XmlParserPtr ParseXml(const std::optional<std::string>& text) {
     if (!text) return nullptr;
     XmlParserPtr xml(CreateXMLParser());
     if (!xml->Load(static_cast<const void*>(text->c_str()))) return nullptr;
     return xml;
 }
 
+}  // namespace
+
+XmlParserPtr OpenXml(const std::string& fileName) {
+    return ParseXml(ReadWholeFile(fileName));
+}
+
 XmlParserPtr OpenSavedXml(const std::string& fileName) {
     return HasSaveDirectory() ? OpenXml(SaveFilePath(fileName)) : nullptr;
+}
+
+XmlParserPtr OpenStoredXml(const std::string& fileName) {
+    if (!HasSaveDirectory()) return nullptr;
+    std::string unread;
+    const auto contents = common::ReadStoredFile(SaveFilePath(fileName), unread);
+    if (!unread.empty()) platform::LogError("XmlStore", unread);
+    return contents ? ParseXml(std::string(common::AsText(*contents))) : nullptr;
+}
+
+XmlParserPtr OpenAssetXml(const std::string& fileName) {
+    const auto text = ReadNeededFile(fileName);
+    XmlParserPtr xml = ParseXml(text);
+    if (text && !xml) ReportUnreadableFile(fileName);
+    return xml;
 }
 
 bool EnterElem(ITinyXMLParser& xml, const char* name) {

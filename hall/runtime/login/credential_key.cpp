@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "common/atomic_file.h"
 #include "common/byte_reader.h"
 #include "common/byte_writer.h"
+#include "platform/log/log.h"
 
 namespace LxGame {
 namespace {
@@ -22,7 +22,9 @@ constexpr int kCredentialsSize = sizeof(_tagAuthRemeberInfo) - kCredentialsOffse
 }  // namespace
 
 std::optional<CredentialKey> CredentialKey::Load(const std::string& path) {
-    const auto contents = common::ReadWholeFile(path);
+    std::string unread;
+    const auto contents = common::ReadStoredFile(path, unread);
+    if (!unread.empty()) platform::LogError("CredentialKey", unread);
     CredentialKey key;
     if (!contents || !common::ByteReader(*contents).CopyTo(key.m_bytes)) return std::nullopt;
     return key;
@@ -31,7 +33,7 @@ std::optional<CredentialKey> CredentialKey::Load(const std::string& path) {
 std::optional<CredentialKey> CredentialKey::LoadOrCreate(const std::string& path) {
     if (const auto stored = Load(path)) return stored;
     // A file that merely cannot be read now may still hold a good key.
-    if (::access(path.c_str(), F_OK) == 0 && !common::ReadWholeFile(path)) return std::nullopt;
+    if (common::IsKeptUnread(path)) return std::nullopt;
 
     CredentialKey key;
     if (RAND_bytes(key.m_bytes.data(), static_cast<int>(key.m_bytes.size())) != 1) return std::nullopt;

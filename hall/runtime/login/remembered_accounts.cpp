@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kAccountsFile = "tgtgt.gt";
 constexpr const char* kKeyFile = "tgtgt.key";
+constexpr const char* kLogTag = "AuthRemeberUserInfo";
 
 // In a file whose credentials are in the clear, or which has none, the first and the last word are zero.
 struct FileHeader {
@@ -74,8 +75,12 @@ IAuthRemeberUserInfo* GetAuthRemeberUserInfoInstance() {
 }
 
 int CAuthRemeberUserInfoImpl::Initialize() {
-    const auto contents = HasSaveDirectory() ? common::ReadWholeFile(SaveFilePath(kAccountsFile)) : std::nullopt;
-    m_records = contents ? Decode(*contents) : Records();
+    m_records.clear();
+    if (!HasSaveDirectory()) return 0;
+    std::string unread;
+    const auto contents = common::ReadStoredFile(SaveFilePath(kAccountsFile), unread);
+    if (!unread.empty()) platform::LogError(kLogTag, unread);
+    if (contents) m_records = Decode(*contents);
     return 0;
 }
 
@@ -84,7 +89,7 @@ void CAuthRemeberUserInfoImpl::Save() {
     const auto contents = Encode(m_records);
     if (!contents ||
         !common::WriteFileAtomically(SaveFilePath(kAccountsFile), *contents, common::FileAccess::OwnerOnly)) {
-        platform::LogError("AuthRemeberUserInfo", "the remembered accounts could not be saved");
+        platform::LogError(kLogTag, "the remembered accounts could not be saved");
     }
 }
 

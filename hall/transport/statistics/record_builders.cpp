@@ -1,5 +1,6 @@
 #include "hall/transport/statistics/record_builders.h"
 
+#include "common/atomic_file.h"
 #include "common/strings.h"
 #include "hall/api/carrier.h"
 #include "hall/api/lumo_login_info.h"
@@ -8,6 +9,7 @@
 #include "hall/api/system_api.h"
 #include "hall/api/user_detail_manager.h"
 #include "hall/runtime/text/config_parser.h"
+#include "platform/log/log.h"
 
 namespace LxGame {
 namespace {
@@ -65,7 +67,11 @@ Installation ExchangeInstallation(Installation current) {
     const std::string path = SaveFilePath("GameAppInfo.ini");
     IConfigParser& ini = *GetConfigParserInstance();
     ini.Close();
-    ini.Open(path.c_str());
+    std::string unread;
+    if (const auto contents = common::ReadStoredFile(path, unread)) {
+        ini.Open(contents->data(), static_cast<int>(contents->size()));
+    }
+    if (!unread.empty()) platform::LogError("GameAppInfo", unread);
 
     Installation before;
     ini.GetInteger(kSection, "ChannelID", before.channelId, 0);

@@ -10,11 +10,13 @@
 #include "common/settings.h"
 #include "common/tea.h"
 #include "hall/api/system_api.h"
+#include "platform/log/log.h"
 
 namespace LxGame {
 namespace {
 
 constexpr const char* kFileName = "SIStorg.dat";
+constexpr const char* kLogTag = "StatisticInfoStorage";
 
 std::array<uint8_t, common::tea::kKeySize> FileKey() {
     std::array<uint8_t, common::tea::kKeySize> key{};
@@ -65,17 +67,22 @@ bool CStatisticInfoStorage::ReadStatisticInfo(uint32_t& uin, std::vector<tagRepo
 }
 
 void CStatisticInfoStorage::Write(const std::string& path, common::ByteView contents) {
-    static_cast<void>(common::WriteFileAtomically(path, contents));
+    if (common::WriteFileAtomically(path, contents) || !common::IsKeptUnread(path)) return;
+    platform::LogError(kLogTag, path + " is not saved over, as it could not be read");
 }
 
+// A file that cannot be read is left as it is, with what it holds.
 std::optional<common::Bytes> CStatisticInfoStorage::ReadAndClearFile(const std::string& path) {
-    std::optional<common::Bytes> contents = common::ReadWholeFile(path);
+    std::string unread;
+    std::optional<common::Bytes> contents = common::ReadStoredFile(path, unread);
+    if (!unread.empty()) platform::LogError(kLogTag, unread);
     if (!contents || !ClearFile(path)) return std::nullopt;
     return contents;
 }
 
 // Opening for writing empties the file; closing it cannot undo that.
 bool CStatisticInfoStorage::ClearFile(const std::string& path) {
+    if (common::IsKeptUnread(path)) return false;
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
     std::fclose(file);

@@ -30,6 +30,8 @@ public:
     // Mirrors the picture in place, but not the children.
     void SetFlippedX(bool flipped) { ChangeShown(m_flippedX, flipped); }
     void SetFlippedY(bool flipped) { ChangeShown(m_flippedY, flipped); }
+    bool IsFlippedX() const { return m_flippedX; }
+    bool IsFlippedY() const { return m_flippedY; }
 
 protected:
     void Paint(Painter& painter, int opacity) override;

@@ -37,7 +37,10 @@ bool Pictures::LoadSheet(const std::string& sheet) {
     }
     std::string pictureName = NameBeside(sheet, file->picture);
     const Frame* picture = LoadFile(pictureName);
-    if (!picture) return false;
+    if (!picture) {
+        for (const auto& frame : file->frames) m_lostFrames.emplace(frame.first);
+        return false;
+    }
 
     Sheet& loaded = m_sheets[sheet];
     loaded.picture = std::move(pictureName);
@@ -63,7 +66,7 @@ void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& own
         if (IsSheetLoaded(sheet)) continue;
         const auto file = ParseSheetFile(FilePaths::Shared().Read(sheet).value_or(""));
         std::string picture = file ? NameBeside(sheet, file->picture) : std::string();
-        if (picture.empty() || m_files.contains(picture)) continue;
+        if (picture.empty() || m_files.contains(picture) || m_undecodable.contains(picture)) continue;
         std::optional<std::string> bytes = FilePaths::Shared().Read(picture);
         if (!bytes) continue;
         work->names.push_back(std::move(picture));
@@ -89,7 +92,9 @@ void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& own
         if (!IsReady(decoded)) return;
         for (std::size_t index = 0; index < work->names.size(); ++index) {
             const std::string& name = work->names[index];
-            if (auto& pixels = work->decoded[index]; pixels && !m_files.contains(name)) {
+            if (auto& pixels = work->decoded[index]; !pixels) {
+                ReportUndecodable(name);
+            } else if (!m_files.contains(name)) {
                 m_files[name] = new Frame(new Image(std::move(*pixels)), name);
             }
         }
@@ -114,7 +119,7 @@ void Pictures::UnloadSheet(std::string_view sheet) {
 
 Frame* Pictures::FindFrame(std::string_view name) const {
     Frame* frame = Lookup(name);
-    if (!frame) ReportBadResource("frame", name);
+    if (!frame && !IsLost(name)) ReportBadResource("frame", name);
     return frame;
 }
 
@@ -131,9 +136,15 @@ std::vector<Ref<Frame>> Pictures::NumberedFrames(std::string_view prefix, int fi
 
 Frame* Pictures::LoadFile(const std::string& name) {
     if (const auto loaded = m_files.find(name); loaded != m_files.end()) return loaded->second;
-    const Ref<Image> image = Image::FromBytes(FilePaths::Shared().Read(name).value_or(""));
-    if (!image) {
+    if (m_undecodable.contains(name)) return nullptr;
+    const std::optional<std::string> bytes = FilePaths::Shared().Read(name);
+    if (!bytes) {
         ReportBadResource("picture", name);
+        return nullptr;
+    }
+    const Ref<Image> image = Image::FromBytes(*bytes);
+    if (!image) {
+        ReportUndecodable(name);
         return nullptr;
     }
     return m_files[name] = new Frame(image, name);
@@ -141,8 +152,8 @@ Frame* Pictures::LoadFile(const std::string& name) {
 
 Frame* Pictures::Find(const std::string& name) {
     if (name.empty()) return nullptr;
-    Frame* frame = Lookup(name);
-    return frame ? frame : LoadFile(name);
+    if (Frame* frame = Lookup(name)) return frame;
+    return IsLost(name) ? nullptr : LoadFile(name);
 }
 
 void Pictures::DropUnusedFrames() {
@@ -167,6 +178,13 @@ void Pictures::DropUnusedImages() {
 void Pictures::Clear() {
     m_sheets.clear();
     m_files.clear();
+    m_undecodable.clear();
+    m_lostFrames.clear();
+}
+
+void Pictures::ReportUndecodable(const std::string& picture) {
+    m_undecodable.insert(picture);
+    ReportBadResource("picture", picture);
 }
 
 void Pictures::ForgetPicture(const std::string& picture) {

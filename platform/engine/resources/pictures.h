@@ -1,9 +1,12 @@
-// The cache of picture files and frame sheets. Whatever is missing or damaged gives null and one line in the log.
+// The cache of picture files and frame sheets. Whatever is missing or damaged gives null and one line in the log. A
+// picture that cannot be decoded is not decoded again, and the frames of a sheet whose picture cannot be read go with
+// its line.
 #pragma once
 
 #include <functional>
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,11 +61,15 @@ private:
     };
 
     Frame* Lookup(std::string_view name) const;
+    bool IsLost(std::string_view frame) const { return m_lostFrames.contains(frame); }
+    void ReportUndecodable(const std::string& picture);
     // Forgets a sheet's picture file when no other sheet and no sprite uses it as a whole.
     void ForgetPicture(const std::string& picture);
 
     std::map<std::string, Sheet, std::less<>> m_sheets;
     FramesByName m_files;
+    std::set<std::string, std::less<>> m_undecodable;  // Picture files.
+    std::set<std::string, std::less<>> m_lostFrames;   // Of the sheets whose picture could not be read.
     std::vector<std::shared_future<void>> m_decoding;
 };
 

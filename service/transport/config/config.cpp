@@ -8,6 +8,7 @@
 #include "common/byte_reader.h"
 #include "common/byte_writer.h"
 #include "common/strings.h"
+#include "platform/log/log.h"
 #include "service/transport/ls_crypt.h"
 
 namespace MConfig {
@@ -17,6 +18,7 @@ namespace {
 constexpr uint32_t kFileVersion = 1;
 constexpr const char* kFileName = "/ConfigStore2.dat";
 constexpr char kKeyFiller = '0';
+constexpr const char* kLogTag = "ConfigStore";
 
 }  // namespace
 
@@ -42,8 +44,10 @@ void CConfig::loadConfig() {
     m_fileUnread = false;
     if (!HasFile()) return;
     const std::string path = FilePath();
-    const std::optional<common::Bytes> file = common::ReadWholeFile(path);
-    m_fileUnread = !file && ::access(path.c_str(), F_OK) == 0;
+    std::string unread;
+    const std::optional<common::Bytes> file = common::ReadStoredFile(path, unread);
+    if (!unread.empty()) platform::LogError(kLogTag, unread);
+    m_fileUnread = common::IsKeptUnread(path);
     if (file && !Restore(*file)) ::unlink(path.c_str());
 }
 
@@ -100,7 +104,8 @@ bool CConfig::Restore(common::ByteView file) {
 
 // A change that cannot be written stays in memory, and goes out with the next save that succeeds.
 void CConfig::SaveToFile() {
-    if (m_fileUnread || !HasFile()) return;
+    if (!HasFile()) return;
+    if (m_fileUnread) return platform::LogError(kLogTag, FilePath() + " is not saved over, as it could not be read");
     const std::string cipher = LSCrypt::Encipher(m_store.SerializeToDataL(), GetCryptKey());
     common::ByteWriter file(common::ByteOrder::Little);
     file.U32(kFileVersion).U32(static_cast<uint32_t>(cipher.size())).Text(cipher);

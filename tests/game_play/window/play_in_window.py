@@ -275,6 +275,90 @@ def damaged_visit(game):
     assert game.process.wait(20) == 0
 
 
+def type_login(desktop):
+    """Fills the login form and logs in, with nothing checked on the way."""
+    for field, text in ((ACCOUNT_FIELD, ACCOUNT), (PASSWORD_FIELD, PASSWORD)):
+        desktop.click(field)
+        time.sleep(0.3)
+        desktop.type(text)
+    desktop.click(LOG_IN)
+
+
+# The rooms screen without its top bar, whose layout is cut in the middle: the back key still leads back.
+UNREADABLE_BAR = "E/engine: missing or damaged layout: CommonLayer_1.ExportJson"
+
+
+def assets_without_bar(folder):
+    resources = folder / "assets/resources"
+    resources.mkdir(parents=True)
+    (resources.parent / "kestr.zip").symlink_to(ASSETS / "kestr.zip")
+    for entry in (ASSETS / "resources").iterdir():
+        if entry.name != "CommonLayer_1.ExportJson":
+            (resources / entry.name).symlink_to(entry)
+    text = (ASSETS / "resources/CommonLayer_1.ExportJson").read_text()
+    (resources / "CommonLayer_1.ExportJson").write_text(text[:len(text) // 2])
+    return resources.parent
+
+
+def barless_visit(game):
+    desktop = game.desktop
+    game.await_screen("login", settle=0.8)
+    type_login(desktop)
+    game.await_screen("games", settle=0.8)
+    game.reach("rooms", lambda: desktop.click(GAME_CARD))
+    desktop.save("10_rooms_without_bar")
+    for screen in ("games", "login", "quit_box"):
+        game.reach(screen, lambda: desktop.press("Escape"))
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
+# A package cut short: the hall cannot start, and the login says so at once.
+BOX_OK = (440, 392)
+DAMAGED_FILES_BOX = {BOX_OK: gold, (300, 250): pale}
+
+
+def cut_package_assets(folder):
+    """The built resources, as a link, beside a copy of the app package that has lost its second half."""
+    assets = folder / "assets"
+    assets.mkdir(parents=True)
+    (assets / "resources").symlink_to(ASSETS / "resources")
+    whole = (ASSETS / "kestr.zip").read_bytes()
+    (assets / "kestr.zip").write_bytes(whole[:len(whole) // 2])
+    return assets
+
+
+def cut_package_lines(assets):
+    """The package is named, and then each file that the hall needs from it, in the order in which it asks."""
+    return [f"E/CFileMgr: cannot mount {assets / 'kestr.zip'}: it is no ZIP archive, or a damaged one",
+            *(f"E/CFileMgr: missing or damaged file: NSDKConfig/{name}"
+              for name in ("noxhall.xml", "lastestate.xml", "string.xml"))]
+
+
+def shows_damaged_files(game):
+    picture = game.desktop.look()
+    return all(matches(*picture.getpixel(point)[:3]) for point, matches in DAMAGED_FILES_BOX.items())
+
+
+def cut_package_visit(game):
+    """A new player's first start: the box comes without a tap, a login reaches no server, and he can still quit."""
+    desktop = game.desktop
+    wait_for("the box on the damaged files", lambda: shows_damaged_files(game))
+    time.sleep(0.8)
+    desktop.save("11_damaged_files")
+    desktop.click(BOX_OK)
+    game.await_screen("login", settle=0.8)
+    type_login(desktop)
+    wait_for("the box again", lambda: shows_damaged_files(game))
+    time.sleep(2)
+    assert not game.has_seen("login"), game.journal()
+    desktop.press("Escape")
+    game.await_screen("login", settle=0.5)
+    game.reach("quit_box", lambda: desktop.press("Escape"))
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
 def visit(desktop, folder, script, *arguments, variables=None, complaints=()):
     game = Game(desktop, folder, script.__name__, {"JAVA_TOOL_OPTIONS": "-Xcheck:jni", **(variables or {})})
     try:
@@ -300,6 +384,12 @@ def main(screenshots):
             damaged = Path(folder) / "damaged"
             visit(desktop, damaged, damaged_visit, variables={"KESTR_ASSETS": str(damaged_assets(damaged))},
                   complaints=[MISSING_FIELD])
+            barless = Path(folder) / "barless"
+            visit(desktop, barless, barless_visit, variables={"KESTR_ASSETS": str(assets_without_bar(barless))},
+                  complaints=[UNREADABLE_BAR])
+            cut = cut_package_assets(Path(folder) / "cut_package")
+            visit(desktop, cut.parent, cut_package_visit, variables={"KESTR_ASSETS": str(cut)},
+                  complaints=cut_package_lines(cut))
     finally:
         desktop.close()
 

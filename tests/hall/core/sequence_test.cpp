@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
+
 #include <chrono>
 
+#include "hall/api/file_mgr.h"
+#include "hall/api/nox_logger.h"
 #include "hall/api/user_detail_manager.h"
 #include "tests/hall/core/core_fixture.h"
 #include "tests/hall/core/scripted_proxy.h"
 #include "tests/support/files/scoped_settings.h"
+#include "tests/support/log_capture.h"
 
 namespace test {
 namespace {
@@ -398,8 +403,20 @@ TEST_F(SequenceTest, StartsWithAllRealModulesButNotWithoutItsTexts) {
     EXPECT_EQ(sink.Take(), (Lines{"UI 2 elsewhere", "MultiLogin"}));
 
     ReleaseNoxHall();
+    const LogCapture log;
     OverrideAsset("NSDKConfig/string.xml", "<NOX/>");
     EXPECT_FALSE(Hall().Initialize(242, &timers));
+    EXPECT_EQ(log.Errors(), Lines{"CFileMgr: missing or damaged file: NSDKConfig/string.xml"});
+}
+
+TEST_F(SequenceTest, WithoutItsPackageNamesEachFileThatItNeedsAndDoesNotStart) {
+    const LogCapture log;
+    ReleaseFileMgr();
+    ReleaseNoxLogger();
+    EXPECT_FALSE(Hall().Initialize(242, &timers));
+    const std::string kMissing = "CFileMgr: missing or damaged file: NSDKConfig/";
+    EXPECT_THAT(log.Errors(), testing::UnorderedElementsAre(kMissing + "noxhall.xml", kMissing + "string.xml",
+                                                            kMissing + "lastestate.xml"));
 }
 
 }  // namespace

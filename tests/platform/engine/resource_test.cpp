@@ -1,5 +1,6 @@
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/engine/backend/mixer.h"
@@ -58,6 +59,30 @@ TEST_F(ResourceTest, ASheetIsDecodedOnAnotherThreadAndComesInWithALaterFrame) {
     EXPECT_EQ(done, 2) << "what is in needs no wait";
     m_stage.StepFrames(2);
     EXPECT_EQ(done, 2);
+}
+
+// Its sheet's frames go with its one line, and the decoder, which has its own say on standard error, sees it once.
+TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNamedOnceAndNotDecodedAgain) {
+    const std::string picture = m_resources.Read("flag.png");
+    m_resources.Write("flag.png", picture.substr(0, picture.size() / 2));
+    Pictures& pictures = Pictures::Shared();
+    testing::internal::CaptureStderr();
+    int done = 0;
+    pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [&] { ++done; });
+    ASSERT_TRUE(m_stage.WaitUntil([&] { return done == 1; }));
+    EXPECT_FALSE(pictures.LoadSheet("flag.plist"));
+    EXPECT_EQ(Sprite::FromFrame("left"), nullptr);
+    m_scene->AddNew<Sprite>("right");
+    m_scene->AddNew<NineSlice>("left", Size(50, 50));
+    EXPECT_EQ(Sprite::FromFrame("top"), nullptr) << "no frame of that sheet";
+    EXPECT_EQ(pictures.LoadFile("flag.png"), nullptr);
+    pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [&] { ++done; });
+    EXPECT_EQ(done, 2) << "nothing is left to decode";
+    m_stage.StepFrames(2);
+    const std::string decoderSaid = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_log.TakeErrors(),
+              (Events{"engine: missing or damaged picture: flag.png", "engine: missing or damaged frame: top"}));
+    EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
 }
 
 TEST_F(ResourceTest, APictureIsDecodedFromMemory) {

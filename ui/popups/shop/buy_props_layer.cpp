@@ -41,7 +41,7 @@ void BuyPropsLayer::constructBuyPropsUI() {
     AddNew<ColorLayer>(kBlack, kDimOpacity);
     m_panel = AddNew<Panel>(kPanel.GetSize());
     m_panel->SetPosition(kPanel.Origin());
-    AddPaperFrame(*m_panel, kPaperTopLeft, kPaperColumns, kPaperRows, kHalfColumn);
+    AddPaperFrame(*m_panel, kPaperTopLeft, kPaperColumns, kPaperRows, kHalfColumn, PaperTopRow::Mirrored);
     AddPointer();
     AddList();
 }

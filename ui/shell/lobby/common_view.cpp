@@ -27,7 +27,7 @@ void SlideBackTo(engine::Scene* scene) {
 std::unique_ptr<CommonView> CommonView::Create(BaseScene& scene, int sceneTag) {
     scene.getUILayer()->AddLayout(shell::kBackgroundLayout);
     const engine::Layout layout = scene.getUILayer()->AddLayout("CommonLayer_1.ExportJson");
-    return std::unique_ptr<CommonView>(layout ? new CommonView(scene, sceneTag, layout) : nullptr);
+    return std::unique_ptr<CommonView>(new CommonView(scene, sceneTag, layout));
 }
 
 CommonView::CommonView(BaseScene& scene, int sceneTag, const engine::Layout& layout)
@@ -41,25 +41,28 @@ CommonView::~CommonView() {
     engine::Pictures::Shared().UnloadSheet("CommonLayer.plist");
 }
 
+template <class T>
 void CommonView::OnRelease(std::string_view widget, std::function<void()> handler) {
-    if (engine::Node* found = m_layout.Find(widget)) found->Taps().release = std::move(handler);
+    if (engine::Node* found = m_layout.Find<T>(widget)) found->Taps().release = std::move(handler);
 }
 
+template <class T>
 void CommonView::Show(std::string_view widget, bool shown) {
-    if (engine::Node* found = m_layout.Find(widget)) found->SetVisible(shown);
+    if (engine::Node* found = m_layout.Find<T>(widget)) found->SetVisible(shown);
 }
 
 void CommonView::ButtonInit() {
     OnRelease("back", [this] { OnBackButtonRelease(); });
     OnRelease("person", [this] { OnPersonButtonRelease(); });
     OnRelease("buy_joyalbean", [this] { OnBuyJoyalBeanButtonRelease(); });
-    OnRelease("joyalbean", [this] { OnBuyJoyalBeanButtonRelease(); });
+    OnRelease<engine::Sprite>("joyalbean", [this] { OnBuyJoyalBeanButtonRelease(); });
     OnRelease("setting", [this] { OnSettingButtonRelease(); });
     OnRelease("help", [this] { OnHelpButtonRelease(); });
-    if (engine::Node* hall = m_layout.Find("hall_btn")) hall->Taps().press = OpenDaTing;
+    if (engine::Node* hall = m_layout.Find<engine::Button>("hall_btn")) hall->Taps().press = OpenDaTing;
 }
 
 void CommonView::InitViewInfo() {
+    if (!m_layout) return;
     Show("select_game_title", m_sceneTag == kSelectGameSceneTag);
     Show("select_scene_title", m_sceneTag == kSelectRoomSceneTag);
 
@@ -69,16 +72,17 @@ void CommonView::InitViewInfo() {
     m_beans->Taps().release = [this] { OnBuyJoyalBeanButtonRelease(); };
     UpdateJoyalBean();
 
-    Show("hall_btn", !shell::Settings().getLanchFromHall());
+    Show<engine::Button>("hall_btn", !shell::Settings().getLanchFromHall());
     const int gender = shell::Settings().getPlayerOnlineGender(shell::kOwnSeat);
     Show("default_man", gender == kMan);
     Show("default_woman", gender == kWoman);
 }
 
 void CommonView::UpdateJoyalBean() {
+    if (!m_beans) return;
     m_beans->SetText(std::to_string(shell::Settings().getPlayerOnlineMoney(shell::kOwnSeat)));
     const int buyButtonX = static_cast<int>(m_beans->X() + m_beans->Width()) + kBuyButtonGap;
-    if (engine::Node* buy = m_layout.Find("buy_joyalbean")) buy->SetPosition({buyButtonX, kBuyButtonY});
+    if (engine::Node* buy = m_layout.Find<engine::Button>("buy_joyalbean")) buy->SetPosition({buyButtonX, kBuyButtonY});
     m_scene.setBuyButtonX(buyButtonX);
 }
 

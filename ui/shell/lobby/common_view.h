@@ -1,17 +1,20 @@
 // The lobby's bars: title, back, settings and help at the top, the player and his beans at the bottom. It also answers
-// the back and menu keys. It is no node: its scene owns it, and it works the widgets of a layout.
+// the back and menu keys, with or without its layout. It is no node: its scene owns it, and it works the widgets of a
+// layout.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "platform/engine/nodes/sprite.h"
 #include "platform/engine/text/bitmap_label.h"
+#include "platform/engine/widgets/button.h"
 #include "ui/base/base_scene.h"
 
 class CommonView : public engine::KeyListener {
 public:
-    // Also adds the background. Null without the layout.
+    // Also adds the background. Without the layout there is no bar, but the keys still work.
     static std::unique_ptr<CommonView> Create(BaseScene& scene, int sceneTag);
     ~CommonView() override;
 
@@ -25,8 +28,11 @@ public:
 private:
     CommonView(BaseScene& scene, int sceneTag, const engine::Layout& layout);
 
-    // A widget that the layout lacks is left out.
+    // A widget that the layout lacks, or holds as another kind, is left out. The buttons take taps, and so does the
+    // bean picture.
+    template <class T = engine::Button>
     void OnRelease(std::string_view widget, std::function<void()> handler);
+    template <class T = engine::Sprite>
     void Show(std::string_view widget, bool shown);
     void ButtonInit();
     void InitViewInfo();
@@ -42,5 +48,5 @@ private:
     BaseScene& m_scene;
     int m_sceneTag;
     engine::Layout m_layout;
-    engine::BitmapLabel* m_beans = nullptr;
+    engine::BitmapLabel* m_beans = nullptr;  // Null without the layout.
 };

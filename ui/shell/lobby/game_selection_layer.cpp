@@ -47,7 +47,7 @@ void GameSelectionLayer::ButtonInit() {
 }
 
 void GameSelectionLayer::SetTileTaps(const char* tile, engine::TapHandlers taps) {
-    if (engine::Node* found = m_layout.Find(tile)) found->Taps() = std::move(taps);
+    if (engine::Node* found = m_layout.Find<engine::Button>(tile)) found->Taps() = std::move(taps);
 }
 
 void GameSelectionLayer::DownloadNumberInit(int64_t players) {
@@ -61,7 +61,7 @@ void GameSelectionLayer::Press(const std::string& tile) {
 
 void GameSelectionLayer::Highlight(const std::string& tile, bool on) {
     for (const char* part : {"TopShadow", "BottomShadow", "BottomHighlight"}) {
-        if (engine::Node* found = m_layout.Find(tile + part)) found->SetVisible(on);
+        if (engine::Node* found = m_layout.Find<engine::Sprite>(tile + part)) found->SetVisible(on);
     }
 }
 
@@ -79,8 +79,8 @@ void GameSelectionLayer::OnGame1ButtonRelease() {
 
 void GameSelectionLayer::OnAnimationEvent(engine::MovementEvent event) {
     if (event == engine::MovementEvent::Start) {
-        if (engine::Node* top = m_layout.Find("Game1Top")) top->Run(engine::FadeOut(kTopFadeSeconds));
-        if (engine::Node* shadow = m_layout.Find("Game1TopShadow")) shadow->SetVisible(false);
+        if (engine::Node* top = m_layout.Find<engine::Sprite>("Game1Top")) top->Run(engine::FadeOut(kTopFadeSeconds));
+        if (engine::Node* shadow = m_layout.Find<engine::Sprite>("Game1TopShadow")) shadow->SetVisible(false);
     } else if (BaseScene::m_pCurrentScene == &m_scene) {  // The player may have gone back meanwhile.
         engine::Director::Shared().SlideToScene(SelectRoomScene::create(), engine::SlideFrom::Right, kSlideSeconds);
     }

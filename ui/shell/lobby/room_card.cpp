@@ -42,9 +42,9 @@ void RoomCard::SetMult(int multiple) {
 // The focus pictures are named after the button.
 void RoomCard::SetFocus(bool on) {
     for (const char* suffix : {"_shadow", "_bottom_shadow"}) {
-        if (engine::Node* shadow = m_layout.Find(m_buttonPrefix + suffix)) shadow->SetVisible(on);
+        if (engine::Node* shadow = m_layout.Find<engine::Sprite>(m_buttonPrefix + suffix)) shadow->SetVisible(on);
     }
-    if (engine::Node* picture = m_layout.Find(m_buttonPrefix + "_main")) {
+    if (engine::Node* picture = m_layout.Find<engine::Sprite>(m_buttonPrefix + "_main")) {
         picture->StopAllActions();
         picture->Run(engine::ScaleTo(kFocusSeconds, on ? kFocusScale : 1));
     }
@@ -52,12 +52,9 @@ void RoomCard::SetFocus(bool on) {
 
 void RoomCard::ShowAdmission(Admission admission) {
     const bool admitted = admission == Admission::Admitted;
-    for (const char* suffix : {"_label_bg", "_mult", "_ok", "_mult_num"}) Show(suffix, admitted);
+    for (const char* suffix : {"_label_bg", "_mult", "_ok"}) Show(suffix, admitted);
+    Show<engine::BitmapLabel>("_mult_num", admitted);
     Show("_ng", !admitted);
     Show("_joyalbean_less", admission == Admission::TooFewBeans);
     Show("_joyalbean_more", admission == Admission::TooManyBeans);
-}
-
-void RoomCard::Show(const char* suffix, bool shown) const {
-    if (engine::Node* widget = Widget(suffix)) widget->SetVisible(shown);
 }

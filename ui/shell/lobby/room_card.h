@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/widgets/layout.h"
+#include "platform/engine/engine.h"
 
 // What a room makes of a bean count.
 enum class Admission { TooFewBeans = -1, Admitted = 0, TooManyBeans = 1 };
@@ -18,7 +18,7 @@ public:
     // The layout is borrowed; what it lacks is left out.
     RoomCard(const engine::Layout& layout, std::string buttonPrefix, std::string prefix);
 
-    engine::Node* Button() const { return m_layout.Find(m_buttonPrefix + "_button"); }
+    engine::Node* Button() const { return m_layout.Find<engine::Button>(m_buttonPrefix + "_button"); }
     void SetLimit(uint32_t lower, uint32_t upper);
     void SetOnlinePlayer(int count);
     void SetMult(int multiple);
@@ -26,11 +26,14 @@ public:
     void ShowAdmission(Admission admission);
 
 private:
-    template <class T = engine::Node>
+    template <class T>
     T* Widget(const char* suffix) const {
         return m_layout.Find<T>(m_prefix + suffix);
     }
-    void Show(const char* suffix, bool shown) const;
+    template <class T = engine::Sprite>
+    void Show(const char* suffix, bool shown) const {
+        if (engine::Node* widget = Widget<T>(suffix)) widget->SetVisible(shown);
+    }
 
     const engine::Layout& m_layout;
     std::string m_buttonPrefix;

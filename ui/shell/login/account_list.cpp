@@ -26,8 +26,8 @@ void AddEdge(engine::Node& row, const char* picture, engine::Point position) {
 }  // namespace
 
 std::unique_ptr<AccountList> AccountList::Bind(const engine::Layout& layout, SavedAccounts& saved, LoginForm& form) {
-    engine::Node* container = layout.Find("login_pulldown_container");
-    engine::Node* pullDown = layout.Find("login_pulldown");
+    engine::Node* container = layout.Find<engine::Panel>("login_pulldown_container");
+    engine::Node* pullDown = layout.Find<engine::Button>("login_pulldown");
     return std::unique_ptr<AccountList>(container && pullDown ? new AccountList(*container, *pullDown, saved, form)
                                                               : nullptr);
 }

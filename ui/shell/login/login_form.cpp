@@ -29,11 +29,11 @@ std::unique_ptr<LoginForm> LoginForm::Bind(engine::Node& scene, const engine::La
         .account = layout.Find<engine::TextField>("login_input_uin"),
         .accountDisplay = layout.Find<engine::BitmapLabel>("login_uin_disp"),
         .password = layout.Find<engine::TextField>("login_input_pass"),
-        .stars = layout.Find("login_pass_container"),
+        .stars = layout.Find<engine::Panel>("login_pass_container"),
         .remember = layout.Find<engine::CheckBox>("login_checkBox_remember"),
         .autoLogin = layout.Find<engine::CheckBox>("login_checkBox_autologin"),
-        .accountFocus = layout.Find("login_uin_focus"),
-        .passwordFocus = layout.Find("login_pass_focus"),
+        .accountFocus = layout.Find<engine::Sprite>("login_uin_focus"),
+        .passwordFocus = layout.Find<engine::Sprite>("login_pass_focus"),
     };
     const bool complete = widgets.account && widgets.accountDisplay && widgets.password && widgets.stars &&
                           widgets.remember && widgets.autoLogin;

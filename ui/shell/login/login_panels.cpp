@@ -21,10 +21,10 @@ void ShowIfFound(engine::Node* widget, bool shown) {
 
 ProgressPanel::ProgressPanel(engine::Node& scene, const engine::Layout& layout)
     : m_scene(scene),
-      m_panel(layout.Find("login_loging")),
-      m_cancelWords(layout.Find("login_cancel")),
-      m_inputArea(layout.Find("login_container")),
-      m_loginWords(layout.Find("login_login")) {}
+      m_panel(layout.Find<engine::Panel>("login_loging")),
+      m_cancelWords(layout.Find<engine::Sprite>("login_cancel")),
+      m_inputArea(layout.Find<engine::Panel>("login_container")),
+      m_loginWords(layout.Find<engine::Sprite>("login_login")) {}
 
 void ProgressPanel::Show(const std::string& account) {
     Hide();
@@ -66,12 +66,12 @@ engine::Sprite* ProgressPanel::AddDots() {
 std::unique_ptr<VerifyCodePanel> VerifyCodePanel::Bind(const engine::Layout& layout, std::function<void()> onRefresh,
                                                        std::function<void()> onSend) {
     const Widgets widgets{
-        .panel = layout.Find("login_verifycode"),
+        .panel = layout.Find<engine::Panel>("login_verifycode"),
         .display = layout.Find<engine::Sprite>("login_verifycode_display"),
-        .hint = layout.Find("login_verifycode_hint"),
+        .hint = layout.Find<engine::Label>("login_verifycode_hint"),
         .field = layout.Find<engine::TextField>("login_verifycode_input"),
-        .fieldBackground = layout.Find("login_verifycode_input_bg"),
-        .send = layout.Find("login_verifycode_pop_ok"),
+        .fieldBackground = layout.Find<engine::Sprite>("login_verifycode_input_bg"),
+        .send = layout.Find<engine::Button>("login_verifycode_pop_ok"),
     };
     const bool complete =
         widgets.panel && widgets.display && widgets.hint && widgets.field && widgets.fieldBackground && widgets.send;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "common/numbers.h"
 #include "common/utf8.h"
 #include "game/settings/game_constants.h"
 #include "game/settings/scrambled_file.h"
 #include "hall/api/login/login_strategy.h"
+#include "hall/api/login/remembered_accounts.h"
 
 namespace {
 
@@ -14,10 +16,19 @@ constexpr const char* kRememberKey = "prword";
 constexpr const char* kAutoLoginKey = "autologin";
 constexpr char kPlaceholderCharacter = '1';
 
+// The placeholder stands for the password signature that the hall keeps. Without it, as when the hall's file could
+// not be read or unsealed, the placeholder would be sent as the password and refused.
+bool HallKeepsPassword(const std::string& account) {
+    LxGame::_tagAuthRemeberInfo record{.uin = common::LeadingNumber<uint32_t>(account)};
+    return LxGame::GetAuthRemeberUserInfoInstance()->GetUserRemeberInfo(&record) && record.remember != 0 &&
+           record.signatureLength > 0;
+}
+
 LoginEntry FromDictionary(const engine::Dictionary& stored) {
     const bool remember = stored.GetInt(kRememberKey) != 0;
-    return {.account = stored.GetString(kSavedAccountKey),
-            .password = remember ? stored.GetString(kPasswordKey) : "",
+    const std::string account = stored.GetString(kSavedAccountKey);
+    return {.account = account,
+            .password = remember && HallKeepsPassword(account) ? stored.GetString(kPasswordKey) : "",
             .remember = remember,
             .autoLogin = remember && stored.GetInt(kAutoLoginKey) != 0};
 }

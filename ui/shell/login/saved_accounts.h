@@ -15,7 +15,8 @@ class SavedAccounts {
 public:
     static constexpr size_t kCapacity = 5;
 
-    // A missing or damaged file gives an empty list.
+    // A missing or damaged file gives an empty list. A remembered password is offered only while the hall keeps its
+    // signature.
     void Load();
     const std::vector<LoginEntry>& Entries() const { return m_entries; }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/java/env.h"
 #include "tests/support/game/scripted_hub.h"
 #include "tests/support/jvm/jvm.h"
@@ -65,6 +68,27 @@ TEST_F(Props, TheShopRenewsTheLoginAndListsItsOffers) {
     EXPECT_EQ(Cell(0), nullptr);
     EXPECT_THAT((std::array{Shown(1), Shown(2), Shown(3), Shown(4), Shown(5)}),
                 ElementsAre("1 1 7 ", "3 3.1 dot 7 ", "5 5.3 dot 7 ", "10 11 15 ", "20 23 15 "));
+}
+
+// The top row is the bottom row flipped upside down, the inner pieces as well as the corners.
+TEST_F(Props, TheShopsPaperHasItsTopRowFlipped) {
+    OpenShop();
+    const Node& paper = *FindPicture("pop_paper_buttom_seg.png")->Parent();
+    std::vector<const Sprite*> pieces;
+    for (const auto& child : paper.Children()) {
+        const auto* piece = dynamic_cast<const Sprite*>(child.Get());
+        if (piece && piece->PictureName().ends_with("_seg.png")) pieces.push_back(piece);
+    }
+    const float top =
+        std::ranges::max(pieces, {}, [](const Sprite* piece) { return piece->WorldBox().Top(); })->WorldBox().Top();
+    int flipped = 0;
+    for (const Sprite* piece : pieces) {
+        const bool inTopRow = std::abs(piece->WorldBox().Top() - top) < 1;
+        EXPECT_EQ(piece->IsFlippedY(), inTopRow) << piece->PictureName() << " at " << piece->WorldBox().x;
+        EXPECT_EQ(piece->Rotation(), 0) << piece->PictureName();
+        flipped += inTopRow ? 1 : 0;
+    }
+    EXPECT_EQ(flipped, 6) << "one a column";
 }
 
 TEST_F(Props, OnlyAConfirmedPurchaseIsOrderedAndTheShopClosesEitherWay) {

@@ -1,8 +1,15 @@
 // The login screen, by taps, against the host's account SDK and the practice servers.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
 #include <utility>
 
+#include "hall/api/login/login_strategy.h"
 #include "hall/runtime/bridges/hall_launch_bridge.h"
+#include "hall/runtime/login/remembered_accounts.h"
 #include "platform/engine/net/http_client.h"
+#include "tests/support/files/temp_dir.h"
 #include "tests/support/jvm/account_sdk.h"
 #include "tests/support/net/loopback_peer.h"
 #include "tests/support/practice/app_fixture.h"
@@ -47,6 +54,15 @@ protected:
     void TypeCode(const std::string& code) {
         TapWidget("login_verifycode_input_bg");
         stage.Type(code);
+    }
+
+    // The password signatures of earlier logins, kept by the hall for the next run.
+    void HallRemembers(std::initializer_list<uint32_t> uins) {
+        ASSERT_TRUE(ReachLogin());
+        for (const uint32_t uin : uins) {
+            LxGame::RememberLogin(uin, LxGame::kLoginRememberPassword, common::AsBytes("signature"), {});
+        }
+        Quit();
     }
 
     // As the hall application would: with the password signature of a login of its own.
@@ -216,6 +232,36 @@ TEST_F(LoginTest, TheButtonAndTheBackKeyCancelALoginAndThenTheKeyOffersToQuit) {
     EXPECT_TRUE(engine::Director::Shared().IsEnding());
 }
 
+// Without its texts the hall cannot start, and a login could only wait for the network and fail.
+TEST_F(LoginTest, APackageCutShortIsToldAtOnceAndNoLoginGoesOut) {
+    std::ifstream built(KESTR_PACKAGE_PATH, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(built), {}};
+    const test::TempDir folder;
+    const std::string package = folder.Write("kestr.zip", std::string_view(bytes).substr(0, bytes.size() / 2));
+    engine::FilePaths::Shared().SetPackagePath(package);
+
+    ASSERT_TRUE(ReachLogin());
+    ASSERT_TRUE(AwaitBox(kBoxDamagedFiles, 1));
+    stage.StepSeconds(1);
+    EXPECT_TRUE(stage.FindText("游戏文件已损坏，请重新安装游戏。"));
+    Screenshot("login_damaged_files");
+    AnswerBox(kBoxDamagedFiles);
+    SubmitLogin(kAccount, kPassword);
+    ASSERT_TRUE(AwaitBox(kBoxDamagedFiles, 1));
+    ExpectInputIsBack();
+    stage.StepSeconds(2);
+    EXPECT_EQ(rig.proxyCommands, test::PracticeRig::Commands{});
+
+    AnswerBox(kBoxDamagedFiles, BoxAnswer::BackKey);
+    stage.PressBack();
+    AnswerBox(kBoxQuitGame);
+    EXPECT_TRUE(engine::Director::Shared().IsEnding());
+    const std::string kMissing = "CFileMgr: missing or damaged file: NSDKConfig/";
+    EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre(
+                                      "CFileMgr: cannot mount " + package + ": it is no ZIP archive, or a damaged one",
+                                      kMissing + "noxhall.xml", kMissing + "string.xml", kMissing + "lastestate.xml"));
+}
+
 TEST_F(LoginTest, OnlyTheFirstCompletionReplacesTheScene) {
     ASSERT_TRUE(ReachLogin());
     SubmitLogin(kAccount, kPassword);
@@ -227,6 +273,7 @@ TEST_F(LoginTest, OnlyTheFirstCompletionReplacesTheScene) {
 }
 
 TEST_F(LoginTest, SavedAccountsAreChosenAndDeletedInTheList) {
+    HallRemembers({10001, 10003});
     SavedAccounts saved;
     saved.PutFirst({"10003", "abc", true, true});
     saved.PutFirst({"4294967295", "", false, false});
@@ -273,13 +320,29 @@ TEST_F(LoginTest, AFullListScrollsToItsLastAccount) {
 }
 
 TEST_F(LoginTest, ChangingTheAccountClearsTheRememberedPassword) {
+    HallRemembers({10001});
     SavedAccounts().PutFirst({"10001", "abcdef", true, false});
     ASSERT_TRUE(ReachLogin());
+    ASSERT_EQ(StarCount(), 6);
     stage.Tap({480, 385});
     stage.Type("7");
     EXPECT_TRUE(stage.FindText("100017"));
     EXPECT_EQ(StarCount(), 0);
     EXPECT_EQ(FieldText("login_input_pass"), "");
+}
+
+// As when the hall's file of remembered accounts, or its key, cannot be read or is damaged.
+TEST_F(LoginTest, APasswordThatTheHallNoLongerKeepsIsNotOffered) {
+    HallRemembers({10001});
+    settings.Dir().Write("tgtgt.gt", "damaged");
+    SavedAccounts().PutFirst({kAccount, kPassword, true, false});
+    ASSERT_TRUE(ReachLogin());
+    EXPECT_EQ(FieldText("login_input_uin"), kAccount);
+    EXPECT_EQ(FieldText("login_input_pass"), "");
+    EXPECT_EQ(StarCount(), 0);
+    EXPECT_TRUE(IsChecked("login_checkBox_remember"));
+    TapWidget("login_btn");
+    ExpectNotice("请输入Lumo密码");
 }
 
 TEST_F(LoginTest, AStartFromTheHallLogsInWithItsDataAndLeavesForTheHall) {
