@@ -35,7 +35,8 @@ done
 [[ -z ${KESTR_SETTINGS_EDIT:-} ]] || "$KESTR_SETTINGS_EDIT" "$scratch/settings"
 
 output=$save_dir/output.log
-if ! { exec {log}>"$output"; } 2>/dev/null; then
+# A pipe in its place would hold the start until something reads it.
+if [[ -p $output ]] || ! { exec {log}>"$output"; } 2>/dev/null; then
     if ! output=$(mktemp --tmpdir kestr-output.XXXXXX.log 2>/dev/null) || ! { exec {log}>"$output"; } 2>/dev/null; then
         output="standard output"
         log=1
