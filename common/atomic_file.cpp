@@ -89,7 +89,8 @@ bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess 
 }
 
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure) {
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a pipe in the file's place would hold the open until something writes to it.
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
     struct stat status {};
     if (!file || ::fstat(file.Get(), &status) != 0) return Fail(failure, ReadFailure::Unreadable);

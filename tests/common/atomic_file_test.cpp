@@ -1,8 +1,12 @@
 #include "common/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <future>
 
 #include "tests/support/files/temp_dir.h"
 
@@ -67,6 +71,20 @@ TEST(AtomicFile, AStoredFileThatCannotBeReadIsNamedOnceAndKeptUntilItIsGone) {
     EXPECT_FALSE(IsKeptUnread(path));
     EXPECT_TRUE(WriteFileAtomically(path, AsBytes("new")));
     EXPECT_EQ(ReadStoredFile(path, line), (Bytes{'n', 'e', 'w'}));
+}
+
+TEST(AtomicFile, APipeInPlaceOfTheFileIsRefusedAtOnce) {
+    const test::TempDir dir;
+    const std::string path = dir.File("pipe");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    ReadFailure failure{};
+    auto read = std::async(std::launch::async, [&] { return ReadWholeFile(path, &failure); });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waits for a writer";
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(read.get(), std::nullopt);
+    EXPECT_EQ(failure, ReadFailure::Unreadable);
 }
 
 }  // namespace
