@@ -56,12 +56,8 @@ bool Pictures::LoadSheet(const std::string& sheet) {
 }
 
 void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& owner, std::function<void()> done) {
-    struct Work {
-        std::vector<std::string> names;
-        std::vector<std::string> bytes;
-        std::vector<std::optional<Image::Decoded>> decoded;
-    };
-    auto work = std::make_shared<Work>();
+    NoteUndecodable();
+    auto work = std::make_shared<Decoding>();
     for (const std::string& sheet : sheets) {
         if (IsSheetLoaded(sheet)) continue;
         const auto file = ParseSheetFile(FilePaths::Shared().Read(sheet).value_or(""));
@@ -82,8 +78,7 @@ void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& own
 
     std::promise<void> promise;
     const std::shared_future<void> decoded = promise.get_future().share();
-    std::erase_if(m_decoding, [](const auto& other) { return IsReady(other); });
-    m_decoding.push_back(decoded);
+    m_decoding.push_back({decoded, work});
     std::thread([work, promise = std::move(promise)]() mutable {
         for (const std::string& bytes : work->bytes) work->decoded.push_back(Image::Decode(common::AsBytes(bytes)));
         Image::EndDecodingThread();
@@ -107,7 +102,7 @@ void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& own
 }
 
 void Pictures::FinishDecoding() {
-    for (const auto& decoding : std::exchange(m_decoding, {})) decoding.wait();
+    for (const Pending& pending : m_decoding) pending.done.wait();
 }
 
 void Pictures::UnloadSheet(std::string_view sheet) {
@@ -137,6 +132,7 @@ std::vector<Ref<Frame>> Pictures::NumberedFrames(std::string_view prefix, int fi
 
 Frame* Pictures::LoadFile(const std::string& name) {
     if (const auto loaded = m_files.find(name); loaded != m_files.end()) return loaded->second;
+    NoteUndecodable();
     if (m_undecodable.contains(name)) return nullptr;
     const std::optional<std::string> bytes = FilePaths::Shared().Read(name);
     if (!bytes) {
@@ -181,6 +177,18 @@ void Pictures::Clear() {
     m_files.clear();
     m_undecodable.clear();
     m_lostFrames.clear();
+    m_decoding.clear();
+}
+
+void Pictures::NoteUndecodable() {
+    std::erase_if(m_decoding, [this](const Pending& pending) {
+        if (!IsReady(pending.done)) return false;
+        const Decoding& work = *pending.work;
+        for (std::size_t index = 0; index < work.names.size(); ++index) {
+            if (!work.decoded[index]) ReportUndecodable(work.names[index]);
+        }
+        return true;
+    });
 }
 
 void Pictures::ReportUndecodable(const std::string& picture) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -60,9 +62,22 @@ private:
         bool complete = false;
     };
 
+    // The pictures of sheets loaded in the background, decoded on another thread.
+    struct Decoding {
+        std::vector<std::string> names;
+        std::vector<std::string> bytes;
+        std::vector<std::optional<Image::Decoded>> decoded;
+    };
+    struct Pending {
+        std::shared_future<void> done;
+        std::shared_ptr<const Decoding> work;
+    };
+
     Frame* Lookup(std::string_view name) const;
     bool IsLost(std::string_view frame) const { return m_lostFrames.contains(frame); }
     void ReportUndecodable(const std::string& picture);
+    // Takes the pictures that finished decodings could not decode, whether or not their owners waited for them.
+    void NoteUndecodable();
     // Forgets a sheet's picture file when no other sheet and no sprite uses it as a whole.
     void ForgetPicture(const std::string& picture);
 
@@ -70,7 +85,7 @@ private:
     FramesByName m_files;
     std::set<std::string, std::less<>> m_undecodable;  // Picture files.
     std::set<std::string, std::less<>> m_lostFrames;   // Of the sheets whose picture could not be read.
-    std::vector<std::shared_future<void>> m_decoding;
+    std::vector<Pending> m_decoding;
 };
 
 }  // namespace engine

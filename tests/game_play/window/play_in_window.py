@@ -55,6 +55,20 @@ def covered(r, g, b):
     return not felt(r, g, b)
 
 
+def brown(r, g, b):
+    return r < 160 and g < 90 and b < 40
+
+
+def runs(picture, points, matches):
+    """The stretches of the line of points whose pixels match."""
+    inside = [matches(*picture.getpixel(point)[:3]) for point in points]
+    return sum(1 for left, right in zip([False, *inside], inside) if right and not left)
+
+
+# Where the password field shows its dots, right of the lock.
+PASSWORD_DOTS = [(x, PASSWORD_FIELD[1]) for x in range(330, 770)]
+
+
 # What tells each screen from the others: the colours at a few points.
 SCREENS = {
     "login": {LOG_IN: gold, (232, 410): pale},
@@ -142,6 +156,9 @@ def log_in(game):
         desktop.click(field)
         time.sleep(0.3)
         desktop.type(text)
+    # The last letter may still be on its way when the keys have been sent.
+    wait_for("a dot for each letter of the password",
+             lambda: runs(desktop.look(), PASSWORD_DOTS, brown) == len(PASSWORD))
     desktop.save("1_login")
     desktop.click(LOG_IN)
     game.next_event(f"login account={ACCOUNT} beans=10000")
@@ -184,6 +201,20 @@ def take_turn(game, kind):
     desktop.click(PLAY_CARDS)
 
 
+def grey(r, g, b):
+    return 60 < r < 140 and max(r, g, b) - min(r, g, b) < 12
+
+
+# The left seat's score, in its place for a moment after the banner, and the plate of a toast over the hand.
+LEFT_SCORE = [(x, y) for x in range(130, 240) for y in range(285, 316)]
+TOAST_ENDS = ((372, 490), (652, 490))
+
+
+def shows_scores(picture):
+    return (sum(gold(*picture.getpixel(point)[:3]) for point in LEFT_SCORE) > 300
+            and not any(grey(*picture.getpixel(point)[:3]) for point in TOAST_ENDS))
+
+
 def play_hand(game):
     """Answers the beans after the balance."""
     while not (event := game.next_event(r"turn person chair=\d (\w+)|balance .* beans=(\d+)"))[2]:
@@ -193,7 +224,7 @@ def play_hand(game):
         assert time.monotonic() - started < 12, f"the clock, not the click, answered '{event[0]}'"
     assert game.has_seen("play person")
     assert not game.has_seen("refused", "trustee person")
-    time.sleep(1.2)
+    wait_for("the scores of the hand, without the last turn's toast", lambda: shows_scores(game.desktop.look()))
     game.desktop.save("6_balance")
     game.await_screen("hand_over")
     return event[2]

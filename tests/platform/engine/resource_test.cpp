@@ -85,6 +85,25 @@ TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNamedOnceAndNotDecodedAgain) {
     EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
 }
 
+// A pop-up closed before its sheets are in, and opened again: the picture is decoded once all the same.
+TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNotDecodedAgainWhenItsLoadWasDropped) {
+    const std::string picture = m_resources.Read("flag.png");
+    m_resources.Write("flag.png", picture.substr(0, picture.size() / 2));
+    Pictures& pictures = Pictures::Shared();
+    testing::internal::CaptureStderr();
+    int done = 0;
+    for (int opening = 0; opening < 3; ++opening) {
+        pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [&] { ++done; });
+        m_scene->Unschedule(Pictures::kLoadTimer);
+        pictures.FinishDecoding();
+    }
+    EXPECT_EQ(done, 2) << "the later ones find nothing to decode";
+    EXPECT_EQ(pictures.LoadFile("flag.png"), nullptr);
+    const std::string decoderSaid = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_log.TakeErrors(), Events{"engine: missing or damaged picture: flag.png"});
+    EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
+}
+
 TEST_F(ResourceTest, APictureIsDecodedFromMemory) {
     const std::string bytes = m_resources.Read("green.png");
     m_scene->AddChild(Sprite::FromImage(Image::FromBytes(bytes)));
