@@ -88,13 +88,19 @@ bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess 
     return replaced;
 }
 
+// Opened without waiting, as a plain open of a FIFO waits for a writer that may never come; the regular file that it
+// must be is then read as usual.
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure) {
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
     struct stat status {};
     if (!file || ::fstat(file.Get(), &status) != 0) return Fail(failure, ReadFailure::Unreadable);
     if (!S_ISREG(status.st_mode)) {
         errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return Fail(failure, ReadFailure::Unreadable);
+    }
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return Fail(failure, ReadFailure::Unreadable);
     }
 

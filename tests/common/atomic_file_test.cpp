@@ -1,8 +1,12 @@
 #include "common/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "tests/support/files/temp_dir.h"
 
@@ -67,6 +71,24 @@ TEST(AtomicFile, AStoredFileThatCannotBeReadIsNamedOnceAndKeptUntilItIsGone) {
     EXPECT_FALSE(IsKeptUnread(path));
     EXPECT_TRUE(WriteFileAtomically(path, AsBytes("new")));
     EXPECT_EQ(ReadStoredFile(path, line), (Bytes{'n', 'e', 'w'}));
+}
+
+// A FIFO in place of a save has no writer, and an open that waits for one would hold the game at its start.
+TEST(AtomicFile, AFifoIsReadAsAFileThatCannotBeReadWithoutWaiting) {
+    const test::TempDir dir;
+    const std::string path = dir.File("save");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] {
+        ReadFailure failure = ReadFailure::Missing;
+        return std::pair(ReadWholeFile(path, &failure), failure);
+    });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));  // lets the waiting open go on
+        FAIL() << "the read waits for a writer";
+    }
+    const auto [contents, failure] = read.get();
+    EXPECT_EQ(contents, std::nullopt);
+    EXPECT_EQ(failure, ReadFailure::Unreadable);
 }
 
 }  // namespace
