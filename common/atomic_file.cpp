@@ -88,21 +88,24 @@ bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess 
     return replaced;
 }
 
-// Opened without waiting, as a plain open of a FIFO waits for a writer that may never come; the regular file that it
-// must be is then read as usual.
+UniqueFd OpenRegularFile(const std::string& path, int flags) {
+    UniqueFd file(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
+    struct stat status {};
+    if (!file || ::fstat(file.Get(), &status) != 0) return {};
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return {};
+    }
+    const int statusFlags = ::fcntl(file.Get(), F_GETFL);
+    if (statusFlags < 0 || ::fcntl(file.Get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0) return {};
+    return file;
+}
+
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure) {
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const UniqueFd file = OpenRegularFile(path, O_RDONLY);
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
     struct stat status {};
     if (!file || ::fstat(file.Get(), &status) != 0) return Fail(failure, ReadFailure::Unreadable);
-    if (!S_ISREG(status.st_mode)) {
-        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        return Fail(failure, ReadFailure::Unreadable);
-    }
-    const int flags = ::fcntl(file.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        return Fail(failure, ReadFailure::Unreadable);
-    }
 
     Bytes contents(status.st_size);
     if (!ReadAll(file.Get(), contents)) return Fail(failure, ReadFailure::Unreadable);

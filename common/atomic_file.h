@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/bytes.h"
+#include "common/unique_fd.h"
 
 namespace common {
 
@@ -20,6 +21,11 @@ enum class ReadFailure {
     Missing,     // nothing is at the path
     Unreadable,  // something is, and it cannot be read to its end: no right to read it, a folder, a failed read
 };
+
+// Opens the path with open(2)'s `flags` only when it is a regular file, and without waiting, as an open of a FIFO
+// would for its other end: anything else is refused, with errno EISDIR for a folder and EINVAL for the rest. The file
+// is then read and written as usual.
+UniqueFd OpenRegularFile(const std::string& path, int flags);
 
 // Nothing when the path is not a regular file that can be read to its end; `failure`, when given, then says why.
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure = nullptr);
