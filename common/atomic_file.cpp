@@ -88,12 +88,13 @@ bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess 
     return replaced;
 }
 
-UniqueFd OpenRegularFile(const std::string& path, int flags) {
+UniqueFd OpenRegularFile(const std::string& path, int flags, struct stat* status) {
+    struct stat ownStatus {};
+    if (!status) status = &ownStatus;
     UniqueFd file(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
-    struct stat status {};
-    if (!file || ::fstat(file.Get(), &status) != 0) return {};
-    if (!S_ISREG(status.st_mode)) {
-        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    if (!file || ::fstat(file.Get(), status) != 0) return {};
+    if (!S_ISREG(status->st_mode)) {
+        errno = S_ISDIR(status->st_mode) ? EISDIR : EINVAL;
         return {};
     }
     const int statusFlags = ::fcntl(file.Get(), F_GETFL);
@@ -102,10 +103,10 @@ UniqueFd OpenRegularFile(const std::string& path, int flags) {
 }
 
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure) {
-    const UniqueFd file = OpenRegularFile(path, O_RDONLY);
-    if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
     struct stat status {};
-    if (!file || ::fstat(file.Get(), &status) != 0) return Fail(failure, ReadFailure::Unreadable);
+    const UniqueFd file = OpenRegularFile(path, O_RDONLY, &status);
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
+    if (!file) return Fail(failure, ReadFailure::Unreadable);
 
     Bytes contents(status.st_size);
     if (!ReadAll(file.Get(), contents)) return Fail(failure, ReadFailure::Unreadable);

@@ -1,6 +1,8 @@
 // Whole-file reads, and writes that leave either the old file or the new one.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
@@ -24,8 +26,8 @@ enum class ReadFailure {
 
 // Opens the path with open(2)'s `flags` only when it is a regular file, and without waiting, as an open of a FIFO
 // would for its other end: anything else is refused, with errno EISDIR for a folder and EINVAL for the rest. The file
-// is then read and written as usual.
-UniqueFd OpenRegularFile(const std::string& path, int flags);
+// is then read and written as usual. `status`, when given, is the file's as it was opened.
+UniqueFd OpenRegularFile(const std::string& path, int flags, struct stat* status = nullptr);
 
 // Nothing when the path is not a regular file that can be read to its end; `failure`, when given, then says why.
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure = nullptr);

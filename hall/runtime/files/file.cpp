@@ -15,9 +15,8 @@ namespace LxGame {
 namespace {
 
 // Nothing for a file beyond 32 bits.
-std::optional<uint32_t> SizeOfFile(int descriptor) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || status.st_size > UINT32_MAX) return std::nullopt;
+std::optional<uint32_t> SizeOfFile(const struct stat& status) {
+    if (status.st_size > UINT32_MAX) return std::nullopt;
     return static_cast<uint32_t>(status.st_size);
 }
 
@@ -40,12 +39,13 @@ bool CFile::OpenFile() {
     if (m_name.empty() || m_mode.empty()) return false;
     // Only a regular file: a folder opens but cannot be read, and the open of a FIFO would wait for its other end.
     const auto flags = OpenFlagsOf(m_mode);
-    common::UniqueFd descriptor = flags ? common::OpenRegularFile(m_name, *flags) : common::UniqueFd();
+    struct stat status {};
+    common::UniqueFd descriptor = flags ? common::OpenRegularFile(m_name, *flags, &status) : common::UniqueFd();
     if (!descriptor) return false;
     m_handle.reset(fdopen(descriptor.Get(), m_mode.c_str()));
     if (!m_handle) return false;
     descriptor.Release();
-    const auto size = SizeOfFile(fileno(m_handle.get()));
+    const auto size = SizeOfFile(status);
     m_size = size.value_or(0);
     return size.has_value();
 }
@@ -92,9 +92,10 @@ CFileMapped::~CFileMapped() {
 
 bool CFileMapped::OpenFile() {
     if (m_mapping) return true;
-    const common::UniqueFd descriptor = common::OpenRegularFile(GetFileName(), O_RDONLY);
+    struct stat status {};
+    const common::UniqueFd descriptor = common::OpenRegularFile(GetFileName(), O_RDONLY, &status);
     if (!descriptor) return false;
-    const auto size = SizeOfFile(descriptor.Get());
+    const auto size = SizeOfFile(status);
     void* mapping = size ? mmap(nullptr, *size, PROT_READ, MAP_SHARED, descriptor.Get(), 0) : MAP_FAILED;
     if (mapping == MAP_FAILED) return false;
     m_mapping = static_cast<uint8_t*>(mapping);
