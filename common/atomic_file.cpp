@@ -91,6 +91,7 @@ bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess 
 UniqueFd OpenRegularFile(const std::string& path, int flags, struct stat* status) {
     struct stat ownStatus {};
     if (!status) status = &ownStatus;
+    // Without O_NONBLOCK a pipe in the file's place would hold the open until something writes to it.
     UniqueFd file(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
     if (!file || ::fstat(file.Get(), status) != 0) return {};
     if (!S_ISREG(status->st_mode)) {

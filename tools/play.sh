@@ -2,7 +2,9 @@
 # play.sh SAVE_DIR [PRACTICE_OPTION...]: starts the practice servers and the host from the release build, and ends them
 # together. The library's chatter on standard output goes to SAVE_DIR/output.log, or, when that cannot be written, to a
 # file of its own in the temporary folder, which outlives the run, and at worst to standard output; a line names it.
-# KESTR_ASSETS may name another folder of built assets, laid out as build/assets is.
+# KESTR_ASSETS may name another folder of built assets, laid out as build/assets is. KESTR_SETTINGS_EDIT may name a
+# program that is handed the servers' settings file to change before the game reads it, as a test does to put a relay
+# of its own before a server.
 set -euo pipefail
 build=$(dirname "$0")/../build
 assets=${KESTR_ASSETS:-$build/assets}
@@ -30,9 +32,11 @@ until [[ -f $scratch/settings ]]; do
     kill -0 $! 2>/dev/null || { echo "kestr: the practice servers did not start" >&2 && exit 1; }
     sleep 0.01
 done
+[[ -z ${KESTR_SETTINGS_EDIT:-} ]] || "$KESTR_SETTINGS_EDIT" "$scratch/settings"
 
 output=$save_dir/output.log
-if ! { exec {log}>"$output"; } 2>/dev/null; then
+# A pipe in its place would hold the start until something reads it.
+if [[ -p $output ]] || ! { exec {log}>"$output"; } 2>/dev/null; then
     if ! output=$(mktemp --tmpdir kestr-output.XXXXXX.log 2>/dev/null) || ! { exec {log}>"$output"; } 2>/dev/null; then
         output="standard output"
         log=1

@@ -138,6 +138,10 @@ public:
     virtual void ResFetchMissionStatus() = 0;
     virtual void ResSubmitMisson() = 0;
 
+    // True when the hall could not start because a file that it needs is missing or damaged (the log names it): no
+    // login can succeed.
+    virtual bool HasDamagedFiles() = 0;
+
 protected:
     ~IGameLogic() = default;
 };

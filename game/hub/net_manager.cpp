@@ -71,6 +71,8 @@ void VADNetManager::OnResume() {
 // A hall module that is missing is no error: the steps that need it are skipped.
 void VADNetManager::StartHallRuntime() {
     LxGame::InitLxSDKCreator();
+    // A package that cannot be mounted is named by the file manager. The hall may still find its files on the device:
+    // whether it has them all, its start tells.
     LxGame::GetFileMgr()->InsertVFS(engine::FilePaths::Shared().PackagePath(), true, LxGame::E_FS_TYPE::Zip, "assets",
                                     "");
     // The factory is never released, so a second start finds it there.
@@ -89,7 +91,7 @@ void VADNetManager::StartHallRuntime() {
 }
 
 void VADNetManager::StartHallFacade() {
-    m_hall->Initialize(kGameId);
+    m_hallStarted = m_hall->Initialize(kGameId);
     m_hall->SetChannelID(Utils::getGameChannel());
 
     m_exchange = std::make_unique<CNoxExchange>();
@@ -106,6 +108,7 @@ void VADNetManager::StartHallFacade() {
 void VADNetManager::StopHallRuntime() {
     m_channel = nullptr;
     m_hall = nullptr;
+    m_hallStarted = false;
     m_gameProcess = nullptr;
     m_userManager = nullptr;
     // The hall core may still call the exchange while it winds down, so the exchange falls silent first and goes last.

@@ -148,6 +148,7 @@ private:
     void RequestUserBgDetails(uint32_t uin) override;
     void ResFetchMissionStatus() override;
     void ResSubmitMisson() override;
+    bool HasDamagedFiles() override { return m_hall && !m_hallStarted; }
 
     void AuthSuccess() override { FireLogin(ENM_LOGIN_RESULT::Authenticated); }
     void AuthFailure(bool networkError, const char* text) override;
@@ -207,7 +208,8 @@ private:
     CLogicCtrlOther m_other;
     CLogicCtrlBalance m_balance;
     CTableSync m_table{*this, {&m_deal, &m_call, &m_rob, &m_rise, &m_giveCard, &m_mingPai}};
-    bool m_running = false;  // the modules above are initialised
+    bool m_running = false;      // the modules above are initialised
+    bool m_hallStarted = false;  // with every file that it needs
 
     LoginProgress m_login;
     lobby::Purchases m_purchases{*this};

@@ -54,7 +54,8 @@ class IFileMgr {
 public:
     virtual ~IFileMgr() = default;
 
-    // Mounts the archive at path `name`, whose entries are looked up under `workingDir`.
+    // Mounts the archive at path `name`, whose entries are looked up under `workingDir`. An archive that cannot be
+    // mounted is named in the log.
     virtual bool InsertVFS(const std::string& name, bool mapped, E_FS_TYPE type, const std::string& workingDir,
                            const std::string& second) = 0;
     virtual bool RemoveVFS(const std::string& name, bool mapped) = 0;
@@ -72,5 +73,9 @@ void ReleaseFileMgr();
 
 // The whole of the file that the manager finds under `name`.
 std::optional<std::string> ReadWholeFile(const std::string& name);
+// The same for a file that the hall needs: one that cannot be read is named in the log.
+std::optional<std::string> ReadNeededFile(const std::string& name);
+// Names a needed file that was read but cannot be used. Each file is named once while the manager lives.
+void ReportUnreadableFile(const std::string& name);
 
 }  // namespace LxGame

@@ -21,7 +21,8 @@ class ISDKHall : public IGameObject, public IEventProducer {
 public:
     static constexpr uint32_t kModuleId = kSDKHallModuleId;
 
-    // Starts the hall and its pump. The timer proxy must have its timer manager by now.
+    // Starts the hall and its pump. The timer proxy must have its timer manager by now. False also when the hall core
+    // could not start, which leaves it running with what did.
     virtual bool Initialize(int16_t gameId) = 0;
     virtual void Finalize() = 0;
 

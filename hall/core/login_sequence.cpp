@@ -2,6 +2,7 @@
 #include "hall/api/hall_strings.h"
 #include "hall/api/mix_data_manager.h"
 #include "hall/api/nox_logger.h"
+#include "hall/api/system_api.h"
 #include "hall/core/hall_string_ids.h"
 #include "hall/core/nox_hall_imp.h"
 #include "hall/transport/monitor/monitor_service.h"
@@ -41,6 +42,10 @@ void CNoxHallImp::OnAuthSuccess(bool verifyShown) {
 void CNoxHallImp::ConnectToVarroSvr(bool byDefaultAddress) {
     m_nStatus = HallStatus::ConnectingToProxy;
     m_autoConnect = true;
+    // The owner dials again as soon as it hears of a lost link; after one that the proxy dropped at once it waits.
+    if (m_shortProxyLinks > 0 && SystemAPI().GetCurrentTime() - m_proxyDroppedAt < kShortLinkMs) {
+        return StartTimer(kRedialTimer);
+    }
     ConnectToVarro(byDefaultAddress);
 }
 
@@ -72,6 +77,7 @@ void CNoxHallImp::ListenToProxy(Proxy& proxy) {
 }
 
 void CNoxHallImp::OnConnectProxySuccess() {
+    m_proxyLinkedAt = SystemAPI().GetCurrentTime();
     m_connectAttempts = 0;
     StopTimer(kProxyConnectTimer);
     m_autoConnect = true;
@@ -124,8 +130,18 @@ void CNoxHallImp::ReportConnectProxyFailure(int error) {
     if (m_nStatus == HallStatus::QuickGameAsked) ReturnToRoomList();
 }
 
+// Each link that the proxy takes and drops at once resets the connect attempts, so such links are counted apart: as
+// many of them in a row as the attempts allowed are a connect given up, and the owner is not sent to dial again.
 void CNoxHallImp::OnConnectProxyDisconnect() {
     StopTimer(kHeartbeatTimer);
+    m_proxyDroppedAt = SystemAPI().GetCurrentTime();
+    const bool shortLink = m_proxyLinkedAt && m_proxyDroppedAt - *m_proxyLinkedAt < kShortLinkMs;
+    m_proxyLinkedAt.reset();
+    m_shortProxyLinks = shortLink ? m_shortProxyLinks + 1 : 0;
+    if (m_shortProxyLinks >= kMaxConnectAttempts) {
+        m_shortProxyLinks = 0;
+        return ReportConnectProxyFailure(kLinkClosedByPeer);
+    }
     if (!m_sink) return;
     GetNoxLoggerInstance()->OutputTraceLog("OnConnectProxyDisconnect");
     Tell(&Sink::OnConnDisconnect, eumCONNTYPE::Proxy);

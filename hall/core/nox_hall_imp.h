@@ -140,11 +140,15 @@ private:
     static constexpr Timer kHeartbeatTimer{115, 30000};
     static constexpr Timer kOnlineNumberTimer{116, 60000};
     static constexpr Timer kTryConnectTimer{121, 200};
+    static constexpr Timer kRedialTimer{kTryConnectTimer.id, 1000};  // the owner's dial after a link dropped at once
     static constexpr Timer kBuyTimer{123, 15000};
 
     // Failure codes of the core's own.
     static constexpr int kRequestTimedOut = -1;
     static constexpr int kConnectTimedOut = -5;
+    static constexpr int kLinkClosedByPeer = -3;  // the transport's end of stream
+    // A proxy link that ends this soon after it was made was dropped as it was taken.
+    static constexpr uint32_t kShortLinkMs = 1000;
 
     template <class Callback, class... Args>
     void Tell(Callback callback, Args&&... args) {
@@ -250,6 +254,11 @@ private:
     uint32_t m_operationStart = 0;
     uint32_t m_sceneId = 0;                   // asked for by the last EnterGame
     tagResponseEnterRoomParam m_lastRefusal;  // says where the beans are locked
+
+    // The proxy links that were dropped as they were taken, one after another.
+    std::optional<uint32_t> m_proxyLinkedAt;  // while the proxy's link is up
+    uint32_t m_proxyDroppedAt = 0;
+    int m_shortProxyLinks = 0;
 
     // Which answers of the directory request have come.
     bool m_bGetSceneOnlineRsp = false;

@@ -93,6 +93,7 @@ void TcpServer::CloseWhenSent(LinkId id) {
 bool TcpServer::Accept() {
     const LinkId before = m_lastLink;
     while (common::UniqueFd socket{accept4(m_listener.Get(), nullptr, nullptr, kSocketFlags)}) {
+        if (m_hangingUp) continue;
         SwitchOn(socket.Get(), IPPROTO_TCP, TCP_NODELAY);
         m_links[++m_lastLink].socket = std::move(socket);
     }

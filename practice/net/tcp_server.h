@@ -31,6 +31,8 @@ public:
     void Refuse(bool on);
     // While stalled, links are accepted, but nothing travels on them in either direction.
     void Stall(bool on) { m_stalled = on; }
+    // While hanging up, each link is closed as soon as it is accepted, as by a relay whose server is gone.
+    void HangUp(bool on) { m_hangingUp = on; }
     void CutLinks();
 
 protected:
@@ -64,6 +66,7 @@ private:
     LinkId m_lastLink = 0;
     bool m_refusing = false;
     bool m_stalled = false;
+    bool m_hangingUp = false;
 };
 
 }  // namespace practice

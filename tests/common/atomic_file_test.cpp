@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -73,21 +74,17 @@ TEST(AtomicFile, AStoredFileThatCannotBeReadIsNamedOnceAndKeptUntilItIsGone) {
     EXPECT_EQ(ReadStoredFile(path, line), (Bytes{'n', 'e', 'w'}));
 }
 
-// A FIFO in place of a save has no writer, and an open that waits for one would hold the game at its start.
-TEST(AtomicFile, AFifoIsReadAsAFileThatCannotBeReadWithoutWaiting) {
+TEST(AtomicFile, APipeInPlaceOfTheFileIsRefusedAtOnce) {
     const test::TempDir dir;
-    const std::string path = dir.File("save");
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    auto read = std::async(std::launch::async, [&] {
-        ReadFailure failure = ReadFailure::Missing;
-        return std::pair(ReadWholeFile(path, &failure), failure);
-    });
+    const std::string path = dir.File("pipe");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    ReadFailure failure{};
+    auto read = std::async(std::launch::async, [&] { return ReadWholeFile(path, &failure); });
     if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));  // lets the waiting open go on
-        FAIL() << "the read waits for a writer";
+        ADD_FAILURE() << "the read waits for a writer";
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
     }
-    const auto [contents, failure] = read.get();
-    EXPECT_EQ(contents, std::nullopt);
+    EXPECT_EQ(read.get(), std::nullopt);
     EXPECT_EQ(failure, ReadFailure::Unreadable);
 }
 

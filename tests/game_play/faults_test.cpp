@@ -21,6 +21,7 @@ struct Fault {
     Links cut = kNeither;
     Links refusing = kNeither;
     Links silent = kNeither;
+    Links hangingUp = kNeither;  // takes each link and closes it at once
     bool inBackground = false;
     std::chrono::seconds lasts = 0s;
     std::optional<int> box = {};  // Without one the player stays at the table.
@@ -42,6 +43,12 @@ constexpr Fault kFaults[] = {
     {.name = "RoomGone", .cut = kRoom, .refusing = kRoom, .lasts = kForGood, .box = kBoxNoNetwork},
     {.name = "ProxyGone", .cut = kProxy, .refusing = kProxy, .lasts = kForGood, .box = kBoxNoNetwork},
     {.name = "BothSilentForGood", .silent = kBoth, .lasts = kForGood, .box = kBoxConnectionLost},
+    // The room's port takes each new link and then says nothing, or closes it at once. Within two time-outs (20 s each)
+    // of the link's loss the reconnection has given up.
+    {.name = "RoomTakesLinksAndIsSilent", .cut = kRoom, .silent = kRoom, .lasts = 45s, .box = kBoxConnectionLost},
+    {.name = "RoomHangsUp", .cut = kRoom, .hangingUp = kRoom, .lasts = 45s, .box = kBoxConnectionLost},
+    // Its links dropped at once, three in a row, the proxy counts as one that cannot be reached.
+    {.name = "ProxyHangsUp", .cut = kProxy, .hangingUp = kProxy, .lasts = 10s, .box = kBoxNoNetwork},
 };
 
 struct Moment {
@@ -99,6 +106,7 @@ protected:
         for (const auto& [link, server] : servers) {
             if (fault.refusing & link) server->Refuse(on);
             if (fault.silent & link) server->Stall(on);
+            if (fault.hangingUp & link) server->HangUp(on);
             if (on && (fault.cut & link)) server->CutLinks();
         }
     }

@@ -6,6 +6,7 @@ start_scripts_test.py, after the release build of the game.
 import os
 import subprocess
 import tempfile
+import threading
 import unittest
 from pathlib import Path
 
@@ -33,19 +34,31 @@ class StartScripts(unittest.TestCase):
             self.assertEqual((started.returncode, started.stderr),
                              (1, "kestr: no display to open the game on (DISPLAY is not set)\n"))
 
+    def test_run_takes_a_save_folder_whose_name_looks_like_an_option(self):
+        started = start("run", "--save-dir", "-x")
+        self.assertEqual((started.returncode, started.stdout, started.stderr),
+                         (1, "", "kestr: no display to open the game on (DISPLAY is not set)\n"))
+
     def test_play_starts_the_game_when_the_log_cannot_be_written(self):
-        with tempfile.TemporaryDirectory() as folder:
-            saves, temporary = Path(folder) / "saves", Path(folder) / "tmp"
-            (saves / "output.log").mkdir(parents=True)
-            temporary.mkdir()
-            started = start("tools/play.sh", saves, environment={**NO_DISPLAY, "TMPDIR": str(temporary)})
-            lines = started.stderr.splitlines()
-            logs = list(temporary.glob("kestr-output.*.log"))
-            self.assertEqual(len(logs), 1, started.stderr)
-            self.assertEqual(lines[0], f"kestr: cannot write {saves}/output.log; "
-                                       f"the library's standard output goes to {logs[0]}")
-            # The host got as far as its window.
-            self.assertRegex(lines[1], "^kestr: no display")
+        # A pipe that nobody reads would hold the start for good.
+        for kind, make in (("folder", os.mkdir), ("pipe", os.mkfifo)):
+            with self.subTest(kind), tempfile.TemporaryDirectory() as folder:
+                saves, temporary = Path(folder) / "saves", Path(folder) / "tmp"
+                saves.mkdir()
+                make(saves / "output.log")
+                temporary.mkdir()
+                # Should the start wait on the pipe after all, a reader lets it go on, so that the servers end with it.
+                reader = threading.Timer(20, os.open, (saves / "output.log", os.O_RDONLY | os.O_NONBLOCK))
+                reader.start()
+                started = start("tools/play.sh", saves, environment={**NO_DISPLAY, "TMPDIR": str(temporary)})
+                reader.cancel()
+                lines = started.stderr.splitlines()
+                logs = list(temporary.glob("kestr-output.*.log"))
+                self.assertEqual(len(logs), 1, started.stderr)
+                self.assertEqual(lines[0], f"kestr: cannot write {saves}/output.log; "
+                                           f"the library's standard output goes to {logs[0]}")
+                # The host got as far as its window.
+                self.assertRegex(lines[1], "^kestr: no display")
 
     def test_the_host_reads_a_settings_file_with_a_byte_order_mark_and_says_why_it_refuses_a_line(self):
         with tempfile.TemporaryDirectory() as folder:

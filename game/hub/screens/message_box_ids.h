@@ -43,4 +43,5 @@ enum MessageBoxId : int {
     kBoxHigherRoomOrLeave = 28,
     kBoxConnectionLost = 29,
     kBoxBackToHall = 30,
+    kBoxDamagedFiles = 31,
 };

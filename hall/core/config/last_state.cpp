@@ -16,7 +16,7 @@ constexpr std::size_t kMaxNumberLength = 31;
 
 void LastGameState::Load() {
     m_document = OpenStoredXml(kLastStateFile);
-    if (!m_document) m_document = OpenXml(kLastStateAsset);
+    if (!m_document) m_document = OpenAssetXml(kLastStateAsset);
     // `Set` moves an element to the end, so each one is looked for from the top.
     for (std::size_t field = 0; field < kFieldCount; ++field) {
         if (EnterRoot() && m_document->FindElem(kElementNames[field])) {

@@ -47,7 +47,7 @@ bool CMixDataManagerImp::Initialize() {
     ReadMainServers();
     if (!ReadProxyAddresses(OpenSavedXml(GameXmlFileName(m_gameId)))) {
         m_proxies = BookFromSettings();
-        ReadProxyAddresses(OpenXml(kHallConfigAsset));
+        ReadProxyAddresses(OpenAssetXml(kHallConfigAsset));
     }
     m_state.Load();
     return true;

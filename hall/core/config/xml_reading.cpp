@@ -13,17 +13,17 @@ namespace LxGame {
 
 namespace {
 
-XmlParserPtr ParseXml(const std::string& text) {
+XmlParserPtr ParseXml(const std::optional<std::string>& text) {
+    if (!text) return nullptr;
     XmlParserPtr xml(CreateXMLParser());
-    if (!xml->Load(static_cast<const void*>(text.c_str()))) return nullptr;
+    if (!xml->Load(static_cast<const void*>(text->c_str()))) return nullptr;
     return xml;
 }
 
 }  // namespace
 
 XmlParserPtr OpenXml(const std::string& fileName) {
-    const auto text = ReadWholeFile(fileName);
-    return text ? ParseXml(*text) : nullptr;
+    return ParseXml(ReadWholeFile(fileName));
 }
 
 XmlParserPtr OpenSavedXml(const std::string& fileName) {
@@ -36,6 +36,13 @@ XmlParserPtr OpenStoredXml(const std::string& fileName) {
     const auto contents = common::ReadStoredFile(SaveFilePath(fileName), unread);
     if (!unread.empty()) platform::LogError("XmlStore", unread);
     return contents ? ParseXml(std::string(common::AsText(*contents))) : nullptr;
+}
+
+XmlParserPtr OpenAssetXml(const std::string& fileName) {
+    const auto text = ReadNeededFile(fileName);
+    XmlParserPtr xml = ParseXml(text);
+    if (text && !xml) ReportUnreadableFile(fileName);
+    return xml;
 }
 
 bool EnterElem(ITinyXMLParser& xml, const char* name) {

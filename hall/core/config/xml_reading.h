@@ -15,6 +15,8 @@ XmlParserPtr OpenSavedXml(const std::string& fileName);
 // A file of the save directory that is written back: null as OpenSavedXml, and when the file is there but cannot be
 // read, which is named in an error line and keeps the file from being saved over.
 XmlParserPtr OpenStoredXml(const std::string& fileName);
+// One of the hall's own files, as OpenXml; one that is missing or does not parse is named in the log.
+XmlParserPtr OpenAssetXml(const std::string& fileName);
 
 // Finds the next element of that name and steps into it.
 bool EnterElem(ITinyXMLParser& xml, const char* name);

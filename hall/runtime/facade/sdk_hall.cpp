@@ -22,12 +22,12 @@ bool CSDKHall::InitializeWith(int16_t gameId, IVSLogin* login, INoxHall* core) {
     m_core = core;
     if (!m_login || !m_core || !QueryInterface(m_timers)) return false;
 
-    // A core that fails to start reports that through its events.
-    m_core->Initialize(gameId, m_timers->GetTimerManager());
+    // A core that fails to start goes on with what did start, but the game must know that no login can succeed.
+    const bool coreStarted = m_core->Initialize(gameId, m_timers->GetTimerManager());
     m_core->SetHallEvent(this);
     m_core->SetLumoSelfInfo(m_login->GetLumoSelfInfo());
     m_timers->AddTimer(kPumpTimerId, kPumpIntervalMs);
-    return m_timers->Subscribe<ITimerManagerProxyEvent>(this);
+    return m_timers->Subscribe<ITimerManagerProxyEvent>(this) && coreStarted;
 }
 
 void CSDKHall::Finalize() {

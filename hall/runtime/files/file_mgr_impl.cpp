@@ -7,20 +7,26 @@
 #include "hall/runtime/files/native_file_system.h"
 #include "hall/runtime/files/zip_file_system.h"
 #include "hall/runtime/system/singleton.h"
+#include "platform/log/log.h"
 
 namespace LxGame {
+namespace {
+
+constexpr const char* kLogTag = "CFileMgr";
+
+}  // namespace
 
 CFileMgr::CFileMgr() : m_device(new CFileSystemNative) {}
 
 bool CFileMgr::InsertVFS(const std::string& name, bool mapped, E_FS_TYPE type, const std::string& workingDir,
                          const std::string& /*second*/) {
     if (FindArchive(name, mapped) != ArchivesOf(mapped).end()) return true;
-    if (type != E_FS_TYPE::Zip) return false;
+    if (type != E_FS_TYPE::Zip) return RefuseToMount(name, "it is of a kind that cannot be mounted");
     const FileRef container = m_device->CreateLxGameFile(name, mapped, m_openMode);
-    if (!container) return false;
+    if (!container) return RefuseToMount(name, "it cannot be opened");
 
     Reference<IFileSystemVirtual> archive(new CFileSystemZip(container.get(), workingDir));
-    if (!archive->OpenFileSystem()) return false;
+    if (!archive->OpenFileSystem()) return RefuseToMount(name, "it is no ZIP archive, or a damaged one");
     ArchivesOf(mapped).push_back(std::move(archive));
     return true;
 }
@@ -44,6 +50,11 @@ FileRef CFileMgr::CreateLxGameFile(const std::string& name) {
     const bool mappedFirst = m_mappedMode == MappedFirst || m_mappedMode == MappedFirstAgain;
     if (FileRef file = OpenFromDeviceOrArchives(name, mappedFirst)) return file;
     return OpenFromDeviceOrArchives(name, !mappedFirst);
+}
+
+bool CFileMgr::RefuseToMount(const std::string& name, const char* why) {
+    platform::LogError(kLogTag, "cannot mount " + name + ": " + why);
+    return false;
 }
 
 CFileMgr::Archives::iterator CFileMgr::FindArchive(const std::string& name, bool mapped) {
@@ -73,6 +84,17 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
     std::string content(file->Size(), '\0');
     if (file->Read(content.data(), file->Size()) != content.size()) return std::nullopt;
     return content;
+}
+
+std::optional<std::string> ReadNeededFile(const std::string& name) {
+    std::optional<std::string> content = ReadWholeFile(name);
+    if (!content) ReportUnreadableFile(name);
+    return content;
+}
+
+void ReportUnreadableFile(const std::string& name) {
+    if (Singleton<CFileMgr>::Get().NoteUnreadable(name))
+        platform::LogError(kLogTag, "missing or damaged file: " + name);
 }
 
 }  // namespace LxGame

@@ -1,6 +1,7 @@
 // The file manager: searches the device and the mounted archives in the order of its mapped mode.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "hall/runtime/files/file_system.h"
@@ -19,18 +20,23 @@ public:
     void SetDefaultOpenMode(const std::string& mode) override { m_openMode = mode; }
     void SetDefaultMappedMode(E_MAPPED_MODE mode) override { m_mappedMode = mode; }
 
+    // True the first time that the file is named.
+    bool NoteUnreadable(const std::string& name) { return m_unreadable.insert(name).second; }
+
 private:
     using Archives = std::vector<Reference<IFileSystemVirtual>>;
 
     Archives& ArchivesOf(bool mapped) { return mapped ? m_mappedArchives : m_stdioArchives; }
     Archives::iterator FindArchive(const std::string& name, bool mapped);
     FileRef OpenFromDeviceOrArchives(const std::string& name, bool mapped);
+    static bool RefuseToMount(const std::string& name, const char* why);
 
     Reference<IFileSystemNative> m_device;
     Archives m_stdioArchives;
     Archives m_mappedArchives;
     std::string m_openMode = "rb";
     E_MAPPED_MODE m_mappedMode = E_MAPPED_MODE::StdioFirst;
+    std::set<std::string> m_unreadable;
 };
 
 }  // namespace LxGame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "hall/runtime/crypto/hashes.h"
 #include "hall/runtime/files/file.h"
 #include "hall/runtime/files/zip_records.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr uint32_t kEndRecordSearchWindow = 65535;
 constexpr std::string_view kEndRecordMark = "PK\5\6";
 constexpr uint16_t kMaxNameLength = 259;
+constexpr uint32_t kCrcChunk = 64 * 1024;
 
 bool ReadAt(IFile& file, uint64_t position, void* buffer, uint32_t length) {
     return file.Seek(static_cast<long>(position), SEEK_SET) && file.Read(buffer, length) == length;
@@ -41,6 +43,18 @@ std::optional<uint64_t> LocateEndRecord(IFile& file) {
     return windowStart + hit;
 }
 
+// Reads the whole file, which is left at its start.
+uint32_t Crc32Of(IFile& file) {
+    std::string chunk(kCrcChunk, '\0');
+    unsigned long crc = 0;
+    file.Seek(0, SEEK_SET);
+    while (const uint32_t length = file.Read(chunk.data(), kCrcChunk)) {
+        crc = CRC32(crc, reinterpret_cast<const unsigned char*>(chunk.data()), static_cast<int>(length));
+    }
+    file.Seek(0, SEEK_SET);
+    return static_cast<uint32_t>(crc);
+}
+
 }  // namespace
 
 CFileSystemZip::CFileSystemZip(IFile* container, std::string workingDir)
@@ -68,22 +82,25 @@ bool CFileSystemZip::SetWorkingDir(const std::string& directory) {
     return true;
 }
 
+// A damaged entry reads as one that is not there.
 FileRef CFileSystemZip::CreateLxGameFile(const std::string& name) {
     const std::string fullName = GetAbsolutePath(name);
-    const auto localHeader = FindFileInfo(fullName);
-    const auto data = localHeader ? LocateData(*localHeader) : std::nullopt;
+    const auto stored = FindFileInfo(fullName);
+    const auto data = stored ? LocateData(stored->localHeaderOffset) : std::nullopt;
     if (!data || data->size == 0) return nullptr;
-    return OpenOrDrop(new CFileInLib(m_container.get(), data->offset, data->size, fullName));
+    FileRef file = OpenOrDrop(new CFileInLib(m_container.get(), data->offset, data->size, fullName));
+    if (!file || Crc32Of(*file) != stored->crc) return nullptr;
+    return file;
 }
 
-std::optional<uint32_t> CFileSystemZip::FindFileInfo(const std::string& fullName) {
+std::optional<CFileSystemZip::Stored> CFileSystemZip::FindFileInfo(const std::string& fullName) {
     while (!m_cache.contains(fullName)) {
         const auto entry = m_directoryEnded ? std::nullopt : GetCurrFileInfo();
         if (!entry) {
             m_directoryEnded = true;
             return std::nullopt;
         }
-        if (entry->localHeaderOffset) m_cache.emplace(entry->name, *entry->localHeaderOffset);
+        if (entry->stored) m_cache.emplace(entry->name, *entry->stored);
         GoToNextFile(*entry);
     }
     return m_cache[fullName];
@@ -97,11 +114,10 @@ std::optional<CFileSystemZip::Entry> CFileSystemZip::GetCurrFileInfo() {
 
     const uint32_t recordSize = sizeof *record + record->nameLength + record->extraLength + record->commentLength;
     // Copied first: a packed field is no place to bind a reference.
-    const uint32_t localHeaderOffset = record->localHeaderOffset;
-    return Entry{
-        .name = name->substr(0, name->find('\0')),
-        .localHeaderOffset = record->method == zip::kMethodStored ? std::optional(localHeaderOffset) : std::nullopt,
-        .recordSize = recordSize};
+    const Stored stored{.localHeaderOffset = record->localHeaderOffset, .crc = record->crc};
+    return Entry{.name = name->substr(0, name->find('\0')),
+                 .stored = record->method == zip::kMethodStored ? std::optional(stored) : std::nullopt,
+                 .recordSize = recordSize};
 }
 
 std::optional<CFileSystemZip::Extent> CFileSystemZip::LocateData(uint32_t localHeaderOffset) {

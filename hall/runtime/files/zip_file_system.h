@@ -1,5 +1,6 @@
 // The files of a ZIP package. The file "a.xml" is the entry "<working directory>/a.xml.png", and
-// must be stored without compression. The directory is read only as far as a lookup needs.
+// must be stored without compression. The directory is read only as far as a lookup needs, and an entry
+// whose data does not match its CRC-32 cannot be opened.
 #pragma once
 
 #include <map>
@@ -28,14 +29,20 @@ private:
         uint32_t size = 0;
     };
 
+    // What the directory says of a stored entry.
+    struct Stored {
+        uint32_t localHeaderOffset = 0;
+        uint32_t crc = 0;
+    };
+
     struct Entry {
         std::string name;
-        std::optional<uint32_t> localHeaderOffset;  // none when it cannot be opened
-        uint32_t recordSize;                        // in the directory
+        std::optional<Stored> stored;  // none when it cannot be opened
+        uint32_t recordSize;           // in the directory
     };
 
     // Only the directory is read to find an entry: the entries' own headers lie all over the package.
-    std::optional<uint32_t> FindFileInfo(const std::string& fullName);
+    std::optional<Stored> FindFileInfo(const std::string& fullName);
     std::optional<Entry> GetCurrFileInfo();
     void GoToNextFile(const Entry& current) { m_cursor += current.recordSize; }
     std::optional<Extent> LocateData(uint32_t localHeaderOffset);
@@ -45,7 +52,7 @@ private:
     uint64_t m_archiveOffset = 0;  // the container's bytes in front of the archive
     uint64_t m_cursor = 0;         // the next unread directory entry
     bool m_directoryEnded = false;
-    std::map<std::string, uint32_t> m_cache;  // the offsets of the local headers
+    std::map<std::string, Stored> m_cache;
 };
 
 }  // namespace LxGame

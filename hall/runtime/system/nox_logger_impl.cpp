@@ -26,7 +26,7 @@ constexpr Switch kSwitches[] = {{"Errlog", kLogErrors}, {"TraceLog", kLogTraces}
 
 bool CNoxLoggerImpl::Initialize() {
     m_initialized = true;
-    const auto config = ReadWholeFile(kConfigFile);
+    const auto config = ReadNeededFile(kConfigFile);
     if (!config) return false;
 
     m_xml.reset(CreateXMLParser());

@@ -33,14 +33,17 @@ bool EnterElement(ITinyXMLParser& xml, const char* name) {
 
 bool CResManagerImp::Initialize(const char* xmlFile) {
     if (!xmlFile) return false;
-    const auto content = ReadWholeFile(xmlFile);
+    const auto content = ReadNeededFile(xmlFile);
     if (!content) {
         GetNoxLoggerInstance()->OutputErrLog("Cannot open the string table %s", xmlFile);
         return false;
     }
 
     const XmlParserPtr xml(CreateXMLParser());
-    if (!xml->SetDoc(content->c_str()) || !EnterElement(*xml, "NOX") || !EnterElement(*xml, "String")) return false;
+    if (!xml->SetDoc(content->c_str()) || !EnterElement(*xml, "NOX") || !EnterElement(*xml, "String")) {
+        ReportUnreadableFile(xmlFile);
+        return false;
+    }
     while (xml->FindElem()) {
         const auto id = common::LeadingNumber<unsigned>(xml->Attrib("id").value_or(""));
         m_texts.emplace(id, xml->Attrib("str").value_or("").substr(0, kMaxTextLength));

@@ -50,6 +50,10 @@ std::optional<Image::Decoded> Image::Decode(std::span<const std::uint8_t> bytes)
     return PixelsOf(decoded.get());
 }
 
+void Image::EndDecodingThread() {
+    SDL_TLSCleanup();
+}
+
 Ref<Image> Image::FromBytes(std::string_view bytes) {
     return FromBytes(common::AsBytes(bytes));
 }

@@ -30,6 +30,9 @@ public:
     static Ref<Image> FromBytes(std::string_view bytes);
     // The same on any thread; one decodes at a time.
     static std::optional<Decoded> Decode(std::span<const std::uint8_t> bytes);
+    // A thread of its own that has decoded calls this before it ends: a picture that could not be decoded leaves the
+    // decoder's error text in storage of the thread's, which nothing else frees.
+    static void EndDecodingThread();
 
     static constexpr int kMaxSide = 8192;
     static bool IsUsableSize(Size size) {

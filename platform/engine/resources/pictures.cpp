@@ -86,6 +86,7 @@ void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& own
     m_decoding.push_back(decoded);
     std::thread([work, promise = std::move(promise)]() mutable {
         for (const std::string& bytes : work->bytes) work->decoded.push_back(Image::Decode(common::AsBytes(bytes)));
+        Image::EndDecodingThread();
         promise.set_value();
     }).detach();
     owner.ScheduleEveryFrame(kLoadTimer, [this, &owner, work, decoded, loadAll, done = std::move(done)] {

@@ -70,6 +70,7 @@ public:
     void RequestUserBgDetails(uint32_t) override {}
     void ResFetchMissionStatus() override {}
     void ResSubmitMisson() override {}
+    bool HasDamagedFiles() override { return false; }
 };
 
 }  // namespace KT4PDDZ_NAMESPACE

@@ -1,14 +1,18 @@
-"""The real thing, from outside: the release library in a checked JVM, in a window, from login to a clean exit, and once
-more with a damaged login layout.
+"""The real thing, from outside: the release library in a checked JVM, in a window, from login to a clean exit; then
+with a damaged login layout, without the lobby's top bar, with the app package cut short, and with the room server lost
+mid-hand behind a relay.
 
 play_in_window.py SCREENSHOT_FOLDER. It believes only the servers' journal and the pixels on the screen.
 """
 import os
 import re
+import select
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -275,6 +279,15 @@ def damaged_visit(game):
     assert game.process.wait(20) == 0
 
 
+def type_login(desktop):
+    """Fills the login form and logs in, with nothing checked on the way."""
+    for field, text in ((ACCOUNT_FIELD, ACCOUNT), (PASSWORD_FIELD, PASSWORD)):
+        desktop.click(field)
+        time.sleep(0.3)
+        desktop.type(text)
+    desktop.click(LOG_IN)
+
+
 # The rooms screen without its top bar, whose layout is cut in the middle: the back key still leads back.
 UNREADABLE_BAR = "E/engine: missing or damaged layout: CommonLayer_1.ExportJson"
 
@@ -294,11 +307,7 @@ def assets_without_bar(folder):
 def barless_visit(game):
     desktop = game.desktop
     game.await_screen("login", settle=0.8)
-    for field, text in ((ACCOUNT_FIELD, ACCOUNT), (PASSWORD_FIELD, PASSWORD)):
-        desktop.click(field)
-        time.sleep(0.3)
-        desktop.type(text)
-    desktop.click(LOG_IN)
+    type_login(desktop)
     game.await_screen("games", settle=0.8)
     game.reach("rooms", lambda: desktop.click(GAME_CARD))
     desktop.save("10_rooms_without_bar")
@@ -306,6 +315,155 @@ def barless_visit(game):
         game.reach(screen, lambda: desktop.press("Escape"))
     desktop.click(QUIT)
     assert game.process.wait(20) == 0
+
+
+# A package cut short: the hall cannot start, and the login says so at once.
+BOX_OK = (440, 392)
+DAMAGED_FILES_BOX = {BOX_OK: gold, (300, 250): pale}
+
+
+def cut_package_assets(folder):
+    """The built resources, as a link, beside a copy of the app package that has lost its second half."""
+    assets = folder / "assets"
+    assets.mkdir(parents=True)
+    (assets / "resources").symlink_to(ASSETS / "resources")
+    whole = (ASSETS / "kestr.zip").read_bytes()
+    (assets / "kestr.zip").write_bytes(whole[:len(whole) // 2])
+    return assets
+
+
+def cut_package_lines(assets):
+    """The package is named, and then each file that the hall needs from it, in the order in which it asks."""
+    return [f"E/CFileMgr: cannot mount {assets / 'kestr.zip'}: it is no ZIP archive, or a damaged one",
+            *(f"E/CFileMgr: missing or damaged file: NSDKConfig/{name}"
+              for name in ("noxhall.xml", "lastestate.xml", "string.xml"))]
+
+
+def shows_damaged_files(game):
+    picture = game.desktop.look()
+    return all(matches(*picture.getpixel(point)[:3]) for point, matches in DAMAGED_FILES_BOX.items())
+
+
+def cut_package_visit(game):
+    """A new player's first start: the box comes without a tap, a login reaches no server, and he can still quit."""
+    desktop = game.desktop
+    wait_for("the box on the damaged files", lambda: shows_damaged_files(game))
+    time.sleep(0.8)
+    desktop.save("11_damaged_files")
+    desktop.click(BOX_OK)
+    game.await_screen("login", settle=0.8)
+    type_login(desktop)
+    wait_for("the box again", lambda: shows_damaged_files(game))
+    time.sleep(2)
+    assert not game.has_seen("login"), game.journal()
+    desktop.press("Escape")
+    game.await_screen("login", settle=0.5)
+    game.reach("quit_box", lambda: desktop.press("Escape"))
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
+# A room server that is gone behind a relay, mid-hand. ----------------------------------------------------------------
+
+# The game's protocol time-out T, from the game file that the hall reads at its start; the reconnect gives up within its
+# limits (one and a half T for a link that is dropped at once, two T for one that stays silent).
+PROTOCOL_TIMEOUT = 5
+GAME_FILE = "242.xml"  # named after the game's id
+LOST_BOX = {(450, 392): gold, (300, 330): pale}
+
+
+class RoomRelay:
+    """Stands on loopback between the game and the room server and passes the bytes on, until it is told to take each
+    link and close it at once, or to take each link and never answer. Either cuts the links that it passes."""
+
+    def __init__(self, folder):
+        self._listener = socket.create_server(("127.0.0.1", 0))
+        self._server_port = folder / "room_port"
+        self.edit = folder / "lead_to_relay"
+        self.edit.write_text(f"#!/bin/sh\nsed -n 's/^room.ports = //p' \"$1\" > '{self._server_port}'\n"
+                             f"echo 'room.ports = {self._listener.getsockname()[1]}' >> \"$1\"\n")
+        self.edit.chmod(0o755)
+        self.mode = "pass"
+        self.taken = []  # the moment of each link taken since the mode changed
+        self._pairs = {}
+        self._held = []
+        self._lock = threading.Lock()
+        threading.Thread(target=self._serve, daemon=True).start()
+
+    def change(self, mode):
+        with self._lock:
+            self.mode, self.taken = mode, []
+            for link in self._pairs:
+                link.close()
+            self._pairs.clear()
+
+    def _serve(self):
+        while True:
+            ready, _, _ = select.select([self._listener, *self._pairs], [], [], 0.05)
+            with self._lock:
+                for link in ready:
+                    if link is self._listener:
+                        self._take()
+                    elif link in self._pairs:
+                        self._pass_on(link)
+
+    def _take(self):
+        link, _ = self._listener.accept()
+        self.taken.append(time.monotonic())
+        if self.mode == "hang_up":
+            link.close()
+        elif self.mode == "silent":
+            self._held.append(link)
+        else:
+            server = socket.create_connection(("127.0.0.1", int(self._server_port.read_text())))
+            self._pairs[link], self._pairs[server] = server, link
+
+    def _pass_on(self, link):
+        other = self._pairs[link]
+        try:
+            data = link.recv(65536)
+            other.sendall(data)
+        except OSError:
+            data = b""
+        if not data:
+            link.close()
+            other.close()
+            del self._pairs[link], self._pairs[other]
+
+
+def lost_room_visit(game, relay, mode, limit):
+    """Mid-hand the room server's link goes; the table says at once that it is reconnecting, and within the limit that
+    it cannot, and the game stops dialling."""
+    desktop = game.desktop
+    log_in(game)
+    sit_down(game)
+    game.next_event(r"turn person")
+    relay.change(mode)
+    cut = time.monotonic()
+    wait_for("the box of the failed reconnection",
+             lambda: all(matches(*desktop.look().getpixel(point)[:3]) for point, matches in LOST_BOX.items()))
+    took = time.monotonic() - cut
+    desktop.save(f"12_{mode}")
+    assert took < limit, f"the box came after {took:.1f} s"
+    links = len(relay.taken)
+    assert links <= took + 2, f"{links} links in {took:.1f} s"
+    time.sleep(2)
+    assert len(relay.taken) == links, "the game dials on behind the box"
+    desktop.click((450, 392))
+    game.await_screen("login", settle=0.8)
+    game.reach("quit_box", lambda: desktop.press("Escape"))
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
+def lost_room(desktop, folder):
+    for mode, limit in (("hang_up", 1.5 * PROTOCOL_TIMEOUT + 4), ("silent", 2 * PROTOCOL_TIMEOUT + 4)):
+        place = folder / mode
+        (place / "saves").mkdir(parents=True)
+        timeout = f'<ProtocolTimeout value="{PROTOCOL_TIMEOUT * 1000}"/>'
+        (place / "saves" / GAME_FILE).write_text(f'<?xml version="1.0" encoding="UTF-8"?>\n<NOX>{timeout}</NOX>\n')
+        relay = RoomRelay(place)
+        visit(desktop, place, lost_room_visit, relay, mode, limit, variables={"KESTR_SETTINGS_EDIT": str(relay.edit)})
 
 
 def visit(desktop, folder, script, *arguments, variables=None, complaints=()):
@@ -336,6 +494,10 @@ def main(screenshots):
             barless = Path(folder) / "barless"
             visit(desktop, barless, barless_visit, variables={"KESTR_ASSETS": str(assets_without_bar(barless))},
                   complaints=[UNREADABLE_BAR])
+            cut = cut_package_assets(Path(folder) / "cut_package")
+            visit(desktop, cut.parent, cut_package_visit, variables={"KESTR_ASSETS": str(cut)},
+                  complaints=cut_package_lines(cut))
+            lost_room(desktop, Path(folder) / "lost_room")
     finally:
         desktop.close()
 

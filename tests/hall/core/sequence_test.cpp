@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
+
 #include <chrono>
 
+#include "hall/api/file_mgr.h"
+#include "hall/api/nox_logger.h"
 #include "hall/api/user_detail_manager.h"
 #include "tests/hall/core/core_fixture.h"
 #include "tests/hall/core/scripted_proxy.h"
 #include "tests/support/files/scoped_settings.h"
+#include "tests/support/log_capture.h"
 
 namespace test {
 namespace {
@@ -258,6 +263,30 @@ TEST_F(SequenceTest, OwnerThatAlwaysReconnectsDialsADeadProxyWithPauses) {
     AwaitLine("ConnectFailed 0");
 }
 
+// As a relay whose proxy is gone: each link is taken and dropped at once, and the owner dials again on each loss.
+TEST_F(SequenceTest, ProxyThatDropsEachLinkIsDialledOnceASecondAndGivenUp) {
+    Start();
+    sink.onLine = [&](const std::string& line) {
+        if (line == "Disconnect 0") Hall().ConnectToVarroSvr(false);
+    };
+    Hall().OnAuthSuccess(false);
+    const auto hangUp = [&](std::chrono::milliseconds time) {
+        for (auto passed = 0ms; passed < time; passed += 50ms) {
+            Hall().Update();
+            proxy.Poll();
+            proxy.CutLink();
+            timers.Advance(50ms);
+        }
+    };
+    hangUp(5s);
+    EXPECT_EQ(std::ranges::count(sink.lines, "ProxyConnect"), 3);
+    EXPECT_EQ(std::ranges::count(sink.lines, "Disconnect 0"), 2);
+    EXPECT_TRUE(sink.Has("UI 0 #26 -3") && sink.Has("ConnectFailed 0"));
+    sink.Take();
+    hangUp(5s);
+    EXPECT_EQ(sink.Take(), Lines{});
+}
+
 TEST_F(SequenceTest, LostLinkIsRebuiltByTheNextQuickGame) {
     ReachRoomList();
     proxy.CutLink();
@@ -398,8 +427,20 @@ TEST_F(SequenceTest, StartsWithAllRealModulesButNotWithoutItsTexts) {
     EXPECT_EQ(sink.Take(), (Lines{"UI 2 elsewhere", "MultiLogin"}));
 
     ReleaseNoxHall();
+    const LogCapture log;
     OverrideAsset("NSDKConfig/string.xml", "<NOX/>");
     EXPECT_FALSE(Hall().Initialize(242, &timers));
+    EXPECT_EQ(log.Errors(), Lines{"CFileMgr: missing or damaged file: NSDKConfig/string.xml"});
+}
+
+TEST_F(SequenceTest, WithoutItsPackageNamesEachFileThatItNeedsAndDoesNotStart) {
+    const LogCapture log;
+    ReleaseFileMgr();
+    ReleaseNoxLogger();
+    EXPECT_FALSE(Hall().Initialize(242, &timers));
+    const std::string kMissing = "CFileMgr: missing or damaged file: NSDKConfig/";
+    EXPECT_THAT(log.Errors(), testing::UnorderedElementsAre(kMissing + "noxhall.xml", kMissing + "string.xml",
+                                                            kMissing + "lastestate.xml"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/game/scripted_hub.h"
 
+#include "platform/engine/resources/file_paths.h"
 #include "service/business/hex_text.h"
 #include "tests/support/game/card_text.h"
 
@@ -65,6 +66,7 @@ std::string Wire(int mainId, int subId, const Body& body) {
 
 ScriptedHub::ScriptedHub() {
     g_scripted = true;
+    engine::FilePaths::Shared().SetPackagePath(KESTR_PACKAGE_PATH);  // which the services have mounted
     Appay::Substitute([this](AppayObserver* observer) {
         appay->setObserver(observer);
         return engine::Ref<Appay>(appay);

@@ -66,7 +66,7 @@ void LoginScene::OnEnter() {
 
 void LoginScene::OnTransitionFinished() {
     BaseScene::OnTransitionFinished();
-    if (!m_view) return;
+    if (!CheckGameFiles() || !m_view) return;
 
     const bool firstLogin = !shell::Settings().getIsAutoLogin();
     const bool fromHall = firstLogin && IsOpenFromHall() && m_hallAccount != 0;
@@ -90,6 +90,13 @@ void LoginScene::onRemoveSpriteFrames() {
     engine::Pictures::Shared().UnloadSheet("Login.plist");
 }
 
+// Without them the hall could not start, and a login would only wait for the network and fail.
+bool LoginScene::CheckGameFiles() {
+    if (!shell::Logic().HasDamagedFiles()) return true;
+    VADMessageBox::Show(MessageType::Ok, kBoxDamagedFiles, "游戏文件已损坏，请重新安装游戏。");
+    return false;
+}
+
 bool LoginScene::IsOpenFromHall() {
     if (!host::IsStartedFromHall()) return false;
     m_hallAccount = common::LeadingNumber<uint32_t>(host::GetHallAccount());
@@ -109,7 +116,7 @@ void LoginScene::LoginFromHall() {
 
 void LoginScene::Login() {
     PlayClickSound();
-    if (m_hallAccount != 0 || !shell::CheckNetwork()) return;
+    if (m_hallAccount != 0 || !CheckGameFiles() || !shell::CheckNetwork()) return;
 
     const LoginEntry entered = m_view->form->Entered();
     if (entered.account.empty()) return ShowNotice("请输入正确的Lumo号码");

@@ -31,6 +31,8 @@ private:
     struct View;
 
     bool IsBusy() const { return m_state == State::LoggingIn || m_state == State::AwaitingCode; }
+    // True when the game has the files that a login needs; else it tells the player.
+    static bool CheckGameFiles();
     bool IsOpenFromHall();
     void LoginFromHall();
     void Login();

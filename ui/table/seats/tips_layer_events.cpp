@@ -109,8 +109,13 @@ void TipsLayer::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) 
     ShowGateTicketLabel(false);
 }
 
-// A reconnection ends here when there is no hand to go back to; otherwise a snapshot follows.
+// A reconnection ends here when there is no hand to go back to; otherwise a snapshot follows. Once the room cannot be
+// entered again, the guard has nothing left to wait for.
 void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
+    if (event == ENM_ROOM_EVENT::EnterFailed && IsScheduled(kReconnectGuard)) {
+        Unschedule(kReconnectGuard);
+        return localReplayTimeOut();
+    }
     if (event != ENM_ROOM_EVENT::Entered) return;
     Unschedule(kReconnectGuard);
     SetTableState(TableState::Idle);
@@ -159,12 +164,15 @@ void TipsLayer::OnConnectFailed() {
     Unschedule(kReconnectGuard);
 }
 
+// The guard waits for the entry asked for here. A request that the hall refuses at once, as it does while an earlier
+// entry is under way, is not that entry's failure.
 void TipsLayer::Reconnect() {
     HideAllTips();
     addDisConnectTip();
-    ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
+    Unschedule(kReconnectGuard);
     m_logic->RequestExitGame();
     m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
+    ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
 }
 
 void TipsLayer::EndReconnect() {

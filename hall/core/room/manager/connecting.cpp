@@ -15,6 +15,7 @@ namespace {
 constexpr char kConnectEvent[] = "ConnectMainSvr";
 constexpr uint16_t kRouteType = 1;
 constexpr uint16_t kRouteServerType = 0;
+constexpr uint32_t kRetryAfterDropMs = 1000;
 
 std::optional<ServerAddress> FindAddress(const IMixDataManager& mixData) {
     const std::optional<_tagServerNode2> server = mixData.GetSvrDetailBySvrID2(mixData.GetServerID());
@@ -152,8 +153,17 @@ void CMainSvrProtocolManagerImp::OnConnDisConnect() {
     } else if (m_enmRoomStatus != RoomStatus::Idle) {
         if (m_progress.loggedIn || m_progress.entered || m_progress.synchronised) SendLeaveRoomAndLogout();
         StopTimer(kEnterRoomTimer);
-        ConnectToMainServer();
+        RetryAfterDrop();
     }
+}
+
+// A server that takes each link and drops it at once would otherwise be dialled again at every pump, for as long as
+// it keeps doing so: each connect stops the connect timer, and each drop the enter-room timer. So a dropped link is
+// made again only after a pause, and the attempt ends as the enter-room timer would end it once it is as old as that
+// timer allows.
+void CMainSvrProtocolManagerImp::RetryAfterDrop() {
+    if (ElapsedSinceStart() >= EnterRoomLimitMs()) return GiveUpEntering();
+    StartTimer(kTryConnectTimer, kRetryAfterDropMs);
 }
 
 bool CMainSvrProtocolManagerImp::CheckNeedReConnect() const {

@@ -102,8 +102,12 @@ void CMainSvrProtocolManagerImp::OnNotifyCallPlayer(const tagNotifyCallPlayerPar
 }
 
 void CMainSvrProtocolManagerImp::StartTimer(Timer timer) {
+    StartTimer(timer, timer == kTryConnectTimer ? kTryConnectMs : m_timeOutMs);
+}
+
+void CMainSvrProtocolManagerImp::StartTimer(Timer timer, uint32_t milliseconds) {
     ITimerManager* timers = GetTimerManager();
-    if (timers && m_link) timers->AddTimer(timer, timer == kTryConnectTimer ? kTryConnectMs : m_timeOutMs, this);
+    if (timers && m_link) timers->AddTimer(timer, milliseconds, this);
 }
 
 void CMainSvrProtocolManagerImp::StopTimer(Timer timer) {
@@ -135,10 +139,17 @@ void CMainSvrProtocolManagerImp::OnTimer(unsigned id) {
 // The whole sequence is tried again for as long as the attempt is younger than one and a half time-outs.
 void CMainSvrProtocolManagerImp::OnEnterRoomTimeOut() {
     StopTimer(kEnterRoomTimer);
-    if (ElapsedSinceStart() < 3 * m_timeOutMs / 2) {
+    if (ElapsedSinceStart() < EnterRoomLimitMs()) {
         if (m_progress.loggedIn) SendLeaveRoomAndLogout();
         RetryConnection();
-    } else if (!m_progress.loggedIn) {
+    } else {
+        GiveUpEntering();
+    }
+}
+
+// The failure names the first answer that did not come.
+void CMainSvrProtocolManagerImp::GiveUpEntering() {
+    if (!m_progress.loggedIn) {
         OnLoginFailed(kMainSvrNoAnswer);
     } else if (!m_progress.entered) {
         OnEnterRoomFailed({.result = kMainSvrEnterRoomTimeOut});

@@ -93,10 +93,13 @@ private:
     // Set-up and timers: main_svr_protocol_manager_imp.cpp.
     bool OpenLink();
     void StartTimer(Timer timer);
+    void StartTimer(Timer timer, uint32_t milliseconds);
     static void StopTimer(Timer timer);
     void StopAllTimers();
     void OnTimer(unsigned id) override;
     void OnEnterRoomTimeOut();
+    void GiveUpEntering();
+    uint32_t EnterRoomLimitMs() const { return 3 * m_timeOutMs / 2; }
     void OnSeatTimeOut(Timer timer);
     uint32_t ElapsedSinceStart() const;
     void OnNotifyCallPlayer(const tagNotifyCallPlayerParam& notice) override;
@@ -106,6 +109,7 @@ private:
     void ConnectTo(const ServerAddress& address);
     void Disconnect();
     void RetryConnection();
+    void RetryAfterDrop();
     void OnConnConnected(bool connected, int error) override;
     void OnConnMainSvrFailed(int code);
     void GiveUpConnecting(int code);

@@ -283,6 +283,61 @@ TEST_F(MainSvrManagerTest, AReconnectThatFailsSaysSo) {
     link->Answer(100, Wire().Words(17));
     EXPECT_EQ(owner.Take(), (Lines{"Reconnecting", "Connected", "NotReconnected", "LoginFailed 17"}));
     EXPECT_FALSE(manager.IsReConnecting());
+
+    // A server that takes the link and never answers: retried at one time-out, given up at the next.
+    TakeSeat();
+    link->Drop();
+    link->Accept();
+    timers.Advance(kTimeOut);
+    link->Accept();
+    timers.Advance(kTimeOut);
+    EXPECT_EQ(owner.Take(), (Lines{"Reconnecting", "Connected", "Connected", "NotReconnected", "LoginFailed -1"}));
+}
+
+// As a relay whose server is gone: each link is taken, at most one a step of 100 ms, and dropped at once.
+TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkIsDialledOnceASecondUntilTheAttemptIsTooOld) {
+    const struct {
+        const char* start;
+        std::function<void()> begin;
+        Lines ending;
+    } starts[] = {
+        {"entering", [this] { manager.StartConnectToMainServer(); }, {"LoginFailed -1"}},
+        {"reconnecting",
+         [this] {
+             TakeSeat();
+             link->Drop();
+         },
+         {"NotReconnected", "LoginFailed -1"}},
+    };
+    for (const auto& [start, begin, ending] : starts) {
+        SCOPED_TRACE(start);
+        begin();
+        const int before = link->connects;
+        int taken = before - 1;  // the link that the start dialled
+        const auto hangUp = [&](std::chrono::milliseconds time) {
+            for (auto passed = 0ms; passed < time; passed += 100ms) {
+                if (taken < link->connects) {
+                    ++taken;
+                    link->Accept();
+                    link->Drop();
+                }
+                timers.Advance(100ms);
+            }
+        };
+        hangUp(3 * kTimeOut / 2 - 1s);
+        EXPECT_LE(link->connects - before, 30);
+        EXPECT_TRUE(manager.IsReConnecting() == (std::string_view(start) == "reconnecting"));
+
+        hangUp(2s);
+        std::vector<std::string> events = owner.Take();
+        std::erase_if(events, [](const std::string& event) { return event == "Connected" || event == "Reconnecting"; });
+        EXPECT_EQ(events, ending);
+        EXPECT_EQ(sink.Take(), Lines{Failure(44, -1)});
+        const int ended = link->connects;
+        timers.Advance(3 * kTimeOut);
+        EXPECT_EQ(link->connects, ended);
+        EXPECT_EQ(timers.ActiveCount(), 0u);
+    }
 }
 
 TEST_F(MainSvrManagerTest, AReconnectWithoutAnAddressEndsWithTheConnectTimer) {

@@ -13,7 +13,7 @@ public:
     bool Initialize(int16_t gameId, ITimerManager* manager) override {
         m_log.Note("core initialize", gameId);
         timers = manager;
-        return false;
+        return starts;
     }
     void Unitialize() override { m_log.Note("core unitialize"); }
     void Update() override { m_log.Note("core update"); }
@@ -86,6 +86,7 @@ public:
     void RefreshTKToken(const char*, const char*) override {}
     void RefreshTKToken(const char*) override {}
 
+    bool starts = true;
     ITimerManager* timers = nullptr;
     INoxHallEventToGame* owner = nullptr;
     ILumoSelfInfo* account = nullptr;

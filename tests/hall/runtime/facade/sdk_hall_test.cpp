@@ -66,6 +66,14 @@ TEST_F(SdkHallTest, PumpsStrategyAndCoreEveryFiftyMillisecondsUntilFinalised) {
     EXPECT_EQ(events.Take(), Lines{"core unitialize"});
 }
 
+TEST_F(SdkHallTest, ACoreThatCannotStartFailsTheStartButIsStillPumped) {
+    core.starts = false;
+    EXPECT_FALSE(hall.InitializeWith(242, this, &core));
+    EXPECT_EQ(core.owner, &hall);
+    timers.Advance(50ms);
+    EXPECT_EQ(events.Take(), (Lines{"core initialize 242", "check state", "core update"}));
+}
+
 TEST_F(SdkHallTest, TellsTheGameOfALoginsOutcomeBeforeTheCore) {
     Start();
     hall.Login("", "refused", 0);

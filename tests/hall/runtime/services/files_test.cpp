@@ -9,6 +9,7 @@
 #include "hall/runtime/files/file.h"
 #include "hall/runtime/files/file_mgr_impl.h"
 #include "tests/support/files/temp_dir.h"
+#include "tests/support/log_capture.h"
 
 namespace LxGame {
 namespace {
@@ -102,7 +103,50 @@ TEST_F(FilesTest, AnEntryThatReachesPastTheEndIsRefusedAlone) {
     EXPECT_EQ(Content("sub/last.xml"), "last content");
 }
 
+TEST_F(FilesTest, AnEntryWhoseDataDoesNotMatchItsCrcCannotBeRead) {
+    m_package.replace(m_package.find("first content"), 5, "junk!");
+    for (const bool mapped : {false, true}) {
+        ASSERT_TRUE(Mount(m_package, mapped));
+        EXPECT_EQ(Content("first.ini"), "<none>");
+        EXPECT_EQ(Content("sub/last.xml"), "last content");
+    }
+}
+
+TEST_F(FilesTest, AnArchiveThatCannotBeMountedIsNamedWithTheReason) {
+    const std::string missing = m_dir.File("missing.zip");
+    const std::pair<std::string, std::string> kPackages[] = {
+        {m_dir.Write("cut.zip", m_package.substr(0, m_package.size() / 2)), "it is no ZIP archive, or a damaged one"},
+        {m_dir.Write("empty.zip", ""), "it cannot be opened"},
+        {missing, "it cannot be opened"},
+    };
+    for (const auto& [path, why] : kPackages) {
+        test::LogCapture log;
+        EXPECT_FALSE(m_files.InsertVFS(path, true, E_FS_TYPE::Zip, "assets", ""));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"CFileMgr: cannot mount " + path + ": " + why});
+    }
+    test::LogCapture log;
+    EXPECT_FALSE(m_files.InsertVFS(m_dir.File("app.zip"), false, E_FS_TYPE::Native, "assets", ""));
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(FilesTest, ANeededFileThatCannotBeReadIsNamedOnceWhileTheManagerLives) {
+    test::LogCapture log;
+    ASSERT_TRUE(GetFileMgr()->InsertVFS(m_dir.File("app.zip"), true, E_FS_TYPE::Zip, "assets", ""));
+    const std::string absent = "absent.xml";
+    EXPECT_EQ(ReadNeededFile("first.ini"), "first content");
+    EXPECT_EQ(ReadNeededFile(absent), std::nullopt);
+    EXPECT_EQ(ReadNeededFile(absent), std::nullopt);
+    ReportUnreadableFile("first.ini");
+    EXPECT_EQ(log.TakeErrors(), (std::vector<std::string>{"CFileMgr: missing or damaged file: absent.xml",
+                                                          "CFileMgr: missing or damaged file: first.ini"}));
+    ReleaseFileMgr();
+    EXPECT_EQ(ReadNeededFile(absent), std::nullopt);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    ReleaseFileMgr();
+}
+
 TEST_F(FilesTest, NoDamagedByteMakesAFileLargerThanThePackage) {
+    const test::LogCapture log;  // for the packages that cannot be mounted
     for (size_t at = 0; at < m_package.size(); ++at) {
         std::string damaged = m_package;
         damaged[at] ^= '\xFF';

@@ -1,10 +1,15 @@
 // The login screen, by taps, against the host's account SDK and the practice servers.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "hall/api/login/login_strategy.h"
 #include "hall/runtime/bridges/hall_launch_bridge.h"
 #include "hall/runtime/login/remembered_accounts.h"
 #include "platform/engine/net/http_client.h"
+#include "tests/support/files/temp_dir.h"
 #include "tests/support/jvm/account_sdk.h"
 #include "tests/support/net/loopback_peer.h"
 #include "tests/support/practice/app_fixture.h"
@@ -225,6 +230,36 @@ TEST_F(LoginTest, TheButtonAndTheBackKeyCancelALoginAndThenTheKeyOffersToQuit) {
     stage.PressBack();
     AnswerBox(kBoxQuitGame);
     EXPECT_TRUE(engine::Director::Shared().IsEnding());
+}
+
+// Without its texts the hall cannot start, and a login could only wait for the network and fail.
+TEST_F(LoginTest, APackageCutShortIsToldAtOnceAndNoLoginGoesOut) {
+    std::ifstream built(KESTR_PACKAGE_PATH, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(built), {}};
+    const test::TempDir folder;
+    const std::string package = folder.Write("kestr.zip", std::string_view(bytes).substr(0, bytes.size() / 2));
+    engine::FilePaths::Shared().SetPackagePath(package);
+
+    ASSERT_TRUE(ReachLogin());
+    ASSERT_TRUE(AwaitBox(kBoxDamagedFiles, 1));
+    stage.StepSeconds(1);
+    EXPECT_TRUE(stage.FindText("游戏文件已损坏，请重新安装游戏。"));
+    Screenshot("login_damaged_files");
+    AnswerBox(kBoxDamagedFiles);
+    SubmitLogin(kAccount, kPassword);
+    ASSERT_TRUE(AwaitBox(kBoxDamagedFiles, 1));
+    ExpectInputIsBack();
+    stage.StepSeconds(2);
+    EXPECT_EQ(rig.proxyCommands, test::PracticeRig::Commands{});
+
+    AnswerBox(kBoxDamagedFiles, BoxAnswer::BackKey);
+    stage.PressBack();
+    AnswerBox(kBoxQuitGame);
+    EXPECT_TRUE(engine::Director::Shared().IsEnding());
+    const std::string kMissing = "CFileMgr: missing or damaged file: NSDKConfig/";
+    EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre(
+                                      "CFileMgr: cannot mount " + package + ": it is no ZIP archive, or a damaged one",
+                                      kMissing + "noxhall.xml", kMissing + "string.xml", kMissing + "lastestate.xml"));
 }
 
 TEST_F(LoginTest, OnlyTheFirstCompletionReplacesTheScene) {
