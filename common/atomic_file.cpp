@@ -88,16 +88,26 @@ bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess 
     return replaced;
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure) {
+UniqueFd OpenRegularFile(const std::string& path, int flags, struct stat* status) {
+    struct stat ownStatus {};
+    if (!status) status = &ownStatus;
     // Without O_NONBLOCK a pipe in the file's place would hold the open until something writes to it.
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
-    struct stat status {};
-    if (!file || ::fstat(file.Get(), &status) != 0) return Fail(failure, ReadFailure::Unreadable);
-    if (!S_ISREG(status.st_mode)) {
-        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        return Fail(failure, ReadFailure::Unreadable);
+    UniqueFd file(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!file || ::fstat(file.Get(), status) != 0) return {};
+    if (!S_ISREG(status->st_mode)) {
+        errno = S_ISDIR(status->st_mode) ? EISDIR : EINVAL;
+        return {};
     }
+    const int statusFlags = ::fcntl(file.Get(), F_GETFL);
+    if (statusFlags < 0 || ::fcntl(file.Get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0) return {};
+    return file;
+}
+
+std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure) {
+    struct stat status {};
+    const UniqueFd file = OpenRegularFile(path, O_RDONLY, &status);
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
+    if (!file) return Fail(failure, ReadFailure::Unreadable);
 
     Bytes contents(status.st_size);
     if (!ReadAll(file.Get(), contents)) return Fail(failure, ReadFailure::Unreadable);

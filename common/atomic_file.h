@@ -1,10 +1,13 @@
 // Whole-file reads, and writes that leave either the old file or the new one.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
 #include "common/bytes.h"
+#include "common/unique_fd.h"
 
 namespace common {
 
@@ -20,6 +23,11 @@ enum class ReadFailure {
     Missing,     // nothing is at the path
     Unreadable,  // something is, and it cannot be read to its end: no right to read it, a folder, a failed read
 };
+
+// Opens the path with open(2)'s `flags` only when it is a regular file, and without waiting, as an open of a FIFO
+// would for its other end: anything else is refused, with errno EISDIR for a folder and EINVAL for the rest. The file
+// is then read and written as usual. `status`, when given, is the file's as it was opened.
+UniqueFd OpenRegularFile(const std::string& path, int flags, struct stat* status = nullptr);
 
 // Nothing when the path is not a regular file that can be read to its end; `failure`, when given, then says why.
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure = nullptr);

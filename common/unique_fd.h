@@ -21,6 +21,9 @@ public:
     int Get() const { return m_fd; }
     explicit operator bool() const { return m_fd >= 0; }
 
+    // Hands the descriptor over, to be closed by its new owner.
+    int Release() { return std::exchange(m_fd, -1); }
+
     // False when the system reports an error, which for a written file means that data was lost.
     bool Close() { return m_fd < 0 || ::close(std::exchange(m_fd, -1)) == 0; }
 

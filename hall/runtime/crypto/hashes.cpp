@@ -1,9 +1,12 @@
 #include "hall/runtime/crypto/hashes.h"
 
+#include <fcntl.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
+
+#include "common/atomic_file.h"
 
 namespace LxGame {
 
@@ -25,8 +28,11 @@ void Md5HashBuffer(unsigned char* out16, const void* data, unsigned long length)
 
 bool GetFileHash(const char* path, unsigned char* out16) {
     std::fill_n(out16, common::Md5::kDigestSize, 0);
-    std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    // Only a regular file, which is opened without waiting as for a FIFO's other end.
+    common::UniqueFd descriptor = path ? common::OpenRegularFile(path, O_RDONLY) : common::UniqueFd();
+    std::FILE* file = descriptor ? fdopen(descriptor.Get(), "rb") : nullptr;
     if (!file) return false;
+    descriptor.Release();
 
     common::Md5 md5;
     uint8_t chunk[4096];

@@ -7,17 +7,28 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+
+#include "common/atomic_file.h"
 
 namespace LxGame {
 namespace {
 
-// Nothing for a directory, which opens but cannot be read, or for a file beyond 32 bits.
-std::optional<uint32_t> SizeOfFile(int descriptor) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) || status.st_size > UINT32_MAX) {
-        return std::nullopt;
-    }
+// Nothing for a file beyond 32 bits.
+std::optional<uint32_t> SizeOfFile(const struct stat& status) {
+    if (status.st_size > UINT32_MAX) return std::nullopt;
     return static_cast<uint32_t>(status.st_size);
+}
+
+// The flags of open(2) that stdio gives the mode; nothing for a mode that it refuses.
+std::optional<int> OpenFlagsOf(const std::string& mode) {
+    const bool both = mode.find('+') != std::string::npos;
+    switch (mode[0]) {
+        case 'r': return both ? O_RDWR : O_RDONLY;
+        case 'w': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        case 'a': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -26,9 +37,15 @@ CFile::CFile(std::string name, std::string mode) : m_name(std::move(name)), m_mo
 
 bool CFile::OpenFile() {
     if (m_name.empty() || m_mode.empty()) return false;
-    m_handle.reset(std::fopen(m_name.c_str(), m_mode.c_str()));
+    // Only a regular file: a folder opens but cannot be read, and the open of a FIFO would wait for its other end.
+    const auto flags = OpenFlagsOf(m_mode);
+    struct stat status {};
+    common::UniqueFd descriptor = flags ? common::OpenRegularFile(m_name, *flags, &status) : common::UniqueFd();
+    if (!descriptor) return false;
+    m_handle.reset(fdopen(descriptor.Get(), m_mode.c_str()));
     if (!m_handle) return false;
-    const auto size = SizeOfFile(fileno(m_handle.get()));
+    descriptor.Release();
+    const auto size = SizeOfFile(status);
     m_size = size.value_or(0);
     return size.has_value();
 }
@@ -75,11 +92,11 @@ CFileMapped::~CFileMapped() {
 
 bool CFileMapped::OpenFile() {
     if (m_mapping) return true;
-    const int descriptor = open(GetFileName().c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    const auto size = SizeOfFile(descriptor);
-    void* mapping = size ? mmap(nullptr, *size, PROT_READ, MAP_SHARED, descriptor, 0) : MAP_FAILED;
-    close(descriptor);
+    struct stat status {};
+    const common::UniqueFd descriptor = common::OpenRegularFile(GetFileName(), O_RDONLY, &status);
+    if (!descriptor) return false;
+    const auto size = SizeOfFile(status);
+    void* mapping = size ? mmap(nullptr, *size, PROT_READ, MAP_SHARED, descriptor.Get(), 0) : MAP_FAILED;
     if (mapping == MAP_FAILED) return false;
     m_mapping = static_cast<uint8_t*>(mapping);
     m_size = *size;

@@ -42,6 +42,10 @@ final class AccountStore {
 
     /** Empty for an account that was never used. A damaged file is an error, lest any password take the account. */
     Optional<Account> load(long number) throws IOException {
+        // A FIFO in the file's place would hold the read until someone writes to it.
+        if (Files.exists(fileOf(number)) && !Files.isRegularFile(fileOf(number))) {
+            throw new IOException("not a regular file: " + fileOf(number));
+        }
         ByteBuffer file;
         try {
             file = ByteBuffer.wrap(Files.readAllBytes(fileOf(number)));

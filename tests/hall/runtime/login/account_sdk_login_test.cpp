@@ -1,7 +1,9 @@
 // The login strategy against the host's real LxLoginManager.
 #include "hall/runtime/login/account_sdk_login.h"
 
+#include <fcntl.h>
 #include <openssl/sha.h>
+#include <sys/stat.h>
 
 #include "common/md5.h"
 #include "hall/api/login/account_info.h"
@@ -97,6 +99,16 @@ TEST_F(AccountSdkLoginTest, RefusesWhatIsNoAccountADamagedAccountAndEverythingWi
     }
     saveDir.Write("accounts/10000", "damaged");
     EXPECT_EQ(Login("10000", "password"), "failure: 无法读写帐号资料");
+
+    const std::string fifo = saveDir.File("accounts/10002");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_TRUE(login->Login("10002", "password", kLoginPasswordTyped));
+    if (!DrainUntil([&] { return !outcome.empty(); })) {
+        ::close(::open(fifo.c_str(), O_RDWR | O_NONBLOCK));  // lets the waiting read go on
+        ADD_FAILURE() << "the login waits for a writer of the FIFO";
+        EXPECT_TRUE(DrainUntil([&] { return !outcome.empty(); }));
+    }
+    EXPECT_EQ(std::exchange(outcome, ""), "failure: 无法读写帐号资料");
     Restart("");
     EXPECT_EQ(Login("10001", "password"), "failure: 练习服务器未启动");
 }

@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
 
 #include "common/bytes.h"
 #include "common/tea.h"
@@ -25,6 +30,22 @@ TEST(Hashes, FileHashCoversEveryChunkAndIsZeroForAnUnreadableFile) {
         EXPECT_FALSE(GetFileHash(path.c_str(), digest.data()));
         EXPECT_EQ(digest, common::Md5::Digest{});
     }
+}
+
+// A downloaded item in the save folder may be a FIFO that nobody writes: the hash must not wait for a writer.
+TEST(Hashes, FileHashOfAFifoIsZeroWithoutWaiting) {
+    const test::TempDir dir;
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    common::Md5::Digest digest;
+    digest.fill(1);
+    auto hashed = std::async(std::launch::async, [&] { return GetFileHash(fifo.c_str(), digest.data()); });
+    if (hashed.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // lets the waiting open go on
+        ADD_FAILURE() << "the hash waits for a writer";
+    }
+    EXPECT_FALSE(hashed.get());
+    EXPECT_EQ(digest, common::Md5::Digest{});
 }
 
 TEST(Hashes, CrcGivesTheStandardCheckValueInPieces) {

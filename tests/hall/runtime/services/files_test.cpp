@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 
 #include "hall/runtime/files/file.h"
 #include "hall/runtime/files/file_mgr_impl.h"
@@ -150,6 +154,40 @@ TEST_F(FilesTest, NoDamagedByteMakesAFileLargerThanThePackage) {
         EXPECT_LT(Content("sub/last.xml").size(), m_package.size()) << at;
     }
     EXPECT_FALSE(Mount(m_package.substr(0, m_package.size() - 10)));
+}
+
+TEST_F(FilesTest, AStdioFileOpensInTheModeAsked) {
+    const std::string path = m_dir.Write("plain", "old text");
+    const auto open = [&](const char* mode) { return OpenOrDrop(new CFile(path, mode)); };
+    EXPECT_EQ(Content(open("r+b")), "old text");
+    EXPECT_EQ(open("ab")->Write("!", 1), 1);
+    EXPECT_EQ(Content(open("rb")), "old text!");
+    EXPECT_EQ(open("wb")->Size(), 0);
+    EXPECT_EQ(Content(open("rb")), "");
+    EXPECT_FALSE(open("q"));
+    EXPECT_TRUE(OpenOrDrop(new CFile(m_dir.File("made"), "wb")));
+    EXPECT_TRUE(m_dir.Has("made"));
+}
+
+// Nobody is at the other end of a FIFO in place of a file, and an open that waited for someone would never come back.
+TEST_F(FilesTest, AFifoOpensAsNoFileWithoutWaiting) {
+    const std::string fifo = m_dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        bool mapped;
+        const char* mode;
+    } opens[] = {{false, "rb"}, {false, "wb"}, {true, "rb"}};
+    for (const auto& [mapped, mode] : opens) {
+        SCOPED_TRACE(testing::Message() << (mapped ? "mapped" : mode));
+        auto opened = std::async(std::launch::async, [&] {
+            return mapped ? OpenOrDrop(new CFileMapped(fifo)) : OpenOrDrop(new CFile(fifo, mode));
+        });
+        if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ::close(::open(fifo.c_str(), O_RDWR | O_NONBLOCK));  // lets the waiting open go on
+            ADD_FAILURE() << "the open waits for the other end";
+        }
+        EXPECT_FALSE(opened.get());
+    }
 }
 
 }  // namespace
