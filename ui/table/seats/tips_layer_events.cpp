@@ -117,7 +117,7 @@ void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
         Unschedule(kReconnectGuard);
         return localReplayTimeOut();
     }
-    // The room that the reconnection itself leaves is left while the guard runs.
+    // A room that is left while the guard runs is the one that the reconnection itself leaves.
     if (event == ENM_ROOM_EVENT::Left && !IsScheduled(kReconnectGuard)) m_reentering = false;
     if (event != ENM_ROOM_EVENT::Entered) return;
     Unschedule(kReconnectGuard);
