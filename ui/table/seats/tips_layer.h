@@ -82,4 +82,5 @@ private:
 
     engine::Node* m_batch = nullptr;
     std::vector<engine::Ref<engine::Frame>> m_dotFrames;
+    bool m_reentering = false;  // from a reconnection's entry request until its hand is back or given up
 };

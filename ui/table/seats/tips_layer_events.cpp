@@ -110,12 +110,15 @@ void TipsLayer::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) 
 }
 
 // A reconnection ends here when there is no hand to go back to; otherwise a snapshot follows. Once the room cannot be
-// entered again, the guard has nothing left to wait for.
+// entered again, the guard has nothing left to wait for. The room may also be lost after it was entered again, while
+// the hand is still being asked back, and then the table is left with no room behind it.
 void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
-    if (event == ENM_ROOM_EVENT::EnterFailed && IsScheduled(kReconnectGuard)) {
+    if (event == ENM_ROOM_EVENT::EnterFailed && m_reentering) {
         Unschedule(kReconnectGuard);
         return localReplayTimeOut();
     }
+    // A room that is left while the guard runs is the one that the reconnection itself leaves.
+    if (event == ENM_ROOM_EVENT::Left && !IsScheduled(kReconnectGuard)) m_reentering = false;
     if (event != ENM_ROOM_EVENT::Entered) return;
     Unschedule(kReconnectGuard);
     SetTableState(TableState::Idle);
@@ -161,6 +164,7 @@ void TipsLayer::OnConnDisconnect(LxGame::eumCONNTYPE link) {
 
 // The scene's box about the failed connection leads to the login, so the guard must not raise a second one behind it.
 void TipsLayer::OnConnectFailed() {
+    m_reentering = false;
     Unschedule(kReconnectGuard);
 }
 
@@ -169,18 +173,22 @@ void TipsLayer::OnConnectFailed() {
 void TipsLayer::Reconnect() {
     HideAllTips();
     addDisConnectTip();
+    m_reentering = false;
     Unschedule(kReconnectGuard);
     m_logic->RequestExitGame();
     m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
+    m_reentering = true;
     ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
 }
 
 void TipsLayer::EndReconnect() {
+    m_reentering = false;
     Unschedule(kReconnectGuard);
     HideAllTips();
 }
 
 void TipsLayer::localReplayTimeOut() {
+    m_reentering = false;
     m_settings->setLeaveCurGameReaSon(0);
     GiveUpConnection();
 }

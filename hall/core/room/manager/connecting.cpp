@@ -88,6 +88,11 @@ void CMainSvrProtocolManagerImp::OnConnConnected(bool connected, int error) {
         return OnConnMainSvrFailed(error);
     }
     m_addressTries = 0;
+    if (IsReConnecting()) {
+        m_reconnectLinkedAt = SystemAPI().GetCurrentTime();
+    } else {
+        m_reconnectLinkedAt.reset();
+    }
     GetNoxLoggerInstance()->OutputTraceLog("Connect MainSvr Success");
     StopTimer(kConnectTimer);
     // The listener books the route here, so that request goes out ahead of the login.
@@ -148,7 +153,7 @@ void CMainSvrProtocolManagerImp::OnRouteResult(uint32_t result) {
 void CMainSvrProtocolManagerImp::OnConnDisConnect() {
     GetNoxLoggerInstance()->OutputTraceLog("CMainSvrProtocolManagerImp::OnConnDisConnect");
     if (CheckNeedReConnect()) {
-        StartReConnecting();
+        IsReconnectLinkShort() ? ResumeReconnecting() : StartReConnecting();
         m_linkStatistic.DisConnect(enmLinkDisConnectReason::LinkDropped);
     } else if (m_enmRoomStatus != RoomStatus::Idle) {
         if (m_progress.loggedIn || m_progress.entered || m_progress.synchronised) SendLeaveRoomAndLogout();
@@ -164,6 +169,26 @@ void CMainSvrProtocolManagerImp::OnConnDisConnect() {
 void CMainSvrProtocolManagerImp::RetryAfterDrop() {
     if (ElapsedSinceStart() >= EnterRoomLimitMs()) return GiveUpEntering();
     StartTimer(kTryConnectTimer, kRetryAfterDropMs);
+}
+
+// A server may answer up to the synchronisation and then drop each link: each new reconnect would take the start tick
+// anew and dial at once. A link that a reconnect made and that is dropped this soon is that reconnect's failure, so the
+// reconnect goes on, as from a link dropped while entering, at that pace and up to that age.
+bool CMainSvrProtocolManagerImp::IsReconnectLinkShort() const {
+    return m_reconnectLinkedAt && SystemAPI().GetCurrentTime() - *m_reconnectLinkedAt < kRetryAfterDropMs;
+}
+
+void CMainSvrProtocolManagerImp::ResumeReconnecting() {
+    GetNoxLoggerInstance()->OutputTraceLog("ResumeReConnecting");
+    m_reconnectLinkedAt.reset();
+    StopTimer(kReplayTimer);
+    StopTimer(kSitDownTimer);
+    m_enmRoomStatus = RoomStatus::Reconnecting;
+    m_playerId = kNoPlayerId;
+    m_progress = {};
+    StopSayHelloTimer();
+    Disconnect();
+    RetryAfterDrop();
 }
 
 bool CMainSvrProtocolManagerImp::CheckNeedReConnect() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hall/api/timer_manager.h"
@@ -110,6 +111,8 @@ private:
     void Disconnect();
     void RetryConnection();
     void RetryAfterDrop();
+    bool IsReconnectLinkShort() const;
+    void ResumeReconnecting();
     void OnConnConnected(bool connected, int error) override;
     void OnConnMainSvrFailed(int code);
     void GiveUpConnecting(int code);
@@ -171,7 +174,8 @@ private:
     int16_t m_tableId = kNoTable;
     uint8_t m_seat = kNoSeat;
     bool m_changingTable = false;
-    uint32_t m_startTick = 0;  // of the current connect or reconnect
+    uint32_t m_startTick = 0;                     // of the current connect or reconnect
+    std::optional<uint32_t> m_reconnectLinkedAt;  // while the link that a reconnect made is up
     uint32_t m_timeOutMs = 0;
     int m_addressTries = 0;
 };

@@ -340,6 +340,42 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkIsDialledOnceASecondUntilTheA
     }
 }
 
+// A server that answers up to the synchronisation and then drops the link: each link is the same reconnect's, not a new
+// one, so it is dialled once a second and given up at the age of a dropped link.
+TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkOnceSynchronisedEndsTheReconnect) {
+    TakeSeat();
+    link->Drop();
+    const int before = link->connects;
+    int taken = before - 1;
+    for (auto passed = 0ms; passed < 3 * kTimeOut / 2 + 2s; passed += 100ms) {
+        if (taken < link->connects) {
+            ++taken;
+            link->Accept();
+            AnswerBurst(SelfAtTable());
+            link->Drop();
+        }
+        timers.Advance(100ms);
+    }
+    EXPECT_LE(link->connects - before, 33);
+    std::vector<std::string> events = owner.Take();
+    EXPECT_EQ(std::ranges::count(events, "Reconnecting"), 1);
+    EXPECT_EQ(events.back(), "LoginFailed -1");
+    EXPECT_FALSE(manager.IsReConnecting());
+    const int ended = link->connects;
+    timers.Advance(3 * kTimeOut);
+    EXPECT_EQ(link->connects, ended);
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+
+    // A link that stays up for longer is lost anew.
+    TakeSeat();
+    link->Drop();
+    link->Accept();
+    AnswerBurst(SelfAtTable());
+    timers.Advance(2s);
+    link->Drop();
+    EXPECT_EQ(std::ranges::count(owner.Take(), "Reconnecting"), 2);
+}
+
 TEST_F(MainSvrManagerTest, AReconnectWithoutAnAddressEndsWithTheConnectTimer) {
     TakeSeat();
     mixData.listed = false;

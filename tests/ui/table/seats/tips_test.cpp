@@ -93,6 +93,34 @@ TEST_F(Tips, ALostProxyMattersOnlyAtABusyTableAndIsGivenUpAfterNinetySeconds) {
     EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
 }
 
+// Entered again, the room may still be lost before the hand comes back, or later, once he has left it for another.
+TEST_F(Tips, ARoomLostAfterItWasEnteredAgainEndsTheReconnection) {
+    TapButton(kStart);
+    LoseProxy();
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
+    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+    StepSeconds(0.3);
+    EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+}
+
+TEST_F(Tips, AnEntryRefusedAfterTheReconnectionIsNotItsFailure) {
+    TapButton(kStart);
+    LoseProxy();
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Left);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    scene->OnReplaySuccess();
+    scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+
+    TapButton(kStart);
+    LoseProxy();
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Left);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+}
+
 TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
     TapButton(kStart);
     LoseProxy();
