@@ -13,6 +13,11 @@ void PacketServer::Serve(Command command) {
     m_results.erase(command);
 }
 
+void PacketServer::Hold(std::optional<Command> from) {
+    m_holdFrom = from;
+    if (!from) m_held.clear();
+}
+
 void PacketServer::Notify(LinkId link, Command command, const common::ByteWriter& body) {
     SendMessage(link, {.command = command, .type = MessageType::Notice, .body = body.ToBytes()});
 }
@@ -30,6 +35,8 @@ void PacketServer::Answer(const Request& request, const common::ByteWriter& body
 void PacketServer::SendMessage(LinkId link, const Message& message) {
     const auto caller = m_callers.find(link);
     if (caller == m_callers.end()) return;
+    if (m_holdFrom == message.command) m_held.insert(link);
+    if (m_held.contains(link)) return;
     if (m_sentObserver) m_sentObserver(message);
     Send(link, Seal(message, caller->second.uin, caller->second.key));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "practice/net/packet.h"
@@ -28,6 +29,9 @@ public:
     void Fail(Command command, int16_t result) { m_results[command] = result; }
     // Undoes both.
     void Serve(Command command);
+    // A link stops carrying anything to its client from the first message of this command on, while the client may go
+    // on sending, as behind a relay that holds what comes after. Ends with Hold(std::nullopt).
+    void Hold(std::optional<Command> from);
 
     void Answer(const Request& request, const common::ByteWriter& body);
     // A message that nobody asked for, on one link or on every link of an account.
@@ -36,7 +40,10 @@ public:
 
 protected:
     virtual void OnRequest(const Request& request) = 0;
-    void OnClosed(LinkId link) override { m_callers.erase(link); }
+    void OnClosed(LinkId link) override {
+        m_callers.erase(link);
+        m_held.erase(link);
+    }
 
 private:
     struct Caller {
@@ -55,6 +62,8 @@ private:
     std::function<void(const Message&)> m_sentObserver;
     std::set<Command> m_ignored;
     std::map<Command, int16_t> m_results;
+    std::optional<Command> m_holdFrom;
+    std::set<LinkId> m_held;
 };
 
 }  // namespace practice

@@ -22,6 +22,8 @@ struct Fault {
     Links refusing = kNeither;
     Links silent = kNeither;
     Links hangingUp = kNeither;  // takes each link and closes it at once
+    bool holdingReplay = false;  // the room's answers on a link stop coming from that of the replay on
+    bool onlyInAHand = false;    // the box comes only where there is a hand to ask back
     bool inBackground = false;
     std::chrono::seconds lasts = 0s;
     std::optional<int> box = {};  // Without one the player stays at the table.
@@ -46,6 +48,13 @@ constexpr Fault kFaults[] = {
     // The room's port takes each new link and then says nothing, or closes it at once. Within two time-outs (20 s each)
     // of the link's loss the reconnection has given up.
     {.name = "RoomTakesLinksAndIsSilent", .cut = kRoom, .silent = kRoom, .lasts = 45s, .box = kBoxConnectionLost},
+    // The room lets a new link get as far as the synchronisation, and the answer to the hand's replay never comes.
+    {.name = "RoomHoldsTheReplay",
+     .cut = kRoom,
+     .holdingReplay = true,
+     .onlyInAHand = true,
+     .lasts = 45s,
+     .box = kBoxConnectionLost},
     {.name = "RoomHangsUp", .cut = kRoom, .hangingUp = kRoom, .lasts = 45s, .box = kBoxConnectionLost},
     // Its links dropped at once, three in a row, the proxy counts as one that cannot be reached.
     {.name = "ProxyHangsUp", .cut = kProxy, .hangingUp = kProxy, .lasts = 10s, .box = kBoxNoNetwork},
@@ -109,6 +118,7 @@ protected:
             if (fault.hangingUp & link) server->HangUp(on);
             if (on && (fault.cut & link)) server->CutLinks();
         }
+        if (fault.holdingReplay) rig.Rooms().Hold(on ? std::optional(practice::Command::Replay) : std::nullopt);
     }
 
     // In long frames, which are as good for waiting and much cheaper.
@@ -211,7 +221,8 @@ TEST_P(Faults, EndAtTheTableOrAtABox) {
         EndureTheFault();
         // At an idle table the screens leave a reconnection to the hall, whose failure has one box. Once "start" is
         // tapped the table guards a reconnection of its own, as in a hand.
-        const std::optional<int> box = GetParam().box;
+        const bool betweenHands = moment.phase == Phase::Waiting || moment.phase == Phase::Balance;
+        const std::optional<int> box = GetParam().onlyInAHand && betweenHands ? std::nullopt : GetParam().box;
         const std::optional<int> expected = box && moment.phase == Phase::Balance ? kBoxNoNetwork : box;
         EXPECT_EQ(ShownBoxes(), expected ? std::vector{*expected} : std::vector<int>{});
         if (ShownBox()) LogInAgainFromTheBox(*ShownBox());

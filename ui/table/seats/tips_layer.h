@@ -43,7 +43,7 @@ public:
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
     void OnPlayerReady(Chair chair) override;
     void OnReplaySuccess() override { EndReconnect(); }
-    void OnReplayFailed() override { EndReconnect(); }
+    void OnReplayFailed() override;
     void OnConnDisconnect(LxGame::eumCONNTYPE link) override;
     void OnConnectFailed() override;
     void OnUserExit(uint32_t uin) override;

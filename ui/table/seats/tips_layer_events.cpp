@@ -181,6 +181,14 @@ void TipsLayer::Reconnect() {
     ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
 }
 
+// The room that a reconnection entered again is left once its hand cannot be had back, so the table has nothing
+// behind it any more.
+void TipsLayer::OnReplayFailed() {
+    if (!m_reentering) return EndReconnect();
+    Unschedule(kReconnectGuard);
+    localReplayTimeOut();
+}
+
 void TipsLayer::EndReconnect() {
     m_reentering = false;
     Unschedule(kReconnectGuard);

@@ -121,6 +121,20 @@ TEST_F(Tips, AnEntryRefusedAfterTheReconnectionIsNotItsFailure) {
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
 }
 
+// A replay that fails on its own leaves the player at the table; one that a reconnection asked for ends it.
+TEST_F(Tips, AHandThatCannotBeHadBackEndsTheReconnection) {
+    TapButton(kStart);
+    scene->OnReplayFailed();
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+
+    LoseProxy();
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    scene->OnReplayFailed();
+    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+    StepSeconds(0.3);
+    EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+}
+
 TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
     TapButton(kStart);
     LoseProxy();
