@@ -21,9 +21,10 @@ struct Fault {
     Links cut = kNeither;
     Links refusing = kNeither;
     Links silent = kNeither;
-    Links hangingUp = kNeither;  // takes each link and closes it at once
-    bool holdingReplay = false;  // the room's answers on a link stop coming from that of the replay on
-    bool onlyInAHand = false;    // the box comes only where there is a hand to ask back
+    Links hangingUp = kNeither;           // takes each link and closes it at once
+    bool holdingReplay = false;           // the room's answers on a link stop coming from that of the replay on
+    std::chrono::seconds cutsEvery = 0s;  // the room's links are cut again and again while the fault lasts
+    bool onlyInAHand = false;             // the box comes only where there is a hand to ask back
     bool inBackground = false;
     std::chrono::seconds lasts = 0s;
     std::optional<int> box = {};  // Without one the player stays at the table.
@@ -52,6 +53,14 @@ constexpr Fault kFaults[] = {
     {.name = "RoomHoldsTheReplay",
      .cut = kRoom,
      .holdingReplay = true,
+     .onlyInAHand = true,
+     .lasts = 45s,
+     .box = kBoxConnectionLost},
+    // The same, with each new link lost while the replay is awaited: the reconnection gives up once, and dials no more.
+    {.name = "RoomDropsTheReplay",
+     .cut = kRoom,
+     .holdingReplay = true,
+     .cutsEvery = 3s,
      .onlyInAHand = true,
      .lasts = 45s,
      .box = kBoxConnectionLost},
@@ -123,8 +132,10 @@ protected:
 
     // In long frames, which are as good for waiting and much cheaper.
     void WaitUnlessABoxComes(std::chrono::seconds time) {
+        const std::chrono::milliseconds cutsEvery = GetParam().cutsEvery;
         for (auto passed = 0ms; passed < time && !ShownBox(); passed += kLongFrame) {
             engine::Director::Shared().Tick(std::chrono::duration<double>(kLongFrame).count());
+            if (cutsEvery > 0ms && (passed + kLongFrame) % cutsEvery == 0ms) rig.Rooms().CutLinks();
         }
     }
 
@@ -141,7 +152,12 @@ protected:
         const Fault& fault = GetParam();
         SetFault(true);
         fault.inBackground ? StayInTheBackground(fault.lasts) : WaitUnlessABoxComes(fault.lasts);
-        if (ShownBox()) LeaveTheBoxUnanswered();
+        if (ShownBox()) {
+            // Once the box has come, the room is not dialled any more while the fault lasts.
+            const size_t entries = rig.Noted("enter");
+            LeaveTheBoxUnanswered();
+            EXPECT_EQ(rig.Noted("enter"), entries);
+        }
         const size_t resumed = rig.Noted("resume");
         SetFault(false);
         stage.StepSeconds(1);

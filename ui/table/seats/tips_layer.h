@@ -39,7 +39,14 @@ public:
     void OnMessageBoxEvent(int boxId, BoxAnswer answer) override;
     void OnDizhuDefined() override;
     void OnRoomEvent(ENM_ROOM_EVENT event) override;
-    void OnGameStart() override { HideAllTips(); }
+    // Seated again, the player has no hand to come back to.
+    void OnSitDownEvent(ENM_SITDOWN_EVENT event, int32_t /*errorCode*/) override {
+        if (event == ENM_SITDOWN_EVENT::Seated) m_reentered = false;
+    }
+    void OnGameStart() override {
+        m_reentered = false;
+        HideAllTips();
+    }
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
     void OnPlayerReady(Chair chair) override;
     void OnReplaySuccess() override { EndReconnect(); }
@@ -83,4 +90,6 @@ private:
     engine::Node* m_batch = nullptr;
     std::vector<engine::Ref<engine::Frame>> m_dotFrames;
     bool m_reentering = false;  // from a reconnection's entry request until its hand is back or given up
+    bool m_handLost = false;    // that reconnection began in a hand
+    bool m_reentered = false;   // the room of that reconnection has been entered, and the hand not had back yet
 };
