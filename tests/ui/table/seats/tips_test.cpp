@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "practice/table/game_table.h"
 #include "tests/support/table/table_fixture.h"
 #include "ui/table/table_ui_ctrl.h"
@@ -135,6 +137,30 @@ TEST_F(Tips, AHandThatCannotBeHadBackEndsTheReconnection) {
     EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
 }
 
+// The hall enters the room again each time that it loses its link. Lost in a hand, the room that is entered a second
+// time before the hand is back keeps dropping the reconnection, which gives up once.
+TEST_F(Tips, ARoomEnteredTwiceBeforeTheHandIsBackEndsTheReconnection) {
+    scene->OnGameStart();
+    LoseProxy();
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    scene->OnPlayerReady(ChairAt(kRight));  // another seat's, which asks for no new hand of his
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+    Hall().requests.Take();
+    Sent();
+
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+    EXPECT_EQ(Sent(), test::Lines{"other 3 1"});
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    LoseProxy();
+    StepSeconds(91);
+    EXPECT_EQ(Hall().requests.Take(), test::Lines{});
+    EXPECT_EQ(Sent(), test::Lines{});
+    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+    StepSeconds(0.3);
+    EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+}
+
 TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
     TapButton(kStart);
     LoseProxy();
@@ -142,6 +168,65 @@ TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
     EXPECT_FALSE(Shown(kReconnectingNotice));
     StepSeconds(91);
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+}
+
+// What makes a second entry of the room no sign of a reconnection that keeps being dropped.
+struct SecondEntry {
+    const char* name;
+    void (*lose)(test::TableFixture& table);  // up to the lost link
+    void (*between)(PlayGameScene& table);    // after the first entry
+};
+
+void PrintTo(const SecondEntry& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+void LoseProxy(test::TableFixture& table) {
+    table.scene->OnConnDisconnect(LxGame::eumCONNTYPE::Proxy);
+}
+
+void LoseProxyInAHand(test::TableFixture& table) {
+    table.scene->OnGameStart();
+    LoseProxy(table);
+}
+
+constexpr SecondEntry kSecondEntries[] = {
+    {"TheHandCameBack", LoseProxyInAHand, [](PlayGameScene& table) { table.OnReplaySuccess(); }},
+    {"HeIsReady", LoseProxyInAHand, [](PlayGameScene& table) { table.OnPlayerReady(test::TableFixture::kLocalChair); }},
+    {"HeIsSeatedAgain", LoseProxyInAHand,
+     [](PlayGameScene& table) { table.OnSitDownEvent(ENM_SITDOWN_EVENT::Seated, 0); }},
+    {"ANewHandStarted", LoseProxyInAHand, [](PlayGameScene& table) { table.OnGameStart(); }},
+    {"LostWhileMatching",
+     [](test::TableFixture& table) {
+         table.TapButton(kStart);
+         LoseProxy(table);
+     },
+     [](PlayGameScene& /*table*/) {}},
+    // The hand lost earlier has come back and ended; the hall alone enters the room again.
+    {"LostAtAnIdleTable",
+     [](test::TableFixture& table) {
+         LoseProxyInAHand(table);
+         table.scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+         table.scene->OnReplaySuccess();
+         const LxGame::TCMD_NOTIFY_GAME_END end{};
+         table.scene->OnLogicGameEnd(&end);
+         LoseProxy(table);
+     },
+     [](PlayGameScene& /*table*/) {}},
+};
+
+class SecondEntries : public test::TableFixture, public testing::WithParamInterface<SecondEntry> {};
+
+INSTANTIATE_TEST_SUITE_P(Tips, SecondEntries, testing::ValuesIn(kSecondEntries),
+                         [](const testing::TestParamInfo<SecondEntry>& info) { return info.param.name; });
+
+TEST_P(SecondEntries, LeaveThePlayerAtTheTable) {
+    GetParam().lose(*this);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    GetParam().between(*scene);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+    EXPECT_EQ(RunningScene()->Tag(), kPlayGameSceneTag);
 }
 
 }  // namespace
