@@ -41,10 +41,10 @@ public:
     void OnRoomEvent(ENM_ROOM_EVENT event) override;
     // Seated again, the player has no hand to come back to.
     void OnSitDownEvent(ENM_SITDOWN_EVENT event, int32_t /*errorCode*/) override {
-        if (event == ENM_SITDOWN_EVENT::Seated) m_reentered = false;
+        if (event == ENM_SITDOWN_EVENT::Seated) ForgetLostHand();
     }
     void OnGameStart() override {
-        m_reentered = false;
+        ForgetLostHand();
         HideAllTips();
     }
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
@@ -84,6 +84,8 @@ private:
     void SetTableState(TableState state);
     void Reconnect();
     void EndReconnect();
+    // A new hand is asked for or dealt, so a reconnection has no hand left to bring back.
+    void ForgetLostHand() { m_reentering = m_handLost = m_reentered = false; }
     void localReplayTimeOut();
     void GiveUpConnection();
 

@@ -138,7 +138,7 @@ void TipsLayer::OnPlayerReady(Chair chair) {
     int16_t view = kLocalView;
     if (LxGame::IUserManager* users = m_logic->GetUserMgr()) users->GetViewSeat(chair, view);
     if (view == kLocalView) {
-        m_reentered = false;  // a new hand is asked for, so none is coming back
+        ForgetLostHand();
         for (const ViewChair marked : kAllSeats) SetTipVisible(kFirstLandlordMark + marked, false);
     }
     if (IsSeat(view)) SetTipVisible(kFirstReadyTip + view, true);

@@ -213,6 +213,18 @@ constexpr SecondEntry kSecondEntries[] = {
          LoseProxy(table);
      },
      [](PlayGameScene& /*table*/) {}},
+    // The hand lost earlier was over by the time the room was entered again, and a new one has been played since.
+    {"LostAtAnIdleTableAfterANewSeat",
+     [](test::TableFixture& table) {
+         LoseProxyInAHand(table);
+         table.scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+         table.scene->OnSitDownEvent(ENM_SITDOWN_EVENT::Seated, 0);
+         table.scene->OnGameStart();
+         const LxGame::TCMD_NOTIFY_GAME_END end{};
+         table.scene->OnLogicGameEnd(&end);
+         LoseProxy(table);
+     },
+     [](PlayGameScene& /*table*/) {}},
 };
 
 class SecondEntries : public test::TableFixture, public testing::WithParamInterface<SecondEntry> {};
