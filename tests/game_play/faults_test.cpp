@@ -64,6 +64,8 @@ constexpr Fault kFaults[] = {
      .onlyInAHand = true,
      .lasts = 45s,
      .box = kBoxConnectionLost},
+    // The same for a moment: a link lost while the replay is awaited does not lose the hand.
+    {.name = "RoomDropsTheReplayAMoment", .cut = kRoom, .holdingReplay = true, .cutsEvery = 3s, .lasts = 3s},
     {.name = "RoomHangsUp", .cut = kRoom, .hangingUp = kRoom, .lasts = 45s, .box = kBoxConnectionLost},
     // Its links dropped at once, three in a row, the proxy counts as one that cannot be reached.
     {.name = "ProxyHangsUp", .cut = kProxy, .hangingUp = kProxy, .lasts = 10s, .box = kBoxNoNetwork},

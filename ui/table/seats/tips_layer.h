@@ -39,14 +39,7 @@ public:
     void OnMessageBoxEvent(int boxId, BoxAnswer answer) override;
     void OnDizhuDefined() override;
     void OnRoomEvent(ENM_ROOM_EVENT event) override;
-    // Seated again, the player has no hand to come back to.
-    void OnSitDownEvent(ENM_SITDOWN_EVENT event, int32_t /*errorCode*/) override {
-        if (event == ENM_SITDOWN_EVENT::Seated) ForgetLostHand();
-    }
-    void OnGameStart() override {
-        ForgetLostHand();
-        HideAllTips();
-    }
+    void OnGameStart() override { HideAllTips(); }
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
     void OnPlayerReady(Chair chair) override;
     void OnReplaySuccess() override { EndReconnect(); }
@@ -84,14 +77,10 @@ private:
     void SetTableState(TableState state);
     void Reconnect();
     void EndReconnect();
-    // A new hand is asked for or dealt, so a reconnection has no hand left to bring back.
-    void ForgetLostHand() { m_reentering = m_handLost = m_reentered = false; }
     void localReplayTimeOut();
     void GiveUpConnection();
 
     engine::Node* m_batch = nullptr;
     std::vector<engine::Ref<engine::Frame>> m_dotFrames;
     bool m_reentering = false;  // from a reconnection's entry request until its hand is back or given up
-    bool m_handLost = false;    // that reconnection began in a hand
-    bool m_reentered = false;   // the room of that reconnection has been entered, and the hand not had back yet
 };

@@ -118,12 +118,8 @@ void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
         return localReplayTimeOut();
     }
     // A room that is left while the guard runs is the one that the reconnection itself leaves.
-    if (event == ENM_ROOM_EVENT::Left && !IsScheduled(kReconnectGuard)) m_reentering = m_reentered = false;
+    if (event == ENM_ROOM_EVENT::Left && !IsScheduled(kReconnectGuard)) m_reentering = false;
     if (event != ENM_ROOM_EVENT::Entered) return;
-    // The hall enters the room again by itself each time that it loses the room's link. A second entry before the
-    // hand is back means the room keeps dropping the reconnection, which is then given up rather than left looping.
-    if (m_reentered) return localReplayTimeOut();
-    m_reentered = m_reentering && m_handLost;
     Unschedule(kReconnectGuard);
     SetTableState(TableState::Idle);
     ShowOnlyTicketLabel();
@@ -138,7 +134,6 @@ void TipsLayer::OnPlayerReady(Chair chair) {
     int16_t view = kLocalView;
     if (LxGame::IUserManager* users = m_logic->GetUserMgr()) users->GetViewSeat(chair, view);
     if (view == kLocalView) {
-        ForgetLostHand();
         for (const ViewChair marked : kAllSeats) SetTipVisible(kFirstLandlordMark + marked, false);
     }
     if (IsSeat(view)) SetTipVisible(kFirstReadyTip + view, true);
@@ -169,7 +164,6 @@ void TipsLayer::OnConnDisconnect(LxGame::eumCONNTYPE link) {
 
 // The scene's box about the failed connection leads to the login, so the guard must not raise a second one behind it.
 void TipsLayer::OnConnectFailed() {
-    m_reentered = false;
     m_reentering = false;
     Unschedule(kReconnectGuard);
 }
@@ -179,8 +173,7 @@ void TipsLayer::OnConnectFailed() {
 void TipsLayer::Reconnect() {
     HideAllTips();
     addDisConnectTip();
-    m_reentering = m_reentered = false;
-    m_handLost = IsTableIn(TableState::Playing);
+    m_reentering = false;
     Unschedule(kReconnectGuard);
     m_logic->RequestExitGame();
     m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
@@ -197,14 +190,12 @@ void TipsLayer::OnReplayFailed() {
 }
 
 void TipsLayer::EndReconnect() {
-    m_reentered = false;
     m_reentering = false;
     Unschedule(kReconnectGuard);
     HideAllTips();
 }
 
 void TipsLayer::localReplayTimeOut() {
-    m_reentered = false;
     m_reentering = false;
     m_settings->setLeaveCurGameReaSon(0);
     GiveUpConnection();

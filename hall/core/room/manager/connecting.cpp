@@ -150,14 +150,17 @@ void CMainSvrProtocolManagerImp::OnRouteResult(uint32_t result) {
     FireEvent(&Event::OnRouteFailed, result);
 }
 
+// A link lost while the replay is awaited has not given the hand back yet, so the attempt goes on as the replay's
+// time-out would carry it on, rather than as a new reconnect.
 void CMainSvrProtocolManagerImp::OnConnDisConnect() {
     GetNoxLoggerInstance()->OutputTraceLog("CMainSvrProtocolManagerImp::OnConnDisConnect");
-    if (CheckNeedReConnect()) {
+    if (CheckNeedReConnect() && (IsReconnectLinkShort() || !m_progress.replayAsked)) {
         IsReconnectLinkShort() ? ResumeReconnecting() : StartReConnecting();
         m_linkStatistic.DisConnect(enmLinkDisConnectReason::LinkDropped);
     } else if (m_enmRoomStatus != RoomStatus::Idle) {
         if (m_progress.loggedIn || m_progress.entered || m_progress.synchronised) SendLeaveRoomAndLogout();
         StopTimer(kEnterRoomTimer);
+        StopTimer(kReplayTimer);
         RetryAfterDrop();
     }
 }

@@ -153,6 +153,8 @@ void CMainSvrProtocolManagerImp::GiveUpEntering() {
         OnLoginFailed(kMainSvrNoAnswer);
     } else if (!m_progress.entered) {
         OnEnterRoomFailed({.result = kMainSvrEnterRoomTimeOut});
+    } else if (m_progress.replayAsked) {
+        OnReplayFailed(kMainSvrNoAnswer);
     } else {
         OnSynRoomInfoFailed(kMainSvrNoAnswer);
     }

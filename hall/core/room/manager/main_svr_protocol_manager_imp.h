@@ -80,6 +80,7 @@ private:
         bool loggedIn = false;
         bool entered = false;
         bool synchronised = false;
+        bool replayAsked = false;  // and not answered yet
     };
 
     enum Timer : unsigned {

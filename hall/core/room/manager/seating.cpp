@@ -33,6 +33,7 @@ void CMainSvrProtocolManagerImp::StartReplay() {
     const IVistroPlayerInfo& self = *GetSelfVistroInfo();
     GetNoxLoggerInstance()->OutputTraceLog("Player = %u Start Replay.", self.GetUIN());
     StartTimer(kReplayTimer);
+    m_progress.replayAsked = true;
     auto* replay = GetHandler<IReplayProtocolHandler>();
     replay->AddListener<IReplayProtocolHandlerEvent>(this);
     replay->SendReplayMessage(self.GetPlayerID(), m_mixData->GetSceneRoomID(),
@@ -44,6 +45,7 @@ void CMainSvrProtocolManagerImp::StartReplay() {
 
 void CMainSvrProtocolManagerImp::OnReplayResponse(const tagResponseReplayParam& answer) {
     StopTimer(kReplayTimer);
+    m_progress.replayAsked = false;
     GetHandler<IReplayProtocolHandler>()->RemoveListener<IReplayProtocolHandlerEvent>(this);
     if (answer.result != 0) return OnReplayFailed(answer.result);
 

@@ -366,14 +366,73 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkOnceSynchronisedEndsTheReconn
     EXPECT_EQ(link->connects, ended);
     EXPECT_EQ(timers.ActiveCount(), 0u);
 
-    // A link that stays up for longer is lost anew.
+    // A link that stays up for longer, and has given the hand back, is lost anew.
     TakeSeat();
     link->Drop();
     link->Accept();
     AnswerBurst(SelfAtTable());
+    link->Answer(136, ReplayAnswer());
     timers.Advance(2s);
     link->Drop();
     EXPECT_EQ(std::ranges::count(owner.Take(), "Reconnecting"), 2);
+}
+
+// The replay asked for on a link that is then lost is asked again on the next link of the same attempt, a second later,
+// whether the room was entered or entered again; a room that keeps losing the link there is given up at the age of a
+// dropped link, as the replay that did not come.
+TEST_F(MainSvrManagerTest, ALinkLostWhileTheReplayIsAwaitedIsMadeAgainForTheSameAttempt) {
+    const struct {
+        const char* start;
+        std::function<void()> begin;
+    } starts[] = {
+        {"entering", [this] { EnterRoom(SelfAtTable()); }},
+        {"reconnecting",
+         [this] {
+             TakeSeat();
+             link->Drop();
+             link->Accept();
+             AnswerBurst(SelfAtTable());
+             timers.Advance(1s);  // no longer a link that drops as soon as it is made
+             Forget();
+         }},
+    };
+    for (const auto& [start, begin] : starts) {
+        SCOPED_TRACE(start);
+        begin();
+        link->Drop();
+        const int dropped = link->connects;
+        timers.Advance(900ms);
+        EXPECT_EQ(link->connects, dropped);
+        timers.Advance(100ms);
+        EXPECT_EQ(link->connects, dropped + 1);
+        link->Accept();
+        AnswerBurst(SelfAtTable());
+        EXPECT_EQ(link->TakeCommands(), (Numbers{7601, 100, 132, 104, 156, 136}));
+        link->Answer(136, ReplayAnswer());
+        EXPECT_EQ(owner.Take(), (Lines{"Connected", "Entered", "Synchronised", "Replayed"}));
+
+        begin();
+        const int before = link->connects;
+        int taken = before;
+        for (auto passed = 0ms; passed < 3 * kTimeOut / 2 + 2s; passed += 100ms) {
+            if (passed % 500ms == 0ms && link->open) link->Drop();
+            if (taken < link->connects) {
+                ++taken;
+                link->Accept();
+                AnswerBurst(SelfAtTable());
+            }
+            timers.Advance(100ms);
+        }
+        EXPECT_LE(link->connects - before, 3 * kTimeOut / 2 / 1s + 2);
+        const std::vector<std::string> events = owner.Take();
+        EXPECT_EQ(std::ranges::count(events, "Reconnecting"), 0);
+        EXPECT_EQ(events.back(), "ReplayFailed -1");
+        const int ended = link->connects;
+        timers.Advance(3 * kTimeOut);
+        EXPECT_EQ(link->connects, ended);
+        EXPECT_EQ(timers.ActiveCount(), 0u);
+        Forget();
+    }
 }
 
 TEST_F(MainSvrManagerTest, AReconnectWithoutAnAddressEndsWithTheConnectTimer) {

@@ -1,5 +1,3 @@
-#include <ostream>
-
 #include "practice/table/game_table.h"
 #include "tests/support/table/table_fixture.h"
 #include "ui/table/table_ui_ctrl.h"
@@ -137,28 +135,16 @@ TEST_F(Tips, AHandThatCannotBeHadBackEndsTheReconnection) {
     EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
 }
 
-// The hall enters the room again each time that it loses its link. Lost in a hand, the room that is entered a second
-// time before the hand is back keeps dropping the reconnection, which gives up once.
-TEST_F(Tips, ARoomEnteredTwiceBeforeTheHandIsBackEndsTheReconnection) {
+// The hall enters the room again each time that it loses its link while the hand is asked back, and the hand may still
+// come back on a later link.
+TEST_F(Tips, ARoomEnteredAgainBeforeTheHandIsBackStillGivesItBack) {
     scene->OnGameStart();
     LoseProxy();
-    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
-    scene->OnPlayerReady(ChairAt(kRight));  // another seat's, which asks for no new hand of his
-    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
-    Hall().requests.Take();
-    Sent();
-
-    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
-    EXPECT_TRUE(MessageBox(kBoxConnectionLost));
-    EXPECT_EQ(Sent(), test::Lines{"other 3 1"});
-    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
-    LoseProxy();
+    for (int entries = 0; entries < 3; ++entries) scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    scene->OnReplaySuccess();
     StepSeconds(91);
-    EXPECT_EQ(Hall().requests.Take(), test::Lines{});
-    EXPECT_EQ(Sent(), test::Lines{});
-    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
-    StepSeconds(0.3);
-    EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+    EXPECT_EQ(RunningScene()->Tag(), kPlayGameSceneTag);
 }
 
 TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
@@ -168,77 +154,6 @@ TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
     EXPECT_FALSE(Shown(kReconnectingNotice));
     StepSeconds(91);
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
-}
-
-// What makes a second entry of the room no sign of a reconnection that keeps being dropped.
-struct SecondEntry {
-    const char* name;
-    void (*lose)(test::TableFixture& table);  // up to the lost link
-    void (*between)(PlayGameScene& table);    // after the first entry
-};
-
-void PrintTo(const SecondEntry& entry, std::ostream* out) {
-    *out << entry.name;
-}
-
-void LoseProxy(test::TableFixture& table) {
-    table.scene->OnConnDisconnect(LxGame::eumCONNTYPE::Proxy);
-}
-
-void LoseProxyInAHand(test::TableFixture& table) {
-    table.scene->OnGameStart();
-    LoseProxy(table);
-}
-
-constexpr SecondEntry kSecondEntries[] = {
-    {"TheHandCameBack", LoseProxyInAHand, [](PlayGameScene& table) { table.OnReplaySuccess(); }},
-    {"HeIsReady", LoseProxyInAHand, [](PlayGameScene& table) { table.OnPlayerReady(test::TableFixture::kLocalChair); }},
-    {"HeIsSeatedAgain", LoseProxyInAHand,
-     [](PlayGameScene& table) { table.OnSitDownEvent(ENM_SITDOWN_EVENT::Seated, 0); }},
-    {"ANewHandStarted", LoseProxyInAHand, [](PlayGameScene& table) { table.OnGameStart(); }},
-    {"LostWhileMatching",
-     [](test::TableFixture& table) {
-         table.TapButton(kStart);
-         LoseProxy(table);
-     },
-     [](PlayGameScene& /*table*/) {}},
-    // The hand lost earlier has come back and ended; the hall alone enters the room again.
-    {"LostAtAnIdleTable",
-     [](test::TableFixture& table) {
-         LoseProxyInAHand(table);
-         table.scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
-         table.scene->OnReplaySuccess();
-         const LxGame::TCMD_NOTIFY_GAME_END end{};
-         table.scene->OnLogicGameEnd(&end);
-         LoseProxy(table);
-     },
-     [](PlayGameScene& /*table*/) {}},
-    // The hand lost earlier was over by the time the room was entered again, and a new one has been played since.
-    {"LostAtAnIdleTableAfterANewSeat",
-     [](test::TableFixture& table) {
-         LoseProxyInAHand(table);
-         table.scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
-         table.scene->OnSitDownEvent(ENM_SITDOWN_EVENT::Seated, 0);
-         table.scene->OnGameStart();
-         const LxGame::TCMD_NOTIFY_GAME_END end{};
-         table.scene->OnLogicGameEnd(&end);
-         LoseProxy(table);
-     },
-     [](PlayGameScene& /*table*/) {}},
-};
-
-class SecondEntries : public test::TableFixture, public testing::WithParamInterface<SecondEntry> {};
-
-INSTANTIATE_TEST_SUITE_P(Tips, SecondEntries, testing::ValuesIn(kSecondEntries),
-                         [](const testing::TestParamInfo<SecondEntry>& info) { return info.param.name; });
-
-TEST_P(SecondEntries, LeaveThePlayerAtTheTable) {
-    GetParam().lose(*this);
-    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
-    GetParam().between(*scene);
-    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
-    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
-    EXPECT_EQ(RunningScene()->Tag(), kPlayGameSceneTag);
 }
 
 }  // namespace
