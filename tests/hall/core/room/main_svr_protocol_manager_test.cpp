@@ -25,6 +25,26 @@ protected:
         Wire wire = Wire().Words(0, 0, kRealRoom, kTable, 0).Bytes(kOwnSeat).Words(2);
         return wire.Raw(SelfAtTable().Str()).Raw(Other(1).Str()).Words(0, 0).Str();
     }
+
+    // As a relay before the room, in steps of 100 ms for the given time: `cut`, when given, may first drop the link
+    // that is up; then a link dialled since the last step is taken and served. `taken` counts the links taken so far.
+    void Relay(int& taken, std::chrono::milliseconds time, const std::function<void()>& serve,
+               const std::function<void(std::chrono::milliseconds passed)>& cut = {}) {
+        for (auto passed = 0ms; passed < time; passed += 100ms) {
+            if (cut) cut(passed);
+            if (taken < link->connects) {
+                ++taken;
+                link->Accept();
+                serve();
+            }
+            timers.Advance(100ms);
+        }
+    }
+    void HangUp() { link->Drop(); }
+    void SynchroniseAndHangUp() {
+        AnswerBurst(SelfAtTable());
+        link->Drop();
+    }
 };
 
 TEST_F(MainSvrManagerTest, SendsTheOpeningBurstWithoutWaiting) {
@@ -314,21 +334,11 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkIsDialledOnceASecondUntilTheA
         begin();
         const int before = link->connects;
         int taken = before - 1;  // the link that the start dialled
-        const auto hangUp = [&](std::chrono::milliseconds time) {
-            for (auto passed = 0ms; passed < time; passed += 100ms) {
-                if (taken < link->connects) {
-                    ++taken;
-                    link->Accept();
-                    link->Drop();
-                }
-                timers.Advance(100ms);
-            }
-        };
-        hangUp(3 * kTimeOut / 2 - 1s);
+        Relay(taken, 3 * kTimeOut / 2 - 1s, [this] { HangUp(); });
         EXPECT_LE(link->connects - before, 30);
         EXPECT_TRUE(manager.IsReConnecting() == (std::string_view(start) == "reconnecting"));
 
-        hangUp(2s);
+        Relay(taken, 2s, [this] { HangUp(); });
         std::vector<std::string> events = owner.Take();
         std::erase_if(events, [](const std::string& event) { return event == "Connected" || event == "Reconnecting"; });
         EXPECT_EQ(events, ending);
@@ -347,15 +357,7 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkOnceSynchronisedEndsTheReconn
     link->Drop();
     const int before = link->connects;
     int taken = before - 1;
-    for (auto passed = 0ms; passed < 3 * kTimeOut / 2 + 2s; passed += 100ms) {
-        if (taken < link->connects) {
-            ++taken;
-            link->Accept();
-            AnswerBurst(SelfAtTable());
-            link->Drop();
-        }
-        timers.Advance(100ms);
-    }
+    Relay(taken, 3 * kTimeOut / 2 + 2s, [this] { SynchroniseAndHangUp(); });
     EXPECT_LE(link->connects - before, 33);
     std::vector<std::string> events = owner.Take();
     EXPECT_EQ(std::ranges::count(events, "Reconnecting"), 1);
@@ -414,15 +416,11 @@ TEST_F(MainSvrManagerTest, ALinkLostWhileTheReplayIsAwaitedIsMadeAgainForTheSame
         begin();
         const int before = link->connects;
         int taken = before;
-        for (auto passed = 0ms; passed < 3 * kTimeOut / 2 + 2s; passed += 100ms) {
-            if (passed % 500ms == 0ms && link->open) link->Drop();
-            if (taken < link->connects) {
-                ++taken;
-                link->Accept();
-                AnswerBurst(SelfAtTable());
-            }
-            timers.Advance(100ms);
-        }
+        Relay(
+            taken, 3 * kTimeOut / 2 + 2s, [this] { AnswerBurst(SelfAtTable()); },
+            [this](std::chrono::milliseconds passed) {
+                if (passed % 500ms == 0ms && link->open) link->Drop();
+            });
         EXPECT_LE(link->connects - before, 3 * kTimeOut / 2 / 1s + 2);
         const std::vector<std::string> events = owner.Take();
         EXPECT_EQ(std::ranges::count(events, "Reconnecting"), 0);
