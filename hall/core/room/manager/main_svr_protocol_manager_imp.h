@@ -83,6 +83,15 @@ private:
         bool replayAsked = false;  // and not answered yet
     };
 
+    // What a lost link leads to.
+    enum class AfterLoss { Nothing, RetryEntry, GiveUp, ResumeReconnect, Reconnect };
+
+    // Hands got back after a lost link, and how they held.
+    struct Recovery {
+        bool onTrial = false;  // the hand is back, and its link has not proved itself yet
+        int unheld = 0;        // links lost on trial, one after another
+    };
+
     enum Timer : unsigned {
         eumTimerProtocolHello = 100,
         kConnectTimer = 102,
@@ -114,6 +123,13 @@ private:
     void RetryAfterDrop();
     bool IsReconnectLinkShort() const;
     void ResumeReconnecting();
+    AfterLoss ChooseAfterLoss() const;
+    void RetryEntry();
+    bool IsLastLossOnTrial() const;
+    void NoteLossOnTrial();
+    void EndRecoveryTrial();
+    void GiveUpRecovering();
+    uint32_t PauseBeforeNextLink() const;
     void OnConnConnected(bool connected, int error) override;
     void OnConnMainSvrFailed(int code);
     void GiveUpConnecting(int code);
@@ -177,6 +193,8 @@ private:
     bool m_changingTable = false;
     uint32_t m_startTick = 0;                     // of the current connect or reconnect
     std::optional<uint32_t> m_reconnectLinkedAt;  // while the link that a reconnect made is up
+    std::optional<uint32_t> m_linkedAt;           // when the last link was made
+    Recovery m_recovery;
     uint32_t m_timeOutMs = 0;
     int m_addressTries = 0;
 };

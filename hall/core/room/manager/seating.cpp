@@ -63,6 +63,7 @@ void CMainSvrProtocolManagerImp::OnReplayResponse(const tagResponseReplayParam& 
         if (!player) player = players->AddPlayer(detail);
         if (player) player->SetStatus(enmUserStatus::Seated);
     }
+    m_recovery.onTrial = true;
     FireEvent(&Event::OnReplaySuccess);
     SendTableToGame();
     // The game reports no start for a hand that is running already, and without a heartbeat a dead link goes unnoticed.
@@ -128,6 +129,7 @@ void CMainSvrProtocolManagerImp::OnSitDownResult(const tagSitDownParam& answer) 
 }
 
 void CMainSvrProtocolManagerImp::TakeSeat(const tagSitDownParam& answer) {
+    EndRecoveryTrial();
     if (std::exchange(m_changingTable, false)) LeaveTableInSilence(true);
     m_mixData->SetRealRoomID(answer.realRoomId);
     m_seat = answer.seat;
@@ -187,6 +189,7 @@ void CMainSvrProtocolManagerImp::OnStartGame() {
     GetNoxLoggerInstance()->OutputTraceLog("CMainSvrProtocolManagerImp  OnStartGame m_enmRoomStatus:%d",
                                            static_cast<int>(m_enmRoomStatus));
     BecomeSeated();
+    EndRecoveryTrial();  // the hand has moved on
     m_linkStatistic.GameStart(self->IsVip());
 }
 

@@ -433,6 +433,87 @@ TEST_F(MainSvrManagerTest, ALinkLostWhileTheReplayIsAwaitedIsMadeAgainForTheSame
     }
 }
 
+// A room that gives the hand back and then loses each new link, or falls silent on it: the third hand got back that
+// does not hold ends it, with the room's link reported lost, and no link is made sooner than a second after the last.
+// The count goes on whether the manager reconnects by itself or the table leaves the room and enters it again.
+TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
+    constexpr auto kSilent = -1ms;
+    const struct {
+        std::chrono::milliseconds lostAfter;
+        bool enterAgain;
+    } cases[] = {{0ms, false}, {500ms, true}, {900ms, false}, {1500ms, true}, {3s, false}, {kSilent, true}};
+    for (const auto& [lostAfter, enterAgain] : cases) {
+        SCOPED_TRACE(testing::Message() << lostAfter.count() << " ms, entered again: " << enterAgain);
+        TakeSeat();
+        timers.Advance(1s);
+        int dialled = link->connects;
+        link->Drop();
+        std::chrono::milliseconds now{0}, linkedAt{0};
+        for (int recovery = 0; recovery < 3; ++recovery) {
+            ASSERT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+            if (enterAgain && recovery > 0) {
+                manager.LeaveRoom(true);
+                manager.StartConnectToMainServer();
+            }
+            for (; link->connects == dialled; now += 100ms) {
+                ASSERT_LT(now, linkedAt + 5s);
+                timers.Advance(100ms);
+            }
+            if (recovery > 0) {
+                EXPECT_GE(now - linkedAt, 1s);
+            }
+            linkedAt = now;
+            link->Accept();
+            AnswerBurst(SelfAtTable());
+            link->Answer(136, ReplayAnswer());
+            dialled = link->connects;
+            if (lostAfter == kSilent) {
+                timers.Advance(2 * kTimeOut);  // a heartbeat, and its time-out
+                now += 2 * kTimeOut;
+            } else {
+                timers.Advance(lostAfter);
+                now += lostAfter;
+                link->Drop();
+            }
+        }
+        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 1);
+        EXPECT_FALSE(manager.IsReConnecting());
+        const int ended = link->connects;
+        timers.Advance(3 * kTimeOut);
+        EXPECT_EQ(link->connects, ended);
+        EXPECT_EQ(timers.ActiveCount(), 0u);
+        Forget();
+    }
+}
+
+// A hand got back holds once the room answers a heartbeat on its link, or a new hand begins: the count starts again.
+TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
+    const auto loseAfterTheHandIsBack = [this] {
+        link->Drop();
+        link->Accept();
+        AnswerBurst(SelfAtTable());
+        link->Answer(136, ReplayAnswer());
+        timers.Advance(1s);
+    };
+    const std::function<void()> holds[] = {[this] {
+                                               timers.Advance(kTimeOut);
+                                               link->Answer(199, Wire().Words(0));
+                                           },
+                                           [this] { manager.OnStartGame(); }};
+    for (const auto& hold : holds) {
+        TakeSeat();
+        timers.Advance(1s);
+        loseAfterTheHandIsBack();
+        loseAfterTheHandIsBack();
+        hold();
+        for (int lost = 0; lost < 3; ++lost) loseAfterTheHandIsBack();
+        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+        link->Drop();
+        EXPECT_EQ(owner.Take(), (Lines{"LeftRoom", "Disconnected"}));
+        Forget();
+    }
+}
+
 TEST_F(MainSvrManagerTest, AReconnectWithoutAnAddressEndsWithTheConnectTimer) {
     TakeSeat();
     mixData.listed = false;
