@@ -60,6 +60,7 @@ void CMainSvrProtocolManagerImp::ConnectToMainServer() {
 
 void CMainSvrProtocolManagerImp::ConnectTo(const ServerAddress& address) {
     if (m_link->ConnectToServer(address.ip, address.ports) == 0) {
+        m_dialledAt = SystemAPI().GetCurrentTime();
         StopTimer(kTryConnectTimer);
         BeginConnectEvent(address, m_mixData->GetServerID());
     } else {
@@ -92,9 +93,8 @@ void CMainSvrProtocolManagerImp::OnConnConnected(bool connected, int error) {
         return OnConnMainSvrFailed(error);
     }
     m_addressTries = 0;
-    m_linkedAt = SystemAPI().GetCurrentTime();
     if (IsReConnecting()) {
-        m_reconnectLinkedAt = m_linkedAt;
+        m_reconnectLinkedAt = SystemAPI().GetCurrentTime();
     } else {
         m_reconnectLinkedAt.reset();
     }
@@ -245,11 +245,12 @@ void CMainSvrProtocolManagerImp::GiveUpRecovering() {
     FireEvent(&Event::OnConnectMainSvrDisconnect);
 }
 
-// After a hand that was got back and lost again, the next link is made no sooner than a second after the last one.
+// After a hand that was got back and lost again, no link is dialled sooner than a second after the last dial, whether
+// the dial is this manager's reconnect or the table's entry of the room again.
 uint32_t CMainSvrProtocolManagerImp::PauseBeforeNextLink() const {
-    if (m_recovery.unheld == 0 || !m_linkedAt) return 0;
-    const uint32_t lived = SystemAPI().GetCurrentTime() - *m_linkedAt;
-    return lived < kRetryAfterDropMs ? kRetryAfterDropMs - lived : 0;
+    if (m_recovery.unheld == 0 || !m_dialledAt) return 0;
+    const uint32_t since = SystemAPI().GetCurrentTime() - *m_dialledAt;
+    return since < kRetryAfterDropMs ? kRetryAfterDropMs - since : 0;
 }
 
 bool CMainSvrProtocolManagerImp::CheckNeedReConnect() const {

@@ -193,7 +193,7 @@ private:
     bool m_changingTable = false;
     uint32_t m_startTick = 0;                     // of the current connect or reconnect
     std::optional<uint32_t> m_reconnectLinkedAt;  // while the link that a reconnect made is up
-    std::optional<uint32_t> m_linkedAt;           // when the last link was made
+    std::optional<uint32_t> m_dialledAt;          // when the last link was dialled
     Recovery m_recovery;
     uint32_t m_timeOutMs = 0;
     int m_addressTries = 0;

@@ -446,27 +446,39 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
         SCOPED_TRACE(testing::Message() << lostAfter.count() << " ms, entered again: " << enterAgain);
         TakeSeat();
         timers.Advance(1s);
-        int dialled = link->connects;
+        std::chrono::milliseconds now{0}, dialledAt{0};
+        // A dial since the last look: once the hand has been lost, it comes a second or more after the last dial.
+        int dials = link->connects;
+        bool dialled = false;
+        const auto lookForADial = [&](int recovery) {
+            if (link->connects == dials) return;
+            dials = link->connects;
+            dialled = true;
+            if (recovery > 0) {
+                EXPECT_GE(now - dialledAt, 1s);
+            }
+            dialledAt = now;
+        };
         link->Drop();
-        std::chrono::milliseconds now{0}, linkedAt{0};
+        lookForADial(0);
         for (int recovery = 0; recovery < 3; ++recovery) {
             ASSERT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
             if (enterAgain && recovery > 0) {
-                manager.LeaveRoom(true);
+                manager.LeaveRoom(true);  // and with it the reconnect's dial
+                dialled = false;
                 manager.StartConnectToMainServer();
+                lookForADial(recovery);
             }
-            for (; link->connects == dialled; now += 100ms) {
-                ASSERT_LT(now, linkedAt + 5s);
+            while (!dialled) {
+                ASSERT_LT(now, dialledAt + 5s);
                 timers.Advance(100ms);
+                now += 100ms;
+                lookForADial(recovery);
             }
-            if (recovery > 0) {
-                EXPECT_GE(now - linkedAt, 1s);
-            }
-            linkedAt = now;
+            dialled = false;
             link->Accept();
             AnswerBurst(SelfAtTable());
             link->Answer(136, ReplayAnswer());
-            dialled = link->connects;
             if (lostAfter == kSilent) {
                 timers.Advance(2 * kTimeOut);  // a heartbeat, and its time-out
                 now += 2 * kTimeOut;
@@ -475,6 +487,7 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
                 now += lostAfter;
                 link->Drop();
             }
+            lookForADial(recovery + 1);
         }
         EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 1);
         EXPECT_FALSE(manager.IsReConnecting());
