@@ -400,8 +400,7 @@ LOST_BOX = {(450, 392): gold, (300, 330): pale}
 class RoomRelay:
     """Stands on loopback between the game and the room server (or the server of another setting) and passes the bytes
     on, until it is told to take each link and close it at once, or to take each link and never answer. Either cuts the
-    links that it passes. Mid-hand, "close_after_S" closes each link S seconds after the hand was asked back on it, and
-    "silent_after" passes the hand back and then nothing more from the server."""
+    links that it passes. Mid-hand, "close_after_S" closes each link S seconds after the hand was asked back on it."""
 
     def __init__(self, folder, setting="room.ports"):
         self._listener = socket.create_server(("127.0.0.1", 0))
@@ -455,8 +454,7 @@ class RoomRelay:
             data = link.recv(65536)
             if link in self._asked_back:
                 self._count_frames(link, data)
-            if not self._silenced(other):
-                other.sendall(data)
+            other.sendall(data)
         except OSError:
             data = b""
         if not data:
@@ -471,10 +469,6 @@ class RoomRelay:
             watch[0], watch[1] = watch[0][size:], watch[1] + 1
             if watch[1] == 6:
                 watch[2] = time.monotonic()
-
-    def _silenced(self, game_link):
-        asked = self._asked_back.get(game_link, [None, 0, None])[2]
-        return self.mode == "silent_after" and asked is not None and time.monotonic() - asked > 0.5
 
     def _close_after_the_hand(self):
         if not self.mode.startswith("close_after_"):
@@ -531,19 +525,19 @@ def lost_room(desktop, folder):
 # A room that gives the hand back and loses it again, and a proxy that hangs up for a moment. ------------------------
 
 def hand_back_lost_visit(game, relay, mode, limit):
-    """Each new link of the room gets the hand back and then is closed, or falls silent: the reconnection ends with
-    its box within the limit, at about a link a second."""
+    """Each new link of the room gets the hand back and then is closed: the reconnection ends with its box within the
+    limit, at about a link a second."""
     lost_room_visit(game, relay, mode, limit)
     resumed = sum(line.startswith("resume") for line in game.journal())
     assert resumed >= 3, f"the hand came back {resumed} times"
 
 
 def hand_back_lost(desktop, folder):
-    # Three hands got back and lost, each a second or more apart and then as long as the relay lets it live; silent,
-    # each is lost to the heartbeat, a time-out after the hand came back, and its answer's time-out of 20 s.
-    cases = [(f"close_after_{after}", 3 * (max(after, 1) + 1.5) + 4) for after in (0.5, 0.9, 1.5, 3)]
-    cases.append(("silent_after", 3 * (PROTOCOL_TIMEOUT + 20 + 1.5) + 4))
-    for mode, limit in cases:
+    # Three hands got back and lost, each dialled a second or more after the last and then living as long as the
+    # relay lets it. (A room that falls silent once the hand is back loses each to the heartbeat, a time-out after the
+    # hand came back plus the answer's 20 s: that is left to the faults test, which runs on a clock of its own.)
+    for after in (0.5, 0.9, 1.5, 3):
+        mode, limit = f"close_after_{after}", 3 * (max(after, 1) + 1.5) + 4
         place = folder / mode
         (place / "saves").mkdir(parents=True)
         timeout = f'<ProtocolTimeout value="{PROTOCOL_TIMEOUT * 1000}"/>'
