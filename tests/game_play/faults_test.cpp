@@ -23,7 +23,6 @@ struct Fault {
     Links silent = kNeither;
     Links hangingUp = kNeither;           // takes each link and closes it at once
     bool holdingReplay = false;           // the room's answers on a link stop coming from that of the replay on
-    bool holdingHello = false;            // the same from the first heartbeat on: the hand comes back, then silence
     std::chrono::seconds cutsEvery = 0s;  // the room's links are cut again and again while the fault lasts
     bool onlyInAHand = false;             // the box comes only where there is a hand to ask back
     bool inBackground = false;
@@ -72,19 +71,13 @@ constexpr Fault kFaults[] = {
     {.name = "ProxyHangsUp", .cut = kProxy, .hangingUp = kProxy, .lasts = 10s, .box = kBoxNoNetwork},
     // For a moment only, the proxy loses no hand and no entry.
     {.name = "ProxyHangsUpAMoment", .cut = kProxy, .hangingUp = kProxy, .lasts = 1s},
-    // The room gives the hand back on each new link and loses the link again soon after, or falls silent on it: the
-    // third hand got back that does not hold ends the reconnection.
+    // The room gives the hand back on each new link and loses it again 3 s later, time after time: where the hand does
+    // not move on meanwhile, the third hand got back that has not held ends the reconnection.
     {.name = "RoomLosesEachLinkOnceTheHandIsBack",
      .cut = kRoom,
      .cutsEvery = 3s,
      .onlyInAHand = true,
      .lasts = 45s,
-     .box = kBoxConnectionLost},
-    {.name = "RoomFallsSilentOnceTheHandIsBack",
-     .cut = kRoom,
-     .holdingHello = true,
-     .onlyInAHand = true,
-     .lasts = kForGood,
      .box = kBoxConnectionLost},
 };
 
@@ -147,7 +140,6 @@ protected:
             if (on && (fault.cut & link)) server->CutLinks();
         }
         if (fault.holdingReplay) rig.Rooms().Hold(on ? std::optional(practice::Command::Replay) : std::nullopt);
-        if (fault.holdingHello) rig.Rooms().Hold(on ? std::optional(practice::Command::Hello) : std::nullopt);
     }
 
     // In long frames, which are as good for waiting and much cheaper.

@@ -224,14 +224,19 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
 
 // A room may give the hand back and lose the link again soon after, time after time: each reconnect gets the hand back,
 // and the hand never moves on. So a hand got back is on trial until the room answers a heartbeat on its link (the link
-// has lived a time-out) or a new hand begins; the third link in a row lost on trial is not made again, and the player
-// is told that the room's link is lost.
+// has lived a time-out) or the hand moves on through the room (the table tells of it after the hand was back); the
+// third link in a row lost on trial is not made again, and the player is told that the room's link is lost.
 bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
     return m_recovery.onTrial && m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
 }
 
 void CMainSvrProtocolManagerImp::NoteLossOnTrial() {
     if (std::exchange(m_recovery.onTrial, false)) ++m_recovery.unheld;
+}
+
+// The room gives the hand back in one burst of the table's messages; one that comes later is the hand moving on.
+void CMainSvrProtocolManagerImp::OnNotifyGameEvent(const tagNotifyGameEventParam&) {
+    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kRetryAfterDropMs) EndRecoveryTrial();
 }
 
 void CMainSvrProtocolManagerImp::EndRecoveryTrial() {

@@ -16,6 +16,7 @@
 #include "hall/core/room/protocol/player_handlers.h"
 #include "hall/core/room/protocol/room_handlers.h"
 #include "hall/core/room/protocol/seat_handlers.h"
+#include "hall/core/room/protocol/table_handlers.h"
 #include "hall/core/room/room_type_adapter.h"
 #include "hall/transport/statistics/main_svr_link_statistic.h"
 
@@ -36,6 +37,7 @@ class CMainSvrProtocolManagerImp final
       public IEventImpl<IReplayProtocolHandlerEvent>,
       public IEventImpl<INotifyCallPlayerProtocolHandlerEvent>,
       public IEventImpl<IHelloProtocolHandlerEvent>,
+      public IEventImpl<IReceiveTableNotifyEventProtocolHandlerEvent>,
       public ITimerEventHandler,
       public IEventImpl<IBookRouterProtocolHandlerEvent> {
 public:
@@ -89,6 +91,7 @@ private:
     // Hands got back after a lost link, and how they held.
     struct Recovery {
         bool onTrial = false;  // the hand is back, and its link has not proved itself yet
+        uint32_t backAt = 0;   // when the hand came back
         int unheld = 0;        // links lost on trial, one after another
     };
 
@@ -174,6 +177,7 @@ private:
     void BecomeSeated();
     void OnStandUpResult(int16_t result) override;
     void LeaveTableInSilence(bool fireEvent);
+    void OnNotifyGameEvent(const tagNotifyGameEventParam& block) override;
 
     LinkFactory m_makeLink;
     // While there is a link, the three members after it are set too.

@@ -64,6 +64,7 @@ void CMainSvrProtocolManagerImp::OnReplayResponse(const tagResponseReplayParam& 
         if (player) player->SetStatus(enmUserStatus::Seated);
     }
     m_recovery.onTrial = true;
+    m_recovery.backAt = SystemAPI().GetCurrentTime();
     FireEvent(&Event::OnReplaySuccess);
     SendTableToGame();
     // The game reports no start for a hand that is running already, and without a heartbeat a dead link goes unnoticed.
@@ -189,7 +190,6 @@ void CMainSvrProtocolManagerImp::OnStartGame() {
     GetNoxLoggerInstance()->OutputTraceLog("CMainSvrProtocolManagerImp  OnStartGame m_enmRoomStatus:%d",
                                            static_cast<int>(m_enmRoomStatus));
     BecomeSeated();
-    EndRecoveryTrial();  // the hand has moved on
     m_linkStatistic.GameStart(self->IsVip());
 }
 

@@ -21,6 +21,10 @@ protected:
         return self;
     }
 
+    static std::string TableEvent(const std::string& payload) {
+        return Wire().Longs(0).Text(Wire().Bytes(0, 0, 0, 0).Raw(payload)).Str();
+    }
+
     static std::string ReplayAnswer() {
         Wire wire = Wire().Words(0, 0, kRealRoom, kTable, 0).Bytes(kOwnSeat).Words(2);
         return wire.Raw(SelfAtTable().Str()).Raw(Other(1).Str()).Words(0, 0).Str();
@@ -499,7 +503,8 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
     }
 }
 
-// A hand got back holds once the room answers a heartbeat on its link, or a new hand begins: the count starts again.
+// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand moving on after
+// the burst that gave it back: the count starts again.
 TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
     const auto loseAfterTheHandIsBack = [this] {
         link->Drop();
@@ -508,11 +513,12 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
         link->Answer(136, ReplayAnswer());
         timers.Advance(1s);
     };
-    const std::function<void()> holds[] = {[this] {
-                                               timers.Advance(kTimeOut);
-                                               link->Answer(199, Wire().Words(0));
-                                           },
-                                           [this] { manager.OnStartGame(); }};
+    const std::function<void()> holds[] = {
+        [this] {
+            timers.Advance(kTimeOut);
+            link->Answer(199, Wire().Words(0));
+        },
+        [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); }};
     for (const auto& hold : holds) {
         TakeSeat();
         timers.Advance(1s);
