@@ -91,6 +91,11 @@ protected:
     uint16_t WebPort() const {
         return common::ParseNumber<uint16_t>(settings.orderHost.substr(settings.orderHost.find(':') + 1)).value_or(0);
     }
+    static double ThreadSeconds() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec + time.tv_nsec / 1e9;
+    }
     // The processor time that a process of ours has used so far.
     static double ProcessSeconds(pid_t process) {
         std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
@@ -117,35 +122,60 @@ TEST_F(RawLink, PacketsAreFoundHoweverTheStreamIsCutAndBadOnesAreSkipped) {
     EXPECT_EQ(rig.proxyCommands, (PracticeRig::Commands{363, 9903, 363, 9903}));
 }
 
+// Frames that hold nothing but their length, on each of eight links, and a heartbeat behind each flood. Only the time
+// that the server's own turns take counts, on its own thread: the senders and the rest of the machine may be slow. A
+// server whose work grows with the square of a turn's bytes, as when each frame is erased from the front of the
+// buffer, takes some twenty times as long, well beyond the bound. The sanitizers' build is not optimised and serves a
+// frame some forty times slower: its floods are smaller and its bounds looser.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kFloodMiB = 1;
+constexpr double kSlowness = 10;
+#else
+constexpr int kFloodMiB = 4;
+constexpr double kSlowness = 1;
+#endif
+
 TEST_F(RawLink, AFloodOfTinyFramesOnOneLinkHoldsUpNoOther) {
     using Clock = std::chrono::steady_clock;
-    // 1 MiB of frames that hold nothing but their length, and a heartbeat behind them.
+    constexpr size_t kFloods = 8;
     std::string flood;
-    for (int i = 0; i < 1 << 19; ++i) flood.append("\0\2", 2);
+    for (int i = 0; i < kFloodMiB << 19; ++i) flood.append("\0\2", 2);
     flood += Packet(Command::Heartbeat);
-    const common::UniqueFd flooding = Dial(rig.Proxy());
+    std::vector<common::UniqueFd> flooding;
+    for (size_t i = 0; i < kFloods; ++i) flooding.push_back(Dial(rig.Proxy()));
+    std::vector<std::jthread> senders;
+    for (const common::UniqueFd& link : flooding) {
+        senders.emplace_back([&flood, &link] { send(link.Get(), flood.data(), flood.size(), MSG_NOSIGNAL); });
+    }
     const common::UniqueFd other = Dial(rig.Web());
-    const auto start = Clock::now();
-    std::atomic<Clock::time_point> asked = start;
-    const std::jthread floodSender([&] { send(flooding.Get(), flood.data(), flood.size(), MSG_NOSIGNAL); });
-    // While the flood is being served.
-    const std::jthread otherSender([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        asked = Clock::now();
-        send(other.Get(), "nonsense\r\n\r\n", 12, MSG_NOSIGNAL);
-    });
 
-    const auto secondsToAnswer = [&](const common::UniqueFd& link, const std::atomic<Clock::time_point>& since) {
-        char byte = 0;
-        while (recv(link.Get(), &byte, 1, MSG_DONTWAIT) != 1 && Clock::now() - start < std::chrono::seconds(30)) {
-            rig.Proxy().Poll();
-            rig.Web().Poll();
+    double served = 0;
+    int busyTurns = 0;
+    Clock::time_point asked;
+    std::optional<double> otherWaited;
+    const auto start = Clock::now();
+    for (std::vector<pollfd> waits;
+         rig.proxyCommands.size() < kFloods && Clock::now() - start < std::chrono::minutes(1); waits.clear()) {
+        rig.Proxy().AddWaits(waits);
+        rig.Web().AddWaits(waits);
+        poll(waits.data(), waits.size(), 100);
+        const double before = ThreadSeconds();
+        const bool busy = rig.Proxy().Poll();
+        rig.Web().Poll();
+        served += ThreadSeconds() - before;
+        // While the floods are being served.
+        if (busy && ++busyTurns == 4) {
+            asked = Clock::now();
+            send(other.Get(), "nonsense\r\n\r\n", 12, MSG_NOSIGNAL);
         }
-        return std::chrono::duration<double>(Clock::now() - since.load()).count();
-    };
-    EXPECT_LT(secondsToAnswer(other, asked), 0.5) << "the other link waits for one turn at most";
-    EXPECT_LT(secondsToAnswer(flooding, std::atomic(start)), 3.0) << "the flood is served at the pace of its frames";
-    EXPECT_EQ(rig.proxyCommands, PracticeRig::Commands{363});
+        char byte = 0;
+        if (!otherWaited && recv(other.Get(), &byte, 1, MSG_DONTWAIT) == 1) {
+            otherWaited = std::chrono::duration<double>(Clock::now() - asked).count();
+        }
+    }
+    EXPECT_LT(otherWaited.value_or(60), 0.5 * kSlowness) << "the other link waits for one turn at most";
+    EXPECT_LT(served, 2 * kSlowness) << "the floods are served at the pace of their frames";
+    EXPECT_EQ(rig.proxyCommands, PracticeRig::Commands(kFloods, 363));
 }
 
 TEST_F(RawLink, RandomRequestsInAnyOrderLeaveTheServersServing) {
