@@ -149,21 +149,26 @@ class Game:
         self.process.wait(20)
 
 
-def log_in(game):
-    desktop = game.desktop
-    game.await_screen("login", settle=0.8)
+def type_login(desktop, checked=False):
+    """Fills the login form and logs in; checked, it first waits for the password's dots and keeps a screenshot."""
     for field, text in ((ACCOUNT_FIELD, ACCOUNT), (PASSWORD_FIELD, PASSWORD)):
         desktop.click(field)
         time.sleep(0.3)
         desktop.type(text)
-    # The last letter may still be on its way when the keys have been sent.
-    wait_for("a dot for each letter of the password",
-             lambda: runs(desktop.look(), PASSWORD_DOTS, brown) == len(PASSWORD))
-    desktop.save("1_login")
+    if checked:
+        # The last letter may still be on its way when the keys have been sent.
+        wait_for("a dot for each letter of the password",
+                 lambda: runs(desktop.look(), PASSWORD_DOTS, brown) == len(PASSWORD))
+        desktop.save("1_login")
     desktop.click(LOG_IN)
+
+
+def log_in(game):
+    game.await_screen("login", settle=0.8)
+    type_login(game.desktop, checked=True)
     game.next_event(f"login account={ACCOUNT} beans=10000")
     game.await_screen("games", settle=0.8)
-    desktop.save("2_games")
+    game.desktop.save("2_games")
 
 
 def sit_down(game):
@@ -284,19 +289,29 @@ def second_visit(game, beans):
 MISSING_FIELD = "E/engine: missing or damaged widget: Login_1.ExportJson: login_input_uin"
 
 
-def damaged_assets(folder):
-    """The built assets, each file a link, but for a login layout whose account field has another name."""
+def damaged_assets(folder, name, damage):
+    """The built assets, each file a link, but for the resource of that name, whose bytes damage makes from the built
+    one's (None: the resource is missing)."""
     resources = folder / "assets/resources"
     resources.mkdir(parents=True)
     (resources.parent / "kestr.zip").symlink_to(ASSETS / "kestr.zip")
     for entry in (ASSETS / "resources").iterdir():
-        (resources / entry.name).symlink_to(entry)
-    layout = resources / "Login_1.ExportJson"
-    text = layout.read_text()
-    assert text.count('"login_input_uin"') == 1
-    layout.unlink()
-    layout.write_text(text.replace('"login_input_uin"', '"login_input_account"'))
+        if entry.name != name:
+            (resources / entry.name).symlink_to(entry)
+    data = damage((ASSETS / "resources" / name).read_bytes())
+    if data is not None:
+        (resources / name).write_bytes(data)
     return resources.parent
+
+
+def cut_in_half(data):
+    return data[:len(data) // 2]
+
+
+def rename_account_field(data):
+    """The login layout with its account field under another name."""
+    assert data.count(b'"login_input_uin"') == 1
+    return data.replace(b'"login_input_uin"', b'"login_input_account"')
 
 
 def damaged_visit(game):
@@ -310,29 +325,8 @@ def damaged_visit(game):
     assert game.process.wait(20) == 0
 
 
-def type_login(desktop):
-    """Fills the login form and logs in, with nothing checked on the way."""
-    for field, text in ((ACCOUNT_FIELD, ACCOUNT), (PASSWORD_FIELD, PASSWORD)):
-        desktop.click(field)
-        time.sleep(0.3)
-        desktop.type(text)
-    desktop.click(LOG_IN)
-
-
 # The rooms screen without its top bar, whose layout is cut in the middle: the back key still leads back.
 UNREADABLE_BAR = "E/engine: missing or damaged layout: CommonLayer_1.ExportJson"
-
-
-def assets_without_bar(folder):
-    resources = folder / "assets/resources"
-    resources.mkdir(parents=True)
-    (resources.parent / "kestr.zip").symlink_to(ASSETS / "kestr.zip")
-    for entry in (ASSETS / "resources").iterdir():
-        if entry.name != "CommonLayer_1.ExportJson":
-            (resources / entry.name).symlink_to(entry)
-    text = (ASSETS / "resources/CommonLayer_1.ExportJson").read_text()
-    (resources / "CommonLayer_1.ExportJson").write_text(text[:len(text) // 2])
-    return resources.parent
 
 
 def barless_visit(game):
@@ -520,10 +514,12 @@ def main(screenshots):
             beans = visit(desktop, Path(folder), first_visit)
             visit(desktop, Path(folder), second_visit, beans)
             damaged = Path(folder) / "damaged"
-            visit(desktop, damaged, damaged_visit, variables={"KESTR_ASSETS": str(damaged_assets(damaged))},
+            assets = damaged_assets(damaged, "Login_1.ExportJson", rename_account_field)
+            visit(desktop, damaged, damaged_visit, variables={"KESTR_ASSETS": str(assets)},
                   complaints=[MISSING_FIELD])
             barless = Path(folder) / "barless"
-            visit(desktop, barless, barless_visit, variables={"KESTR_ASSETS": str(assets_without_bar(barless))},
+            assets = damaged_assets(barless, "CommonLayer_1.ExportJson", cut_in_half)
+            visit(desktop, barless, barless_visit, variables={"KESTR_ASSETS": str(assets)},
                   complaints=[UNREADABLE_BAR])
             cut = cut_package_assets(Path(folder) / "cut_package")
             visit(desktop, cut.parent, cut_package_visit, variables={"KESTR_ASSETS": str(cut)},
