@@ -40,6 +40,7 @@ private:
     // A widget that the layout lacks is left out.
     void SetTileTaps(const char* tile, engine::TapHandlers taps);
     void OnAnimationEvent(engine::MovementEvent event);
+    void OpenRooms();
 
     BaseScene& m_scene;
     engine::Layout m_layout;
