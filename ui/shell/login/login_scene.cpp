@@ -93,7 +93,7 @@ void LoginScene::onRemoveSpriteFrames() {
 // Without them the hall could not start, and a login would only wait for the network and fail.
 bool LoginScene::CheckGameFiles() {
     if (!shell::Logic().HasDamagedFiles()) return true;
-    VADMessageBox::Show(MessageType::Ok, kBoxDamagedFiles, "游戏文件已损坏，请重新安装游戏。");
+    VADMessageBox::ShowDamagedFiles();
     return false;
 }
 
