@@ -27,7 +27,7 @@ GameSelectionLayer::GameSelectionLayer(BaseScene& scene, const engine::Layout& l
 
 GameSelectionLayer::~GameSelectionLayer() {
     engine::ArmatureLibrary::Shared().Clear();
-    engine::Pictures::Shared().UnloadSheet("SelectGame.plist");
+    engine::Pictures::Shared().UnloadSheet(kSheet);
 }
 
 void GameSelectionLayer::PageViewInit() {

@@ -11,6 +11,8 @@ class GameSelectionLayer {
 public:
     // Null without the layout.
     static std::unique_ptr<GameSelectionLayer> Create(BaseScene& scene);
+    // The pictures of the layout.
+    static constexpr const char* kSheet = "SelectGame.plist";
     ~GameSelectionLayer();
 
     // No game starts before this.

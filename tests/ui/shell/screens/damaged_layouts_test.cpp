@@ -191,6 +191,8 @@ TEST_P(DamagedLayoutTest, NamesEachWidgetOnceAndGoesOn) {
     switch (GetParam().way) {
         case Way::Quit:
             EXPECT_EQ(stage.FindByName("Panel_login"), nullptr);
+            ASSERT_TRUE(AwaitBox(kBoxDamagedFiles));
+            AnswerBox(kBoxDamagedFiles, BoxAnswer::BackKey);
             stage.StepSeconds(1);
             EXPECT_TRUE(stage.PressBack());
             ASSERT_TRUE(AwaitBox(kBoxQuitGame));
@@ -215,10 +217,12 @@ TEST_P(DamagedLayoutTest, NamesEachWidgetOnceAndGoesOn) {
 
 namespace {
 
-// Each layout, and the deepest screen that the player reaches without it.
+// Each layout or picture, and the deepest screen that the player reaches without it. Where that screen cannot be
+// used without the file, it says that the files are damaged.
 struct Unreadable {
     const char* file;
     SceneTag deepest;
+    bool needed = false;
 };
 
 void PrintTo(const Unreadable& unreadable, std::ostream* out) {
@@ -248,12 +252,17 @@ constexpr SceneTag kWayBack[] = {kPlayGameSceneTag, kSelectRoomSceneTag, kSelect
 
 INSTANTIATE_TEST_SUITE_P(Layouts, UnreadableLayoutTest,
                          testing::Values(Unreadable{"CommonBg_1.json", kPlayGameSceneTag},
-                                         Unreadable{"Login_1.ExportJson", kLoginSceneTag},
+                                         Unreadable{"Login_1.ExportJson", kLoginSceneTag, true},
                                          Unreadable{"CommonLayer_1.ExportJson", kPlayGameSceneTag},
-                                         Unreadable{"SelectGame_1.ExportJson", kSelectGameSceneTag},
-                                         Unreadable{"SelectGameScene_1.ExportJson", kSelectRoomSceneTag}),
+                                         Unreadable{"SelectGame_1.ExportJson", kSelectGameSceneTag, true},
+                                         Unreadable{"SelectGameScene_1.ExportJson", kSelectRoomSceneTag, true},
+                                         Unreadable{"Login.png", kLoginSceneTag, true},
+                                         Unreadable{"SelectGame.png", kSelectGameSceneTag, true},
+                                         Unreadable{"SelectRoom.png", kSelectRoomSceneTag, true}),
                          [](const testing::TestParamInfo<Unreadable>& info) {
-                             return std::string(info.param.file).substr(0, std::string(info.param.file).find('_'));
+                             const std::string file = info.param.file;
+                             const bool picture = file.ends_with(".png");
+                             return file.substr(0, file.find(picture ? '.' : '_')) + (picture ? "Picture" : "");
                          });
 
 TEST_P(UnreadableLayoutTest, TheBackKeyLeadsFromEveryScreenToTheEnd) {
@@ -262,12 +271,19 @@ TEST_P(UnreadableLayoutTest, TheBackKeyLeadsFromEveryScreenToTheEnd) {
          ++screen) {
         ASSERT_TRUE(AwaitScene(*screen));
         stage.StepSeconds(1);
+        if (GetParam().needed && *screen == GetParam().deepest) {
+            ASSERT_NE(Box(kBoxDamagedFiles), nullptr) << *screen;
+            EXPECT_TRUE(stage.FindText("游戏文件已损坏，请重新安装游戏。"));
+            AnswerBox(kBoxDamagedFiles, BoxAnswer::BackKey);
+        }
+        EXPECT_EQ(Box(kBoxDamagedFiles), nullptr) << "told once, at " << *screen;
         EXPECT_TRUE(stage.PressBack()) << *screen;
     }
     ASSERT_TRUE(AwaitBox(kBoxQuitGame));
     AnswerBox(kBoxQuitGame, BoxAnswer::Second);
+    const std::string kind = std::string(GetParam().file).ends_with(".png") ? "picture" : "layout";
     EXPECT_EQ(log.TakeErrors(),
-              std::vector<std::string>{"engine: missing or damaged layout: " + std::string(GetParam().file)});
+              std::vector<std::string>{"engine: missing or damaged " + kind + ": " + std::string(GetParam().file)});
 }
 
 }  // namespace
