@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kSheet = "Login.plist";  // The layout's
+constexpr const char* kSheet = "Login.plist";  // The pictures of the layout.
 constexpr const char* kTimeOutTimer = "LoginTimeOut";
 constexpr float kTimeOutSeconds = 30;
 
