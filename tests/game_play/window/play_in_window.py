@@ -315,10 +315,12 @@ def rename_account_field(data):
 
 
 def damaged_visit(game):
-    """A new player's first start: the login screen is as without its layout, and he can still quit."""
+    """A new player's first start: the login screen is as without its layout and says that the files are damaged, and
+    he can still quit."""
     desktop = game.desktop
     wait_for("the line that names the missing field", lambda: MISSING_FIELD in game.logs())
-    time.sleep(1.5)
+    wait_for("the box on the damaged files", lambda: shows_damaged_files(game))
+    time.sleep(0.8)
     desktop.save("9_damaged_login")
     game.reach("quit_box", lambda: desktop.press("Escape"))
     desktop.click(QUIT)
