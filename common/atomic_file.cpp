@@ -9,6 +9,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <string>
 
 #include "common/unique_fd.h"
 
@@ -70,6 +71,15 @@ std::optional<Bytes> Fail(ReadFailure* failure, ReadFailure why) {
     return std::nullopt;
 }
 
+// For a line that names the file.
+std::string ReasonOf(int error) {
+    switch (error) {
+        case EINVAL: return "not a regular file";  // as OpenRegularFile says it
+        case EFBIG: return "larger than " + std::to_string(kSaveReadLimit >> 20) + " MiB, far more than a save holds";
+        default: return std::strerror(error);
+    }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess access) {
@@ -103,11 +113,15 @@ UniqueFd OpenRegularFile(const std::string& path, int flags, struct stat* status
     return file;
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure) {
+std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure, size_t limit) {
     struct stat status {};
     const UniqueFd file = OpenRegularFile(path, O_RDONLY, &status);
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
     if (!file) return Fail(failure, ReadFailure::Unreadable);
+    if (static_cast<uintmax_t>(status.st_size) > limit) {
+        errno = EFBIG;
+        return Fail(failure, ReadFailure::Unreadable);
+    }
 
     Bytes contents(status.st_size);
     if (!ReadAll(file.Get(), contents)) return Fail(failure, ReadFailure::Unreadable);
@@ -121,7 +135,7 @@ std::optional<Bytes> ReadStoredFile(const std::string& path, std::string& unread
     if (contents || failure == ReadFailure::Missing) {
         Kept().Release(path);
     } else if (const int error = errno; Kept().Keep(path)) {
-        unreadLine = path + " cannot be read (" + std::strerror(error) + "): it is kept as it is, and not saved over";
+        unreadLine = path + " cannot be read (" + ReasonOf(error) + "): it is kept as it is, and not saved over";
     }
     return contents;
 }

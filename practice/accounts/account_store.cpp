@@ -78,12 +78,6 @@ std::string TextOf(const Account& account) {
     return out.str();
 }
 
-// A folder on the way that cannot be searched leaves it open whether the file is there; that counts as being there.
-bool IsMissing(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
-}
-
 }  // namespace
 
 AccountStore::AccountStore(std::string directory) : m_directory(std::move(directory)) {
@@ -99,10 +93,11 @@ Account& AccountStore::Get(uint32_t uin) {
     account.nickname = "玩家" + std::to_string(uin);
     account.male = uin % 2 == 1;
     const std::string path = PathOf(uin);
-    if (const std::optional<common::Bytes> file = common::ReadWholeFile(path)) {
+    common::ReadFailure failure = common::ReadFailure::Missing;
+    if (const std::optional<common::Bytes> file = common::ReadWholeFile(path, &failure)) {
         std::istringstream lines{std::string(common::AsText(*file))};
         for (std::string line; std::getline(lines, line);) ApplyLine(line, account);
-    } else if (!IsMissing(path)) {
+    } else if (failure == common::ReadFailure::Unreadable) {
         // Another user's file, or one that cannot be opened: what it holds is not ours to replace.
         m_unreadable.insert(uin);
         std::fprintf(stderr, "kestr-practice: cannot read %s; the account is kept in memory for this run\n",

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -86,6 +87,36 @@ TEST(AtomicFile, APipeInPlaceOfTheFileIsRefusedAtOnce) {
     }
     EXPECT_EQ(read.get(), std::nullopt);
     EXPECT_EQ(failure, ReadFailure::Unreadable);
+    std::string line;
+    EXPECT_EQ(ReadStoredFile(path, line), std::nullopt);
+    EXPECT_EQ(line, path + " cannot be read (not a regular file): it is kept as it is, and not saved over");
+}
+
+// Sparse files: they take no room on the disk.
+TEST(AtomicFile, AFileAboveItsBoundIsNotReadAndAStoreKeepsIt) {
+    const test::TempDir dir;
+    const std::string path = dir.Write("save", "");
+    for (const uintmax_t size : {uintmax_t{kSaveReadLimit} + 1, uintmax_t{100} << 30}) {
+        SCOPED_TRACE(size);
+        fs::resize_file(path, size);
+        ReadFailure failure{};
+        EXPECT_EQ(ReadWholeFile(path, &failure), std::nullopt);
+        EXPECT_EQ(failure, ReadFailure::Unreadable);
+        EXPECT_EQ(errno, EFBIG);
+    }
+    std::string line;
+    EXPECT_EQ(ReadStoredFile(path, line), std::nullopt);
+    EXPECT_EQ(line, path +
+                        " cannot be read (larger than 16 MiB, far more than a save holds): it is kept as it is, and "
+                        "not saved over");
+    EXPECT_FALSE(WriteFileAtomically(path, AsBytes("new")));
+    EXPECT_EQ(fs::file_size(path), uintmax_t{100} << 30);
+
+    fs::resize_file(path, kSaveReadLimit);
+    EXPECT_EQ(ReadWholeFile(path)->size(), kSaveReadLimit);
+    fs::resize_file(path, kPictureReadLimit);
+    EXPECT_EQ(ReadWholeFile(path), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(path, nullptr, kPictureReadLimit)->size(), kPictureReadLimit);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The practice servers' account files, with each call that reads one failing in turn.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "practice/accounts/account_store.h"
@@ -47,6 +48,18 @@ TEST(PracticeAccountFiles, OneThatCannotBeReadIsNamedAndNeverReplaced) {
         EXPECT_EQ(dir.Read("10001.txt"), kStored);
         EXPECT_TRUE(dir.Has("10002.txt")) << "a missing file is made as before";
     }
+}
+
+TEST(PracticeAccountFiles, ALinkToNothingIsAMissingFileAndIsMadeAnew) {
+    const TempDir dir;
+    std::filesystem::create_symlink(dir.File("nowhere"), dir.File("10001.txt"));
+    practice::AccountStore store(dir.Path());
+    testing::internal::CaptureStderr();
+    practice::Account& account = store.Get(10001);
+    account.RecordHand(100);
+    store.Save(account);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(Lines(dir.Read("10001.txt")), testing::Contains("beans " + std::to_string(account.beans)));
 }
 
 }  // namespace

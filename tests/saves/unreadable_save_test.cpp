@@ -127,6 +127,7 @@ TEST_P(UnreadableSave, IsNamedOnceAndNeverWrittenOver) {
                                     }),
               1)
         << testing::PrintToString(errors);
+    for (const std::string& line : errors) EXPECT_THAT(line, testing::HasSubstr(saveDir.Path())) << "names no file";
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableSave, testing::ValuesIn(kStores),

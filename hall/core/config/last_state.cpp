@@ -27,8 +27,9 @@ void LastGameState::Load() {
 
 void LastGameState::Save() const {
     if (!m_document || !HasSaveDirectory()) return;
-    if (!m_document->Save(SaveFilePath(kLastStateFile).c_str())) {
-        platform::LogError("LastGameState", "the last game state could not be saved");
+    const std::string path = SaveFilePath(kLastStateFile);
+    if (!m_document->Save(path.c_str())) {
+        platform::LogError("LastGameState", "the last game state could not be saved in " + path);
     }
 }
 

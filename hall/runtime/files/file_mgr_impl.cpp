@@ -1,9 +1,11 @@
 #include "hall/runtime/files/file_mgr_impl.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 
+#include "common/atomic_file.h"
 #include "hall/runtime/files/native_file_system.h"
 #include "hall/runtime/files/zip_file_system.h"
 #include "hall/runtime/system/singleton.h"
@@ -22,6 +24,9 @@ bool CFileMgr::InsertVFS(const std::string& name, bool mapped, E_FS_TYPE type, c
                          const std::string& /*second*/) {
     if (FindArchive(name, mapped) != ArchivesOf(mapped).end()) return true;
     if (type != E_FS_TYPE::Zip) return RefuseToMount(name, "it is of a kind that cannot be mounted");
+    if (struct stat status{}; stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0) {
+        return RefuseToMount(name, "it is empty");
+    }
     const FileRef container = m_device->CreateLxGameFile(name, mapped, m_openMode);
     if (!container) return RefuseToMount(name, "it cannot be opened");
 
@@ -52,6 +57,16 @@ FileRef CFileMgr::CreateLxGameFile(const std::string& name) {
     return OpenFromDeviceOrArchives(name, !mappedFirst);
 }
 
+std::string CFileMgr::WhyNotOpened(const std::string& name) {
+    std::string reasons;
+    for (const Archives* archives : {&m_stdioArchives, &m_mappedArchives}) {
+        for (const auto& archive : *archives) {
+            if (std::string why = archive->WhyNotOpened(name); !why.empty()) reasons += " (" + why + ")";
+        }
+    }
+    return reasons;
+}
+
 bool CFileMgr::RefuseToMount(const std::string& name, const char* why) {
     platform::LogError(kLogTag, "cannot mount " + name + ": " + why);
     return false;
@@ -80,7 +95,7 @@ void ReleaseFileMgr() {
 
 std::optional<std::string> ReadWholeFile(const std::string& name) {
     const FileRef file = GetFileMgr()->CreateLxGameFile(name);
-    if (!file) return std::nullopt;
+    if (!file || file->Size() > common::kLayoutReadLimit) return std::nullopt;
     std::string content(file->Size(), '\0');
     if (file->Read(content.data(), file->Size()) != content.size()) return std::nullopt;
     return content;
@@ -93,8 +108,9 @@ std::optional<std::string> ReadNeededFile(const std::string& name) {
 }
 
 void ReportUnreadableFile(const std::string& name) {
-    if (Singleton<CFileMgr>::Get().NoteUnreadable(name))
-        platform::LogError(kLogTag, "missing or damaged file: " + name);
+    CFileMgr& files = Singleton<CFileMgr>::Get();
+    if (files.NoteUnreadable(name))
+        platform::LogError(kLogTag, "missing or damaged file: " + name + files.WhyNotOpened(name));
 }
 
 }  // namespace LxGame

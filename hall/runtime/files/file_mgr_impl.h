@@ -22,6 +22,8 @@ public:
 
     // True the first time that the file is named.
     bool NoteUnreadable(const std::string& name) { return m_unreadable.insert(name).second; }
+    // For each mounted archive that the file cannot be opened from, a note in brackets that names it and says why.
+    std::string WhyNotOpened(const std::string& name);
 
 private:
     using Archives = std::vector<Reference<IFileSystemVirtual>>;

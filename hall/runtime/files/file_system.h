@@ -32,6 +32,8 @@ class IFileSystemVirtual : public IFileSystem {
 public:
     virtual IFile* GetFileLib() const = 0;
     virtual FileRef CreateLxGameFile(const std::string& name) = 0;
+    // Why the file cannot be opened from here, for a line that names the container; empty when it can.
+    virtual std::string WhyNotOpened(const std::string& /*name*/) { return {}; }
 };
 
 }  // namespace LxGame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/atomic_file.h"
 #include "hall/runtime/crypto/hashes.h"
 #include "hall/runtime/files/file.h"
 #include "hall/runtime/files/zip_records.h"
@@ -70,6 +71,7 @@ bool CFileSystemZip::OpenFileSystem() {
 
     m_archiveOffset = *position - archiveSize;
     m_cursor = m_archiveOffset + record->directoryOffset;
+    m_directoryEnd = *position;
     return true;
 }
 
@@ -87,10 +89,20 @@ FileRef CFileSystemZip::CreateLxGameFile(const std::string& name) {
     const std::string fullName = GetAbsolutePath(name);
     const auto stored = FindFileInfo(fullName);
     const auto data = stored ? LocateData(stored->localHeaderOffset) : std::nullopt;
-    if (!data || data->size == 0) return nullptr;
+    // No file of the install is larger: a bigger one is not even read for its check.
+    if (!data || data->size == 0 || data->size > common::kPictureReadLimit) return nullptr;
     FileRef file = OpenOrDrop(new CFileInLib(m_container.get(), data->offset, data->size, fullName));
     if (!file || Crc32Of(*file) != stored->crc) return nullptr;
     return file;
+}
+
+std::string CFileSystemZip::WhyNotOpened(const std::string& name) {
+    if (CreateLxGameFile(name)) return {};
+    const std::string package = m_container->GetFileName();
+    if (FindFileInfo(GetAbsolutePath(name))) return "it is damaged in " + package;
+    // The walk ends on the first entry that cannot be read, which is the end record only in a sound directory.
+    if (m_cursor != m_directoryEnd) return "the directory of " + package + " is damaged";
+    return "it is not in " + package;
 }
 
 std::optional<CFileSystemZip::Stored> CFileSystemZip::FindFileInfo(const std::string& fullName) {

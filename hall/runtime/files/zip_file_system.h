@@ -21,6 +21,7 @@ public:
     const std::string& GetWorkingDir() override { return m_workingDir; }
     IFile* GetFileLib() const override { return m_container.get(); }
     FileRef CreateLxGameFile(const std::string& name) override;
+    std::string WhyNotOpened(const std::string& name) override;
 
 private:
     // Where an entry's data lies in the container.
@@ -51,6 +52,7 @@ private:
     std::string m_workingDir;
     uint64_t m_archiveOffset = 0;  // the container's bytes in front of the archive
     uint64_t m_cursor = 0;         // the next unread directory entry
+    uint64_t m_directoryEnd = 0;   // where the end record lies, just after the last entry
     bool m_directoryEnded = false;
     std::map<std::string, Stored> m_cache;
 };

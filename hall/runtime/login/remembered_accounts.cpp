@@ -29,16 +29,20 @@ static_assert(sizeof(FileHeader) == 12);
 
 using Records = std::vector<_tagAuthRemeberInfo>;
 
-// Without the right key the accounts stay listed, but each has to give its password again.
-void Unseal(Records& records, uint32_t keyFingerprint) {
+// Without the right key the accounts stay listed, but each has to give its password again. Those records are kept as
+// they were read too, to be saved back unchanged if the key that sealed them can be read by then.
+void Unseal(Records& records, uint32_t keyFingerprint, SealedRecords& sealed) {
     const auto key = CredentialKey::Load(SaveFilePath(kKeyFile));
     const bool keyFits = key && key->Fingerprint() == keyFingerprint;
     for (_tagAuthRemeberInfo& record : records) {
-        if (!keyFits || !key->Unseal(record)) record = {.uin = record.uin};
+        if (keyFits && key->Unseal(record)) continue;
+        sealed.records[record.uin] = record;
+        record = {.uin = record.uin};
     }
+    if (!sealed.records.empty()) sealed.keyFingerprint = keyFingerprint;
 }
 
-Records Decode(common::ByteView contents) {
+Records Decode(common::ByteView contents, SealedRecords& sealed) {
     common::ByteReader reader(contents);
     FileHeader header;
     reader.ReadRecord(header);
@@ -47,19 +51,25 @@ Records Decode(common::ByteView contents) {
         record.signatureLength = std::min<uint32_t>(record.signatureLength, record.signature.size());
         records.push_back(record);
     }
-    if (header.protection == FileHeader::kSealed) Unseal(records, header.keyFingerprint);
+    if (header.protection == FileHeader::kSealed) Unseal(records, header.keyFingerprint, sealed);
     return records;
 }
 
-// Nothing when the credentials cannot be protected.
-std::optional<common::Bytes> Encode(const Records& records) {
+// Nothing when the credentials cannot be protected. A record that could not be unsealed is written as it was read
+// while the key is the one that sealed it; under another key its credentials are lost for good.
+std::optional<common::Bytes> Encode(const Records& records, const SealedRecords& sealed) {
     common::ByteWriter writer;
     if (records.empty()) return writer.WriteRecord(FileHeader{}).ToBytes();
 
     const auto key = CredentialKey::LoadOrCreate(SaveFilePath(kKeyFile));
     if (!key) return std::nullopt;
+    const bool sealedByThisKey = key->Fingerprint() == sealed.keyFingerprint;
     writer.WriteRecord(FileHeader{FileHeader::kSealed, static_cast<uint32_t>(records.size()), key->Fingerprint()});
     for (_tagAuthRemeberInfo record : records) {
+        if (const auto kept = sealed.records.find(record.uin); sealedByThisKey && kept != sealed.records.end()) {
+            writer.WriteRecord(kept->second);
+            continue;
+        }
         if (!key->Seal(record)) return std::nullopt;
         writer.WriteRecord(record);
     }
@@ -76,20 +86,21 @@ IAuthRemeberUserInfo* GetAuthRemeberUserInfoInstance() {
 
 int CAuthRemeberUserInfoImpl::Initialize() {
     m_records.clear();
+    m_sealed = {};
     if (!HasSaveDirectory()) return 0;
     std::string unread;
     const auto contents = common::ReadStoredFile(SaveFilePath(kAccountsFile), unread);
     if (!unread.empty()) platform::LogError(kLogTag, unread);
-    if (contents) m_records = Decode(*contents);
+    if (contents) m_records = Decode(*contents, m_sealed);
     return 0;
 }
 
 void CAuthRemeberUserInfoImpl::Save() {
     if (!HasSaveDirectory()) return;
-    const auto contents = Encode(m_records);
-    if (!contents ||
-        !common::WriteFileAtomically(SaveFilePath(kAccountsFile), *contents, common::FileAccess::OwnerOnly)) {
-        platform::LogError(kLogTag, "the remembered accounts could not be saved");
+    const std::string path = SaveFilePath(kAccountsFile);
+    const auto contents = Encode(m_records, m_sealed);
+    if (!contents || !common::WriteFileAtomically(path, *contents, common::FileAccess::OwnerOnly)) {
+        platform::LogError(kLogTag, "the remembered accounts could not be saved in " + path);
     }
 }
 
@@ -109,6 +120,7 @@ bool CAuthRemeberUserInfoImpl::AddUserRemeberInfo(const _tagAuthRemeberInfo* inf
 }
 
 void CAuthRemeberUserInfoImpl::DelUserRemeberInfo(uint32_t uin) {
+    m_sealed.records.erase(uin);
     const auto record = std::ranges::find(m_records, uin, &_tagAuthRemeberInfo::uin);
     if (record != m_records.end()) m_records.erase(record);
 }

@@ -1,12 +1,19 @@
 // The remembered-account store over the file "tgtgt.gt", and the step by which a login strategy enters an account.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "common/bytes.h"
 #include "hall/api/login/remembered_accounts.h"
 
 namespace LxGame {
+
+// The records of the file whose credentials could not be unsealed when it was read, as they were read, by account.
+struct SealedRecords {
+    uint32_t keyFingerprint = 0;
+    std::map<uint32_t, _tagAuthRemeberInfo> records;
+};
 
 class CAuthRemeberUserInfoImpl final : public IAuthRemeberUserInfo {
 public:
@@ -22,6 +29,7 @@ public:
 
 private:
     std::vector<_tagAuthRemeberInfo> m_records;  // oldest first, in the clear
+    SealedRecords m_sealed;                      // of those without their credentials
 };
 
 // Makes the account the newest in the store and saves it. The signature is kept only with kLoginRememberPassword.

@@ -83,7 +83,7 @@ bool NTMConfig::Write(const std::string& path) const {
         for (const auto& [key, value] : section.keys) text += Piece("", key, "\t=") + Piece(" ", value, "\n");
     }
     if (common::WriteFileAtomically(path, common::AsBytes(text))) return true;
-    std::fputs(("Can't Open %s file!" + path + "\n").c_str(), stderr);
+    std::fprintf(stderr, "Can't Open %s file!\n", path.c_str());
     return false;
 }
 

@@ -59,7 +59,9 @@ bool CDownloadFile::toTarget(const std::string& lastModified) {
         GetNoxLoggerInstance()->OutputTraceLog("CConcreteHttpProtocolHandler toTarget %s: %s,%s", role, path.c_str(),
                                                outcome);
     };
-    const std::optional<common::Bytes> contents = common::ReadWholeFile(m_strFileName);
+    // Whatever the servers send: an update of the package too.
+    const std::optional<common::Bytes> contents =
+        common::ReadWholeFile(m_strFileName, nullptr, common::kPackageReadLimit);
     if (!contents) {
         trace("tempFile", m_strFileName, "open failed");
         return false;

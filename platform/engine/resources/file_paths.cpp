@@ -1,5 +1,7 @@
 #include "platform/engine/resources/file_paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "common/atomic_file.h"
@@ -10,6 +12,17 @@ namespace {
 std::string WithSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
+}
+
+// By the name's ending: what is not a picture is a layout, a sheet or a text.
+size_t ReadLimitOf(std::string_view name) {
+    constexpr std::string_view kPictureEndings[] = {".png", ".jpg", ".jpeg", ".bmp", ".gif"};
+    const bool picture = std::ranges::any_of(kPictureEndings, [&](std::string_view ending) {
+        return name.size() >= ending.size() &&
+               std::ranges::equal(name.substr(name.size() - ending.size()), ending,
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    });
+    return picture ? common::kPictureReadLimit : common::kLayoutReadLimit;
 }
 
 bool IsFile(const std::string& path) {
@@ -43,7 +56,7 @@ std::string FilePaths::Find(std::string_view name) const {
 }
 
 std::optional<std::string> FilePaths::Read(std::string_view name) const {
-    const std::optional<common::Bytes> bytes = common::ReadWholeFile(Find(name));
+    const std::optional<common::Bytes> bytes = common::ReadWholeFile(Find(name), nullptr, ReadLimitOf(name));
     if (!bytes) return std::nullopt;
     return std::string(common::AsText(*bytes));
 }

@@ -25,6 +25,7 @@ public:
 
     // The full path of a resource; empty when there is no such file. An absolute name stands for itself.
     std::string Find(std::string_view name) const;
+    // Nothing for a file above the bound of its kind, a picture's or else a layout's (common/atomic_file.h).
     std::optional<std::string> Read(std::string_view name) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/atomic_file.h"
 #include "platform/engine/backend/mixer.h"
 #include "platform/engine/resources/file_paths.h"
 #include "tests/platform/engine/engine_fixture.h"
@@ -20,6 +21,24 @@ TEST_F(ResourceTest, SearchPathsAreTriedInOrderBeforeTheRoot) {
     EXPECT_EQ(paths.Read("b"), "two/b");
     EXPECT_EQ(paths.Read("c"), "c");
     EXPECT_EQ(paths.Read("one"), std::nullopt);
+}
+
+// Sparse files, which take no room on the disk.
+TEST_F(ResourceTest, AFileAboveTheBoundOfItsKindIsNotRead) {
+    const auto makeFile = [&](const char* name, std::uintmax_t size) {
+        std::filesystem::resize_file(m_resources.Write(name, ""), size);
+    };
+    makeFile("large.png", common::kLayoutReadLimit + 1);
+    makeFile("large.json", common::kLayoutReadLimit + 1);
+    makeFile("huge.PNG", common::kPictureReadLimit + 1);
+    makeFile("vast.png", std::uintmax_t{100} << 30);
+    FilePaths& paths = FilePaths::Shared();
+    EXPECT_EQ(paths.Read("large.png")->size(), common::kLayoutReadLimit + 1);
+    EXPECT_EQ(paths.Read("large.json"), std::nullopt);
+    EXPECT_EQ(paths.Read("huge.PNG"), std::nullopt);
+
+    m_scene->AddNew<Sprite>("vast.png");
+    EXPECT_EQ(m_log.Errors(), std::vector<std::string>{"engine: missing or damaged picture: vast.png"});
 }
 
 TEST_F(ResourceTest, SpritesOutlastTheirSheet) {

@@ -116,7 +116,7 @@ std::optional<Bytes> Patched(const std::string& oldPath, const std::string& patc
     const std::optional<Header> header = ReadHeader(patchPath);
     Blocks blocks;
     if (!header || !OpenBlocks(blocks, patchPath, *header)) return std::nullopt;
-    const std::optional<Bytes> old = common::ReadWholeFile(oldPath);
+    const std::optional<Bytes> old = common::ReadWholeFile(oldPath, nullptr, common::kPackageReadLimit);
     return old ? Rebuild(*old, blocks, header->newSize) : Fail(oldPath);
 }
 

@@ -84,6 +84,27 @@ TEST_F(RememberedAccountsTest, AnotherOrADamagedKeyCostsTheCredentialsButNotTheL
     EXPECT_EQ(SignatureOf(7), "secret signature");
 }
 
+// A folder stands for a key that cannot be read, as one of another user's; the person then mends it.
+TEST_F(RememberedAccountsTest, AccountsReadWithoutTheirKeyKeepTheirCredentialsOnceItCanBeReadAgain) {
+    Remember(7);
+    Remember(8);
+    const std::string key = saveDir.Read("tgtgt.key");
+    std::filesystem::remove(saveDir.File("tgtgt.key"));
+    std::filesystem::create_directory(saveDir.File("tgtgt.key"));
+    store.Initialize();
+    EXPECT_EQ(SignatureOf(7), "");
+
+    std::filesystem::remove(saveDir.File("tgtgt.key"));
+    saveDir.Write("tgtgt.key", key);
+    Remember(9);
+    store.Initialize();
+    EXPECT_EQ(Listed(), (Uins{7, 8, 9}));
+    for (uint32_t uin : {7, 8, 9}) {
+        EXPECT_EQ(SignatureOf(uin), "secret signature") << uin;
+        EXPECT_EQ(common::FieldText(RecordOf(uin).sessionId), "secret session") << uin;
+    }
+}
+
 TEST_F(RememberedAccountsTest, ReadsTheWholeRecordsOfAClearFileAndBoundsTheirLengths) {
     common::ByteWriter file(common::ByteOrder::Little);
     file.U32(0).U32(0xFFFFFFFF).U32(0);

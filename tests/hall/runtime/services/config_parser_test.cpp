@@ -55,7 +55,9 @@ TEST(ConfigParser, WritesAFileThatItReadsBack) {
     writer.WriteBoolean("S", "b", true);
     ASSERT_TRUE(writer.Write(dir.File("a.ini")));
     EXPECT_EQ(dir.Read("a.ini"), "[S]\ni\t= -7\nb\t= True\n[T]\nf\t= 1.500000\n");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(writer.Write(dir.File("no/a.ini")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can't Open " + dir.File("no/a.ini") + " file!\n");
 
     const NTMConfig reader(dir.File("a.ini").c_str());
     int integer = 0;

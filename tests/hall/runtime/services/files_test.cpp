@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <future>
 
+#include "common/atomic_file.h"
 #include "hall/runtime/files/file.h"
 #include "hall/runtime/files/file_mgr_impl.h"
 #include "tests/support/files/temp_dir.h"
@@ -116,7 +120,7 @@ TEST_F(FilesTest, AnArchiveThatCannotBeMountedIsNamedWithTheReason) {
     const std::string missing = m_dir.File("missing.zip");
     const std::pair<std::string, std::string> kPackages[] = {
         {m_dir.Write("cut.zip", m_package.substr(0, m_package.size() / 2)), "it is no ZIP archive, or a damaged one"},
-        {m_dir.Write("empty.zip", ""), "it cannot be opened"},
+        {m_dir.Write("empty.zip", ""), "it is empty"},
         {missing, "it cannot be opened"},
     };
     for (const auto& [path, why] : kPackages) {
@@ -137,11 +141,69 @@ TEST_F(FilesTest, ANeededFileThatCannotBeReadIsNamedOnceWhileTheManagerLives) {
     EXPECT_EQ(ReadNeededFile(absent), std::nullopt);
     EXPECT_EQ(ReadNeededFile(absent), std::nullopt);
     ReportUnreadableFile("first.ini");
-    EXPECT_EQ(log.TakeErrors(), (std::vector<std::string>{"CFileMgr: missing or damaged file: absent.xml",
-                                                          "CFileMgr: missing or damaged file: first.ini"}));
+    EXPECT_EQ(log.TakeErrors(),
+              (std::vector<std::string>{
+                  "CFileMgr: missing or damaged file: absent.xml (it is not in " + m_dir.File("app.zip") + ")",
+                  "CFileMgr: missing or damaged file: first.ini"}));
     ReleaseFileMgr();
     EXPECT_EQ(ReadNeededFile(absent), std::nullopt);
     EXPECT_EQ(log.TakeErrors().size(), 1u);
+    ReleaseFileMgr();
+}
+
+TEST_F(FilesTest, ANeededFileThatCannotBeReadFromThePackageNamesItAndWhy) {
+    const size_t end = m_package.rfind("PK\5\6");
+    const size_t directory = m_package.find("PK\1\2");
+    const auto withWord = [&](size_t at, int change) {
+        std::string package = m_package;
+        uint32_t word = 0;
+        std::memcpy(&word, &package[at], 4);
+        word += change;
+        std::memcpy(&package[at], &word, 4);
+        return package;
+    };
+    std::string junk = m_package;
+    std::fill(junk.begin() + static_cast<long>(directory), junk.begin() + static_cast<long>(end), 'j');
+    const struct {
+        const char* name;
+        std::string package;
+        std::string why;
+    } kCases[] = {
+        {"size.zip", withWord(end + 12, -46), "the directory of PATH is damaged"},
+        {"junk.zip", junk, "the directory of PATH is damaged"},
+        {"offset.zip", withWord(end + 16, -10), "it is damaged in PATH"},
+        {"sound.zip", m_package, "it is not in PATH"},
+    };
+    for (const auto& [name, package, why] : kCases) {
+        SCOPED_TRACE(name);
+        const std::string path = m_dir.Write(name, package);
+        const std::string file = name == std::string("sound.zip") ? "absent.xml" : "first.ini";
+        test::LogCapture log;
+        ASSERT_TRUE(GetFileMgr()->InsertVFS(path, true, E_FS_TYPE::Zip, "assets", ""));
+        EXPECT_EQ(ReadNeededFile(file), std::nullopt);
+        std::string line = "CFileMgr: missing or damaged file: " + file + " (" + why + ")";
+        line.replace(line.find("PATH"), 4, path);
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{line});
+        ReleaseFileMgr();
+    }
+}
+
+// The entry's data is sparse in the file that is zipped, but not in the package.
+TEST_F(FilesTest, AFileLargerThanAnyOfTheInstallIsNotRead) {
+    const std::string big = m_dir.Write("assets/big.png", "");
+    std::filesystem::resize_file(big, common::kPictureReadLimit + 1);
+    const std::string command = "cd '" + m_dir.Path() + "' && zip -q0 app.zip assets/big.png";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::filesystem::remove(big);
+    ASSERT_TRUE(m_files.InsertVFS(m_dir.File("app.zip"), true, E_FS_TYPE::Zip, "assets", ""));
+    EXPECT_EQ(m_files.CreateLxGameFile("big"), nullptr);
+    EXPECT_EQ(Content("first.ini"), "first content");
+
+    const std::string layout = m_dir.Write("large.xml", "");
+    std::filesystem::resize_file(layout, common::kLayoutReadLimit + 1);
+    EXPECT_EQ(ReadWholeFile(layout), std::nullopt);
+    std::filesystem::resize_file(layout, common::kLayoutReadLimit);
+    EXPECT_EQ(ReadWholeFile(layout)->size(), common::kLayoutReadLimit);
     ReleaseFileMgr();
 }
 
