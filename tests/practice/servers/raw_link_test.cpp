@@ -271,6 +271,15 @@ TEST_F(RawLink, AWebHeadThatGoesBeyondEightKiBIsRefusedAtOnce) {
     EXPECT_EQ(rig.Web().LinkCount(), 0u);
 }
 
+// Its head says so: the body is not waited for.
+TEST_F(RawLink, AWebBodyThatWouldGoBeyond64KiBIsRefusedAtOnce) {
+    const std::string head = "POST /cgi-bin/addpost HTTP/1.1\r\nContent-Length: ";
+    const common::UniqueFd longest = Dial(rig.Web());
+    EXPECT_EQ(Send(longest, head + "65536\r\n\r\njson=1"), "");
+    EXPECT_THAT(Send(Dial(rig.Web()), head + "65537\r\n\r\njson=1"), StartsWith("HTTP/1.1 413"));
+    EXPECT_EQ(rig.Web().LinkCount(), 1u);
+}
+
 // The callers wait in the backlog meanwhile.
 TEST_F(RawLink, WithNoDescriptorLeftTheListenersRestAMoment) {
     const common::UniqueFd callers[] = {Dial(rig.Web()), Dial(rig.Web()), Dial(rig.Web())};
