@@ -357,5 +357,32 @@ TEST_F(RawLink, TheProgramTakesTheDescriptorsThatItMayAndRestsItsListenersWhenNo
     kill(program, SIGTERM);
     waitpid(program, nullptr, 0);
 }
+
+// With its limit lowered under the links that it holds, it may not poll them all at once.
+TEST_F(RawLink, TheProgramThatCannotPollItsLinksServesThemAtAPaceAndEndsOnASignal) {
+    const pid_t program = StartProgram({});
+    std::vector<common::UniqueFd> links;
+    for (int i = 0; i < 100; ++i) links.push_back(Dial(settings.proxyPort));
+    const rlimit few{.rlim_cur = 50, .rlim_max = 50};
+    ASSERT_EQ(prlimit(program, RLIMIT_NOFILE, &few, nullptr), 0);
+    const std::string heartbeat = Packet(Command::Heartbeat);
+    send(links[0].Get(), heartbeat.data(), heartbeat.size(), MSG_NOSIGNAL);
+    pollfd wait{links[0].Get(), POLLIN, 0};
+    EXPECT_EQ(poll(&wait, 1, 5000), 1) << "its links are still served";
+
+    const double before = ProcessSeconds(program);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_LT(ProcessSeconds(program) - before, 0.25) << "it does not spin";
+    kill(program, SIGTERM);
+    int status = -1;
+    for (int i = 0; i < 200 && waitpid(program, &status, WNOHANG) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(status, 0) << "it ends within 2 s";
+    if (status == -1) {
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+    }
+}
 }  // namespace
 }  // namespace test
