@@ -363,12 +363,16 @@ TEST_F(RawLink, TheProgramThatCannotPollItsLinksServesThemAtAPaceAndEndsOnASigna
     const pid_t program = StartProgram({});
     std::vector<common::UniqueFd> links;
     for (int i = 0; i < 100; ++i) links.push_back(Dial(settings.proxyPort));
+    const auto isServed = [&, heartbeat = Packet(Command::Heartbeat)] {
+        send(links[0].Get(), heartbeat.data(), heartbeat.size(), MSG_NOSIGNAL);
+        pollfd wait{links[0].Get(), POLLIN, 0};
+        char reply[256];
+        return poll(&wait, 1, 5000) == 1 && recv(links[0].Get(), reply, sizeof reply, 0) > 0;
+    };
+    ASSERT_TRUE(isServed());
     const rlimit few{.rlim_cur = 50, .rlim_max = 50};
     ASSERT_EQ(prlimit(program, RLIMIT_NOFILE, &few, nullptr), 0);
-    const std::string heartbeat = Packet(Command::Heartbeat);
-    send(links[0].Get(), heartbeat.data(), heartbeat.size(), MSG_NOSIGNAL);
-    pollfd wait{links[0].Get(), POLLIN, 0};
-    EXPECT_EQ(poll(&wait, 1, 5000), 1) << "its links are still served";
+    EXPECT_TRUE(isServed()) << "its links are still served";
 
     const double before = ProcessSeconds(program);
     std::this_thread::sleep_for(std::chrono::seconds(1));
