@@ -36,7 +36,10 @@ void CNoxHallImp::OnAuthSuccess(bool verifyShown) {
     m_loginCancelled = false;
     m_roomListReached = false;
     m_modules.Call(&ILumoLoginInfo::OnRefreshOptionalData);
-    if (m_connectAfterLogin) ConnectToVarroSvr(false);
+    if (m_connectAfterLogin) {
+        m_nStatus = HallStatus::ConnectingToProxy;  // a new login begins with the directory, whatever the last left
+        ConnectToVarroSvr(false);
+    }
     m_modules.Call(&IStatisticInfoCollector::OnEndLogin, true, verifyShown);
 }
 

@@ -399,6 +399,24 @@ TEST_F(BlinkingProxyTest, TheHallsOwnDropsOfTheLinkAreNotCountedAgainstTheProxy)
     EXPECT_FALSE(sink.Has("ConnectFailed 0"));
 }
 
+// A person sent to the login while an entry was under way (a reconnection that gave up, with its box) logs in afresh:
+// the new login asks for the directory and the room list, and enters no room by itself.
+TEST_F(SequenceTest, ALoginAfterOneLeftMidEntryStartsFromTheDirectory) {
+    ReachRoomList();
+    AskQuickGame();
+    proxy.commands.clear();
+    proxy.lastBody.clear();
+    Hall().OnAuthSuccess(false);
+    AwaitRequest(9903);
+    EXPECT_FALSE(proxy.lastBody.contains(355));
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::ConnectingToProxy);
+    SendBaseInfo();
+    SendFiles();
+    Settle();
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+    EXPECT_FALSE(proxy.lastBody.contains(355));
+}
+
 TEST_F(SequenceTest, LostLinkIsRebuiltByTheNextQuickGame) {
     ReachRoomList();
     timers.Advance(1s);  // not a link dropped as it was taken
