@@ -161,6 +161,7 @@ void CMainSvrProtocolManagerImp::OnSynRoomInfoFailed(int code) {
 
 // Ends the attempt, so that the answers still to come from its burst reach nobody.
 void CMainSvrProtocolManagerImp::ProcessEnterRoomFailed() {
+    EndRecoveryTrial();
     StopTimer(kEnterRoomTimer);
     GetHandler<ILoginMainSvrProtocolHandler>()->RemoveListener<ILoginMainSvrProtocolHandlerEvent>(this);
     GetHandler<IEnterRoomProtocolHandler>()->RemoveListener<IEnterRoomProtocolHandlerEvent>(this);

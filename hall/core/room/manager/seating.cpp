@@ -73,6 +73,7 @@ void CMainSvrProtocolManagerImp::OnReplayResponse(const tagResponseReplayParam& 
 
 void CMainSvrProtocolManagerImp::OnReplayFailed(int code) {
     GetNoxLoggerInstance()->OutputErrLog("Replay Failed. ErrCode = %d", code);
+    EndRecoveryTrial();
     if (IsReConnecting()) {
         GiveUpReconnecting();
     } else if (code == kSeatRefused) {

@@ -533,6 +533,56 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
     }
 }
 
+// A row of hands got back and lost that ends otherwise, with a reconnect that cannot reach the room, a replay that is
+// refused or a login that is refused, leaves no count behind: the hand got back at a later entry has its three tries,
+// as any other.
+TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
+    const auto loseAfterTheHandIsBack = [this] {
+        link->Drop();
+        link->Accept();
+        AnswerBurst(SelfAtTable());
+        link->Answer(136, ReplayAnswer());
+        timers.Advance(1s);
+    };
+    const std::function<void()> endings[] = {
+        [this] {
+            link->Drop();
+            timers.Advance(3 * kTimeOut);
+        },
+        [this] {
+            link->Drop();
+            link->Accept();
+            AnswerBurst(SelfAtTable());
+            link->Answer(136, Wire().Words(29));
+        },
+        [this] {
+            link->Drop();
+            link->Accept();
+            link->Answer(100, Wire().Words(17));
+        },
+    };
+    for (const auto& ending : endings) {
+        TakeSeat();
+        timers.Advance(1s);
+        loseAfterTheHandIsBack();
+        loseAfterTheHandIsBack();
+        ending();
+        EXPECT_FALSE(manager.IsReConnecting());
+        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+        timers.Advance(3 * kTimeOut);
+
+        EnterRoom(SelfAtTable());
+        link->Answer(136, ReplayAnswer());
+        Forget();
+        timers.Advance(100ms);
+        link->Drop();
+        EXPECT_TRUE(manager.IsReConnecting());
+        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+        manager.LeaveRoom(false);
+        Forget();
+    }
+}
+
 TEST_F(MainSvrManagerTest, AReconnectWithoutAnAddressEndsWithTheConnectTimer) {
     TakeSeat();
     mixData.listed = false;
