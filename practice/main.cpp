@@ -1,4 +1,5 @@
 // kestr-practice: the practice servers as a program. It serves until it is told to end.
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 
 #include <csignal>
@@ -68,6 +69,14 @@ common::UniqueFd WatchForEnd() {
     return common::UniqueFd(signalfd(-1, &signals, SFD_CLOEXEC));
 }
 
+// Every link takes a descriptor, and the usual soft limit is far below what the system allows.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int Fail(const std::string& reason) {
     std::fprintf(stderr, "kestr-practice: %s\n", reason.c_str());
     return EXIT_FAILURE;
@@ -85,6 +94,7 @@ int Serve(Arguments arguments) {
         arguments.servers.journal = [&journal](const std::string& line) { journal << line << std::endl; };
     }
 
+    RaiseDescriptorLimit();
     const common::UniqueFd end = WatchForEnd();
     if (!end) return Fail("cannot watch for signals");
     practice::Servers servers(arguments.servers);

@@ -52,7 +52,11 @@ void Servers::RunUntilReadable(int stopFd) {
 
 int Servers::MillisecondsToNextDeadline() const {
     constexpr int kForever = -1;
-    const std::optional<std::chrono::microseconds> deadline = m_rooms.NextDeadline();
+    std::optional<std::chrono::microseconds> deadline = m_rooms.NextDeadline();
+    for (const TcpServer* server : m_all) {
+        const std::optional<std::chrono::microseconds> wakes = server->ListenerWakes();
+        if (wakes && (!deadline || *wakes < *deadline)) deadline = wakes;
+    }
     if (!deadline) return kForever;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - common::MonotonicTime());
     return static_cast<int>(std::max<int64_t>(left.count(), 0));

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "common/clock.h"
+
 namespace practice {
 namespace {
 
@@ -16,6 +18,11 @@ constexpr size_t kMaxBacklog = 1 << 20;
 // What one link may bring in at one turn of the loop, so that a flood on one holds up no other. The rest waits in the
 // socket, which keeps the next poll awake.
 constexpr size_t kMaxReadPerTurn = 64 << 10;
+// How long a link may leave a frame unfinished. The game sends each of its frames whole, at once.
+constexpr std::chrono::seconds kMaxFrameTime{30};
+// A caller that cannot be accepted for want of a descriptor keeps the listener readable: polled, it would never let
+// the loop sleep.
+constexpr std::chrono::milliseconds kListenerRest{100};
 
 void SwitchOn(int socket, int level, int option) {
     const int on = 1;
@@ -61,17 +68,19 @@ void TcpServer::CutLinks() {
 bool TcpServer::Poll() {
     bool busy = Accept();
     if (m_stalled) return busy;
+    const std::chrono::microseconds now = common::MonotonicTime();
     for (auto& [id, link] : m_links) {
         busy |= Receive(link);
-        Deliver(id, link);
+        Deliver(id, link, now);
         Flush(link);
+        if (link.owedSince && now - *link.owedSince >= kMaxFrameTime) link.lost = true;
     }
     RemoveEndedLinks();
     return busy;
 }
 
 void TcpServer::AddWaits(std::vector<pollfd>& waits) const {
-    if (!m_refusing) waits.push_back({m_listener.Get(), POLLIN, 0});
+    if (!m_refusing && !m_listenerWakes) waits.push_back({m_listener.Get(), POLLIN, 0});
     if (m_stalled) return;
     for (const auto& [id, link] : m_links) {
         waits.push_back({link.socket.Get(), static_cast<short>(link.outbox.empty() ? POLLIN : POLLIN | POLLOUT), 0});
@@ -91,12 +100,20 @@ void TcpServer::CloseWhenSent(LinkId id) {
 }
 
 bool TcpServer::Accept() {
+    const std::chrono::microseconds now = common::MonotonicTime();
+    if (m_listenerWakes && now < *m_listenerWakes) return false;
+    m_listenerWakes.reset();
     const LinkId before = m_lastLink;
-    while (common::UniqueFd socket{accept4(m_listener.Get(), nullptr, nullptr, kSocketFlags)}) {
+    for (;;) {
+        common::UniqueFd socket{accept4(m_listener.Get(), nullptr, nullptr, kSocketFlags)};
+        if (!socket) break;
         if (m_hangingUp) continue;
         SwitchOn(socket.Get(), IPPROTO_TCP, TCP_NODELAY);
-        m_links[++m_lastLink].socket = std::move(socket);
+        Link& link = m_links[++m_lastLink];
+        link.socket = std::move(socket);
+        link.owedSince = now;
     }
+    if (errno == EMFILE || errno == ENFILE) m_listenerWakes = now + kListenerRest;
     return m_lastLink != before;
 }
 
@@ -126,13 +143,15 @@ void TcpServer::Flush(Link& link) {
 }
 
 // The frames are taken from a view, and what is left is moved to the front once.
-void TcpServer::Deliver(LinkId id, Link& link) {
+void TcpServer::Deliver(LinkId id, Link& link, std::chrono::microseconds now) {
     common::ByteView rest = link.inbox;
     while (!rest.empty() && !link.closing) {
         const size_t used = OnBytes(id, rest);
         if (used == 0) break;
         rest = rest.subspan(used);
     }
+    if (rest.size() < link.inbox.size()) link.owedSince.reset();
+    if (!rest.empty() && !link.owedSince) link.owedSince = now;
     link.inbox.erase(link.inbox.begin(), link.inbox.end() - static_cast<ptrdiff_t>(rest.size()));
 }
 

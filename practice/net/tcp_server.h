@@ -3,7 +3,9 @@
 
 #include <poll.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
 
 #include "common/bytes.h"
 #include "common/unique_fd.h"
@@ -13,7 +15,8 @@ namespace practice {
 // Never used twice by one server.
 using LinkId = uint64_t;
 
-// On its own it accepts links and discards what they send.
+// On its own it accepts links and discards what they send. A link that leaves a frame unfinished for long, its first
+// one included, is closed, so that links held open cannot use up the descriptors.
 class TcpServer {
 public:
     TcpServer();
@@ -23,9 +26,11 @@ public:
     uint16_t Port() const { return m_port; }
     size_t LinkCount() const { return m_links.size(); }
 
-    // Accepts, reads and writes whatever is ready. True when anything arrived.
+    // Accepts, reads and writes whatever is ready, by common/clock.h. True when anything arrived.
     bool Poll();
     void AddWaits(std::vector<pollfd>& waits) const;
+    // While no descriptor is left for a new link, the listener rests, and is left out of the waits until then.
+    std::optional<std::chrono::microseconds> ListenerWakes() const { return m_listenerWakes; }
 
     // Faults for tests. While refusing, the port stays ours and the open links go on.
     void Refuse(bool on);
@@ -51,19 +56,22 @@ private:
         common::Bytes outbox;
         bool closing = false;  // By us, once the outbox is empty.
         bool lost = false;
+        // From the link's start, and from the first byte of each frame after its first; none while no frame is begun.
+        std::optional<std::chrono::microseconds> owedSince;
     };
 
     void Bind();
     bool Accept();
     static bool Receive(Link& link);
     static void Flush(Link& link);
-    void Deliver(LinkId id, Link& link);
+    void Deliver(LinkId id, Link& link, std::chrono::microseconds now);
     void RemoveEndedLinks();
 
     common::UniqueFd m_listener;
     uint16_t m_port = 0;
     std::map<LinkId, Link> m_links;
     LinkId m_lastLink = 0;
+    std::optional<std::chrono::microseconds> m_listenerWakes;
     bool m_refusing = false;
     bool m_stalled = false;
     bool m_hangingUp = false;

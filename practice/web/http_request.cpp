@@ -8,6 +8,10 @@
 namespace practice {
 namespace {
 
+constexpr std::string_view kEndOfHead = "\r\n\r\n";
+// The game's heads take a few hundred bytes.
+constexpr size_t kMaxHeadSize = 8 << 10;
+
 size_t ContentLength(std::string_view head) {
     constexpr std::string_view kName = "Content-Length:";
     for (const std::string_view line : common::Split(head, '\n')) {
@@ -33,7 +37,6 @@ std::string Decode(std::string_view text) {
 }  // namespace
 
 std::optional<HttpRequest> ReadHttpRequest(std::string_view stream) {
-    constexpr std::string_view kEndOfHead = "\r\n\r\n";
     const size_t headSize = stream.find(kEndOfHead);
     if (headSize == std::string_view::npos) return std::nullopt;
     const std::string_view head = stream.substr(0, headSize);
@@ -48,6 +51,11 @@ std::optional<HttpRequest> ReadHttpRequest(std::string_view stream) {
                        .path = std::string(target.substr(0, mark)),
                        .query = std::string(mark == std::string_view::npos ? "" : target.substr(mark + 1)),
                        .body = std::string(body.substr(0, length))};
+}
+
+bool IsHeadTooLong(std::string_view stream) {
+    return stream.size() > kMaxHeadSize &&
+           stream.substr(0, kMaxHeadSize + kEndOfHead.size()).find(kEndOfHead) == std::string_view::npos;
 }
 
 std::string FormField(std::string_view form, std::string_view name) {

@@ -15,6 +15,8 @@ struct HttpRequest {
 
 // Nothing while the request is incomplete.
 std::optional<HttpRequest> ReadHttpRequest(std::string_view stream);
+// True once the stream holds more than a head may take, and the head has not ended within it.
+bool IsHeadTooLong(std::string_view stream);
 
 // The decoded value of a field in a query or a form; empty when there is none.
 std::string FormField(std::string_view form, std::string_view name);

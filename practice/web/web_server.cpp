@@ -18,10 +18,13 @@ std::string Refusal(const char* reason) {
 
 }  // namespace
 
+// A head that goes on beyond its bound is answered as soon as it is seen to, rather than held.
 size_t WebServer::OnBytes(LinkId link, common::ByteView bytes) {
-    const std::optional<HttpRequest> request = ReadHttpRequest(common::AsText(bytes));
-    if (!request) return 0;
-    Send(link, common::AsBytes(Respond(*request)));
+    const std::string_view stream = common::AsText(bytes);
+    const std::optional<HttpRequest> request = ReadHttpRequest(stream);
+    if (!request && !IsHeadTooLong(stream)) return 0;
+    Send(link, common::AsBytes(request ? Respond(*request)
+                                       : Response("431 Request Header Fields Too Large", Refusal("head too long"))));
     CloseWhenSent(link);
     return bytes.size();
 }

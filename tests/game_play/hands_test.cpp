@@ -1,5 +1,10 @@
 // Seeded hands through the whole stack, played by taps, with the referee looking on at every turn and every balance.
+#include <filesystem>
+
 #include "tests/game_play/whole_game.h"
+#include "tests/support/files/temp_dir.h"
+#include "ui/table/play_game_scene.h"
+#include "ui/table/table_tags.h"
 
 namespace test {
 namespace {
@@ -107,6 +112,40 @@ TEST_F(Hands, WhoLeavesAHandAndEntersTheRoomAgainPlaysItOn) {
     ASSERT_TRUE(SitDown());
     EXPECT_EQ(rig.Noted("resume"), 1U);
     PlayAndCompare();
+}
+
+// Without its pictures the table says that the files are damaged, but not in the middle of the hand that it comes back
+// to: the clock carries the player through it, and the box comes at its end.
+TEST_F(Hands, ATableWithoutItsPicturesSaysSoOnlyOnceTheHandItCameBackToIsOver) {
+    ASSERT_NO_FATAL_FAILURE(PlayUpToMyTurn());
+    player.TapCornerMenu(FanView::kExitTag);
+    AnswerBox(kBoxLeaveWhilePlaying);
+    ASSERT_TRUE(AwaitScene(kSelectRoomSceneTag));
+    const TempDir damaged;
+    for (const auto& entry : std::filesystem::directory_iterator(KESTR_ASSET_DIR)) {
+        if (entry.path().filename() != kTableSheetPicture) {
+            std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
+                                            damaged.File(entry.path().filename().string()));
+        }
+    }
+    damaged.Write(kTableSheetPicture, "cut");
+    engine::FilePaths::Shared().SetResourceRoot(damaged.Path());
+    engine::Pictures::Shared().DropUnusedImages();
+
+    ASSERT_TRUE(SitDown());
+    bool toldInTheHand = false;
+    ASSERT_TRUE(stage.StepUntil(
+        [&] {
+            const auto* table = dynamic_cast<const PlayGameScene*>(stage.RunningScene());
+            const bool playing = table && table->m_byTableState == TableState::Playing;
+            toldInTheHand = toldInTheHand || (playing && Box(kBoxDamagedFiles));
+            return rig.Noted("balance") == 1 && Box(kBoxDamagedFiles);
+        },
+        200));
+    EXPECT_EQ(rig.Noted("resume"), 1U);
+    EXPECT_FALSE(toldInTheHand);
+    EXPECT_EQ(log.TakeErrors(),
+              std::vector<std::string>{std::string("engine: missing or damaged picture: ") + kTableSheetPicture});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/base/message_box.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "platform/engine/engine.h"
 #include "ui/base/base_scene.h"
@@ -15,25 +17,75 @@ constexpr float kButtonOffset = 120;
 constexpr float kTextMargins = 100;
 constexpr float kFontSize = 32;
 
-constexpr const char* kCancel = "Messagebox_Cancel.png";
+constexpr const char* kBackground = "Messagebox_Bkg.png";
+constexpr const char* kButtonHalf = "Messagebox_Button.png";
+constexpr const char* kButtonHalfPressed = "Messagebox_Button_Sel.png";
+
+// A button's caption picture, and its words for a box drawn without its sheet.
+struct Caption {
+    const char* picture;
+    const char* words;
+};
+
+constexpr Caption kOk{"Messagebox_Ok.png", "确定"};
+constexpr Caption kCancel{"Messagebox_Cancel.png", "取消"};
 
 struct ButtonSet {
     MessageType type;
-    const char* first;
-    const char* second;
+    Caption first;
+    std::optional<Caption> second;
 };
 
-constexpr ButtonSet kButtonSets[] = {
-    {MessageType::Ok, "Messagebox_Ok.png", nullptr},
-    {MessageType::Cancel, kCancel, nullptr},
-    {MessageType::OkCancel, "Messagebox_Ok.png", kCancel},
-    {MessageType::UpdateNowLater, "Messagebox_UpdateNow.png", "Messagebox_UpdateLater_And.png"},
-    {MessageType::ExitCancel, "Messagebox_Exit.png", kCancel},
-    {MessageType::GetCancel, "Messagebox_Get.png", kCancel},
-    {MessageType::GotoCancel, "Messagebox_Goto.png", kCancel},
-    {MessageType::LeaveCancel, "Messagebox_Leave.png", kCancel},
-    {MessageType::PayCancel, "Messagebox_ConfirmPay.png", kCancel},
+const ButtonSet kButtonSets[] = {
+    {MessageType::Ok, kOk, std::nullopt},
+    {MessageType::Cancel, kCancel, std::nullopt},
+    {MessageType::OkCancel, kOk, kCancel},
+    {MessageType::UpdateNowLater,
+     {"Messagebox_UpdateNow.png", "立即更新"},
+     Caption{"Messagebox_UpdateLater_And.png", "稍后再说"}},
+    {MessageType::ExitCancel, {"Messagebox_Exit.png", "退出"}, kCancel},
+    {MessageType::GetCancel, {"Messagebox_Get.png", "去获取"}, kCancel},
+    {MessageType::GotoCancel, {"Messagebox_Goto.png", "前往"}, kCancel},
+    {MessageType::LeaveCancel, {"Messagebox_Leave.png", "离开"}, kCancel},
+    {MessageType::PayCancel, {"Messagebox_ConfirmPay.png", "确认支付"}, kCancel},
 };
+
+// A box whose pictures cannot be read is drawn plainly, as large as they are, so that its buttons are where they
+// always are and can be read and tapped.
+constexpr engine::Size kPlainBoxSize{620, 270};
+constexpr engine::Size kPlainButtonSize{184, 62};
+constexpr engine::Color kPlainBoxColor{250, 234, 196};
+constexpr engine::Color kPlainButtonColor{230, 172, 50};
+constexpr engine::Color kPlainPressedColor{196, 140, 36};
+constexpr float kCaptionSize = 28;
+
+engine::Sprite* PlainPicture(engine::Size size, engine::Color color) {
+    auto* picture = engine::Make<engine::Sprite>();
+    picture->SetSize(size);
+    picture->SetCascadeOpacity(true);
+    picture->AddNew<engine::ColorLayer>(color, engine::kOpaque, size);
+    return picture;
+}
+
+engine::Sprite* PlainButtonLook(const char* words, engine::Color color) {
+    engine::Sprite* look = PlainPicture(kPlainButtonSize, color);
+    auto* label = look->AddNew<engine::Label>(words, "Marker Felt", kCaptionSize);
+    label->SetColor(kBrownText);
+    label->SetPosition(look->GetSize().Center());
+    return look;
+}
+
+engine::Button* MakeButton(const Caption& caption, std::function<void()> onTap) {
+    const engine::Pictures& pictures = engine::Pictures::Shared();
+    if (pictures.HasFrame(caption.picture) && pictures.HasFrame(kButtonHalf) && pictures.HasFrame(kButtonHalfPressed)) {
+        return HalfImageMenuItem::createWithSpriteFrameName({caption.picture, kButtonHalf, kButtonHalfPressed},
+                                                            std::move(onTap));
+    }
+    auto* button = engine::Make<engine::Button>(engine::ButtonPictures{}, std::move(onTap));
+    button->SetLook(engine::Look::Normal, PlainButtonLook(caption.words, kPlainButtonColor));
+    button->SetLook(engine::Look::Pressed, PlainButtonLook(caption.words, kPlainPressedColor));
+    return button;
+}
 
 struct TextPlacement {
     engine::Align align;
@@ -79,7 +131,9 @@ void PopLayer::Build(MessageType type, const std::string& text, bool dimmed) {
 }
 
 void PopLayer::AddBackground() {
-    m_background = AddNew<engine::Sprite>("Messagebox_Bkg.png");
+    m_background = engine::Pictures::Shared().HasFrame(kBackground) ? engine::Make<engine::Sprite>(kBackground)
+                                                                    : PlainPicture(kPlainBoxSize, kPlainBoxColor);
+    AddChild(m_background);
     m_background->SetPosition(m_winSize.Center());
     m_background->SetCascadeOpacity(true);
     m_background->SetScale(0);
@@ -107,14 +161,13 @@ void PopLayer::AddButtons(MessageType type) {
     if (set == std::end(kButtonSets)) return;
 
     auto* menu = m_background->AddNew<engine::Menu>(kButtonTouchPriority);
-    const auto add = [&](const char* label, float offset, BoxAnswer answer) {
-        auto* button = HalfImageMenuItem::createWithSpriteFrameName(
-            {label, "Messagebox_Button.png", "Messagebox_Button_Sel.png"}, [this, answer] { Answer(answer); });
+    const auto add = [&](const Caption& caption, float offset, BoxAnswer answer) {
+        engine::Button* button = MakeButton(caption, [this, answer] { Answer(answer); });
         button->SetPosition({m_background->Width() / 2 + offset, button->Height()});
         menu->AddChild(button);
     };
     add(set->first, set->second ? -kButtonOffset : 0, BoxAnswer::First);
-    if (set->second) add(set->second, kButtonOffset, BoxAnswer::Second);
+    if (set->second) add(*set->second, kButtonOffset, BoxAnswer::Second);
 }
 
 void PopLayer::Answer(BoxAnswer answer) {
@@ -130,6 +183,10 @@ void VADMessageBox::ShowMessage(MessageType type, int id, const std::string& tex
     if (!box) return;
     box->Build(type, text, IsNeedDrawBgShadowLayer());
     scene->AddChild(box);
+}
+
+void VADMessageBox::ShowDamagedFiles() {
+    ShowMessage(MessageType::Ok, kBoxDamagedFiles, "游戏文件已损坏，请重新安装游戏。");
 }
 
 bool VADMessageBox::IsNeedDrawBgShadowLayer() {

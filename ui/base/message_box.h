@@ -38,6 +38,8 @@ public:
     // The text is UTF-8. A box whose id is already shown is not shown again; only plain notices stack.
     static void Show(MessageType type, int id, const std::string& text) { ShowMessage(type, id, text); }
     static void ShowMessage(MessageType type, int id, const std::string& text);
+    // Box kBoxDamagedFiles: a file of the install that the screen cannot go without is missing or damaged.
+    static void ShowDamagedFiles();
 
     // False while another box dims the running scene.
     static bool IsNeedDrawBgShadowLayer();

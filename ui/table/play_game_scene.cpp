@@ -81,6 +81,8 @@ void PlayGameScene::OnTransitionFinished() {
     m_breakdown = BalancePopLayer::Create(this);
     AddChild(m_breakdown, kBreakdownZ);
     if (m_byTableState == TableState::Playing) OnLayerEvent(LayerEvent::MultipleChanged, 0);
+    m_damagedSheet = !engine::Pictures::Shared().IsSheetLoaded(kTableSheet);
+    TellOfDamagedSheet();
 
     const uint32_t localUin = VADUserDefault::sharedUserDefault()->getPlayerOnlineUIN(kLocalView);
     VADNetManager::sharedNetManager()->RequestUserDetails(localUin);
@@ -193,6 +195,15 @@ void PlayGameScene::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) 
 void PlayGameScene::OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) {
     m_byTableState = TableState::Idle;
     BaseScene::OnLogicGameEnd(notice);
+    TellOfDamagedSheet();
+}
+
+// Without its sheet the table has no cards and no buttons. A hand that was already on when the table came is not cut
+// into: the box waits for its end.
+void PlayGameScene::TellOfDamagedSheet() {
+    if (!m_damagedSheet || m_byTableState == TableState::Playing) return;
+    m_damagedSheet = false;
+    VADMessageBox::ShowDamagedFiles();
 }
 
 void PlayGameScene::OnConnectFailed() {

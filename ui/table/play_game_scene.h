@@ -53,10 +53,12 @@ private:
     void OnLeaveRequested(unsigned parameter);
     void AddPopUps();
     void receiveChatMSGNotification(engine::Object* payload);
+    void TellOfDamagedSheet();
 
     int m_buyButtonX = 0;
     // Children; null until the entering slide has finished.
     BalanceAnimationLayer* m_balanceAnimation = nullptr;
     ChatPopLayer* m_chat = nullptr;
     BalancePopLayer* m_breakdown = nullptr;
+    bool m_damagedSheet = false;  // Not yet told.
 };

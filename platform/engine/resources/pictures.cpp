@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "common/bytes.h"
 #include "platform/engine/nodes/node.h"
@@ -56,7 +57,7 @@ bool Pictures::LoadSheet(const std::string& sheet) {
 }
 
 void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& owner, std::function<void()> done) {
-    NoteUndecodable();
+    TakeFinishedDecodings();
     auto work = std::make_shared<Decoding>();
     for (const std::string& sheet : sheets) {
         if (IsSheetLoaded(sheet)) continue;
@@ -86,14 +87,7 @@ void Pictures::LoadSheetsInBackground(std::vector<std::string> sheets, Node& own
     }).detach();
     owner.ScheduleEveryFrame(kLoadTimer, [this, &owner, work, decoded, loadAll, done = std::move(done)] {
         if (!IsReady(decoded)) return;
-        for (std::size_t index = 0; index < work->names.size(); ++index) {
-            const std::string& name = work->names[index];
-            if (auto& pixels = work->decoded[index]; !pixels) {
-                ReportUndecodable(name);
-            } else if (!m_files.contains(name)) {
-                m_files[name] = new Frame(new Image(std::move(*pixels)), name);
-            }
-        }
+        TakeDecoded(*work);
         loadAll();
         const std::function<void()> finish = done;
         owner.Unschedule(kLoadTimer);
@@ -132,7 +126,7 @@ std::vector<Ref<Frame>> Pictures::NumberedFrames(std::string_view prefix, int fi
 
 Frame* Pictures::LoadFile(const std::string& name) {
     if (const auto loaded = m_files.find(name); loaded != m_files.end()) return loaded->second;
-    NoteUndecodable();
+    TakeFinishedDecodings();
     if (m_undecodable.contains(name)) return nullptr;
     const std::optional<std::string> bytes = FilePaths::Shared().Read(name);
     if (!bytes) {
@@ -180,15 +174,24 @@ void Pictures::Clear() {
     m_decoding.clear();
 }
 
-void Pictures::NoteUndecodable() {
+void Pictures::TakeFinishedDecodings() {
     std::erase_if(m_decoding, [this](const Pending& pending) {
         if (!IsReady(pending.done)) return false;
-        const Decoding& work = *pending.work;
-        for (std::size_t index = 0; index < work.names.size(); ++index) {
-            if (!work.decoded[index]) ReportUndecodable(work.names[index]);
-        }
+        TakeDecoded(*pending.work);
         return true;
     });
+}
+
+void Pictures::TakeDecoded(Decoding& work) {
+    if (std::exchange(work.taken, true)) return;
+    for (std::size_t index = 0; index < work.names.size(); ++index) {
+        const std::string& name = work.names[index];
+        if (auto& pixels = work.decoded[index]; !pixels) {
+            ReportUndecodable(name);
+        } else if (!m_files.contains(name)) {
+            m_files[name] = new Frame(new Image(std::move(*pixels)), name);
+        }
+    }
 }
 
 void Pictures::ReportUndecodable(const std::string& picture) {

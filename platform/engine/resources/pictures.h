@@ -67,17 +67,20 @@ private:
         std::vector<std::string> names;
         std::vector<std::string> bytes;
         std::vector<std::optional<Image::Decoded>> decoded;
+        bool taken = false;  // By the cache, once the thread is done.
     };
     struct Pending {
         std::shared_future<void> done;
-        std::shared_ptr<const Decoding> work;
+        std::shared_ptr<Decoding> work;
     };
 
     Frame* Lookup(std::string_view name) const;
     bool IsLost(std::string_view frame) const { return m_lostFrames.contains(frame); }
     void ReportUndecodable(const std::string& picture);
-    // Takes the pictures that finished decodings could not decode, whether or not their owners waited for them.
-    void NoteUndecodable();
+    // Takes every finished decoding, whether or not its owner waited for it: the pictures that it decoded, so that a
+    // pop-up closed before its sheets were in finds them at its next opening, and those that it could not decode.
+    void TakeFinishedDecodings();
+    void TakeDecoded(Decoding& work);
     // Forgets a sheet's picture file when no other sheet and no sprite uses it as a whole.
     void ForgetPicture(const std::string& picture);
 

@@ -1,6 +1,6 @@
 """The real thing, from outside: the release library in a checked JVM, in a window, from login to a clean exit; then
-with a damaged login layout, without the lobby's top bar, with the app package cut short, and with the room server lost
-mid-hand behind a relay.
+with a damaged login layout, without the lobby's top bar, with the app package cut short, with a damaged animation, box
+pictures and table pictures, and with the room server lost mid-hand behind a relay.
 
 play_in_window.py SCREENSHOT_FOLDER. It believes only the servers' journal and the pixels on the screen.
 """
@@ -315,10 +315,12 @@ def rename_account_field(data):
 
 
 def damaged_visit(game):
-    """A new player's first start: the login screen is as without its layout, and he can still quit."""
+    """A new player's first start: the login screen is as without its layout and says that the files are damaged, and
+    he can still quit."""
     desktop = game.desktop
     wait_for("the line that names the missing field", lambda: MISSING_FIELD in game.logs())
-    time.sleep(1.5)
+    wait_for("the box on the damaged files", lambda: shows_damaged_files(game))
+    time.sleep(0.8)
     desktop.save("9_damaged_login")
     game.reach("quit_box", lambda: desktop.press("Escape"))
     desktop.click(QUIT)
@@ -386,6 +388,57 @@ def cut_package_visit(game):
     game.reach("quit_box", lambda: desktop.press("Escape"))
     desktop.click(QUIT)
     assert game.process.wait(20) == 0
+
+
+# Damaged pictures: a decoration holds up nothing, a box still answers, and the table says that the files are damaged.
+def damaged_line(kind, name):
+    return f"E/engine: missing or damaged {kind}: {name}"
+
+
+def without_animation_visit(game):
+    """The game tile leads to the rooms without its animation."""
+    desktop = game.desktop
+    log_in(game)
+    game.reach("rooms", lambda: desktop.click(GAME_CARD))
+    desktop.save("13_rooms_without_animation")
+    for screen in ("games", "login", "quit_box"):
+        game.reach(screen, lambda: desktop.press("Escape"))
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
+def plain_box_visit(game):
+    """The quit box, drawn without its pictures, is where it always is, and its button quits."""
+    desktop = game.desktop
+    game.await_screen("login", settle=0.8)
+    game.reach("quit_box", lambda: desktop.press("Escape"))
+    desktop.save("14_plain_box")
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
+def damaged_table_visit(game):
+    """The table without its pictures says so once, before any hand, and the back key leads back to the quit box."""
+    desktop = game.desktop
+    log_in(game)
+    game.reach("rooms", lambda: desktop.click(GAME_CARD))
+    desktop.click(FIRST_ROOM)
+    wait_for("the box on the damaged files", lambda: shows_damaged_files(game))
+    time.sleep(0.8)
+    desktop.save("15_damaged_table")
+    desktop.click(BOX_OK)
+    time.sleep(2)
+    assert not shows_damaged_files(game)
+    for screen in ("rooms", "games", "login", "quit_box"):
+        game.reach(screen, lambda: desktop.press("Escape"))
+    assert not game.has_seen("sit-down"), game.journal()
+    desktop.click(QUIT)
+    assert game.process.wait(20) == 0
+
+
+DAMAGED_PICTURES = ((without_animation_visit, "SelectGameAni0.ExportJson", "armature"),
+                    (plain_box_visit, "MessageboxImages.png", "picture"),
+                    (damaged_table_visit, "PlayGameImages.png", "picture"))
 
 
 # A room server that is gone behind a relay, mid-hand. ----------------------------------------------------------------
@@ -524,6 +577,10 @@ def main(screenshots):
             cut = cut_package_assets(Path(folder) / "cut_package")
             visit(desktop, cut.parent, cut_package_visit, variables={"KESTR_ASSETS": str(cut)},
                   complaints=cut_package_lines(cut))
+            for script, name, kind in DAMAGED_PICTURES:
+                place = Path(folder) / script.__name__
+                visit(desktop, place, script, variables={"KESTR_ASSETS": str(damaged_assets(place, name, cut_in_half))},
+                      complaints=[damaged_line(kind, name)])
             lost_room(desktop, Path(folder) / "lost_room")
     finally:
         desktop.close()

@@ -123,6 +123,20 @@ TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNotDecodedAgainWhenItsLoadWasD
     EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
 }
 
+// And a picture that decodes is kept as well: the later openings need no wait.
+TEST_F(ResourceTest, APictureWhoseLoadWasDroppedIsNotDecodedAgain) {
+    Pictures& pictures = Pictures::Shared();
+    int done = 0;
+    for (int opening = 0; opening < 3; ++opening) {
+        pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [&] { ++done; });
+        m_scene->Unschedule(Pictures::kLoadTimer);
+        pictures.FinishDecoding();
+    }
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(pictures.HasFrame("left"));
+    EXPECT_TRUE(m_log.TakeErrors().empty());
+}
+
 TEST_F(ResourceTest, APictureIsDecodedFromMemory) {
     const std::string bytes = m_resources.Read("green.png");
     m_scene->AddChild(Sprite::FromImage(Image::FromBytes(bytes)));

@@ -1,11 +1,16 @@
 // The servers without the client: bytes that it would never send, the web answers, and the program.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "common/numbers.h"
+#include "common/settings.h"
 #include "common/tea.h"
 #include "tests/support/hex.h"
 #include "tests/support/net/loopback_peer.h"
@@ -51,7 +56,61 @@ protected:
         return Send(Dial(rig.Web()), "GET /cgi-bin/TalvikJoyalVAD/Mobile_StartBuyReq?" + query + " HTTP/1.1\r\n\r\n");
     }
 
+    // True once the server has closed the link; what it sent before is dropped.
+    static bool IsClosed(const common::UniqueFd& link) {
+        char bytes[4096];
+        ssize_t count = 0;
+        while ((count = recv(link.Get(), bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+        }
+        return count == 0 || errno != EAGAIN;
+    }
+
+    // The program, with a journal, once it has written its settings. They are in `settings`.
+    pid_t StartProgram(std::vector<std::string> options) {
+        std::vector<std::string> words = {
+            "../practice/kestr-practice", "--save-dir", dir.Path(),         "--settings-out",
+            dir.File("settings"),         "--journal",  dir.File("journal")};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        std::string secret = std::string("KESTR_PRACTICE_SECRET=") + PracticeRig::kSecret;
+        char* environment[] = {secret.data(), nullptr};
+        pid_t program = 0;
+        EXPECT_EQ(posix_spawn(&program, arguments[0], nullptr, nullptr, arguments.data(), environment), 0);
+        AwaitText("settings", "room.ports");
+        common::ApplySettingsText(dir.Read("settings"), settings);
+        return program;
+    }
+    void AwaitText(const char* file, const char* text) const {
+        for (int i = 0; i < 2000 && dir.Read(file).find(text) == std::string::npos; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_THAT(dir.Read(file), HasSubstr(text));
+    }
+    uint16_t WebPort() const {
+        return common::ParseNumber<uint16_t>(settings.orderHost.substr(settings.orderHost.find(':') + 1)).value_or(0);
+    }
+    static double ThreadSeconds() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec + time.tv_nsec / 1e9;
+    }
+    // The processor time that a process of ours has used so far.
+    static double ProcessSeconds(pid_t process) {
+        std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int i = 0; i < 11; ++i) fields >> field;  // From the state to the major faults of the children.
+        double user = 0, system = 0;
+        fields >> user >> system;
+        return (user + system) / sysconf(_SC_CLK_TCK);
+    }
+
     PracticeRig rig;
+    const TempDir dir;
+    common::Settings settings;
 };
 
 TEST_F(RawLink, PacketsAreFoundHoweverTheStreamIsCutAndBadOnesAreSkipped) {
@@ -63,35 +122,60 @@ TEST_F(RawLink, PacketsAreFoundHoweverTheStreamIsCutAndBadOnesAreSkipped) {
     EXPECT_EQ(rig.proxyCommands, (PracticeRig::Commands{363, 9903, 363, 9903}));
 }
 
+// Frames that hold nothing but their length, on each of eight links, and a heartbeat behind each flood. Only the time
+// that the server's own turns take counts, on its own thread: the senders and the rest of the machine may be slow. A
+// server whose work grows with the square of a turn's bytes, as when each frame is erased from the front of the
+// buffer, takes some twenty times as long, well beyond the bound. The sanitizers' build is not optimised and serves a
+// frame some forty times slower: its floods are smaller and its bounds looser.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kFloodMiB = 1;
+constexpr double kSlowness = 10;
+#else
+constexpr int kFloodMiB = 4;
+constexpr double kSlowness = 1;
+#endif
+
 TEST_F(RawLink, AFloodOfTinyFramesOnOneLinkHoldsUpNoOther) {
     using Clock = std::chrono::steady_clock;
-    // 1 MiB of frames that hold nothing but their length, and a heartbeat behind them.
+    constexpr size_t kFloods = 8;
     std::string flood;
-    for (int i = 0; i < 1 << 19; ++i) flood.append("\0\2", 2);
+    for (int i = 0; i < kFloodMiB << 19; ++i) flood.append("\0\2", 2);
     flood += Packet(Command::Heartbeat);
-    const common::UniqueFd flooding = Dial(rig.Proxy());
+    std::vector<common::UniqueFd> flooding;
+    for (size_t i = 0; i < kFloods; ++i) flooding.push_back(Dial(rig.Proxy()));
+    std::vector<std::jthread> senders;
+    for (const common::UniqueFd& link : flooding) {
+        senders.emplace_back([&flood, &link] { send(link.Get(), flood.data(), flood.size(), MSG_NOSIGNAL); });
+    }
     const common::UniqueFd other = Dial(rig.Web());
-    const auto start = Clock::now();
-    std::atomic<Clock::time_point> asked = start;
-    const std::jthread floodSender([&] { send(flooding.Get(), flood.data(), flood.size(), MSG_NOSIGNAL); });
-    // While the flood is being served.
-    const std::jthread otherSender([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        asked = Clock::now();
-        send(other.Get(), "nonsense\r\n\r\n", 12, MSG_NOSIGNAL);
-    });
 
-    const auto secondsToAnswer = [&](const common::UniqueFd& link, const std::atomic<Clock::time_point>& since) {
-        char byte = 0;
-        while (recv(link.Get(), &byte, 1, MSG_DONTWAIT) != 1 && Clock::now() - start < std::chrono::seconds(30)) {
-            rig.Proxy().Poll();
-            rig.Web().Poll();
+    double served = 0;
+    int busyTurns = 0;
+    Clock::time_point asked;
+    std::optional<double> otherWaited;
+    const auto start = Clock::now();
+    for (std::vector<pollfd> waits;
+         rig.proxyCommands.size() < kFloods && Clock::now() - start < std::chrono::minutes(1); waits.clear()) {
+        rig.Proxy().AddWaits(waits);
+        rig.Web().AddWaits(waits);
+        poll(waits.data(), waits.size(), 100);
+        const double before = ThreadSeconds();
+        const bool busy = rig.Proxy().Poll();
+        rig.Web().Poll();
+        served += ThreadSeconds() - before;
+        // While the floods are being served.
+        if (busy && ++busyTurns == 4) {
+            asked = Clock::now();
+            send(other.Get(), "nonsense\r\n\r\n", 12, MSG_NOSIGNAL);
         }
-        return std::chrono::duration<double>(Clock::now() - since.load()).count();
-    };
-    EXPECT_LT(secondsToAnswer(other, asked), 0.5) << "the other link waits for one turn at most";
-    EXPECT_LT(secondsToAnswer(flooding, std::atomic(start)), 3.0) << "the flood is served at the pace of its frames";
-    EXPECT_EQ(rig.proxyCommands, PracticeRig::Commands{363});
+        char byte = 0;
+        if (!otherWaited && recv(other.Get(), &byte, 1, MSG_DONTWAIT) == 1) {
+            otherWaited = std::chrono::duration<double>(Clock::now() - asked).count();
+        }
+    }
+    EXPECT_LT(otherWaited.value_or(60), 0.5 * kSlowness) << "the other link waits for one turn at most";
+    EXPECT_LT(served, 2 * kSlowness) << "the floods are served at the pace of their frames";
+    EXPECT_EQ(rig.proxyCommands, PracticeRig::Commands(kFloods, 363));
 }
 
 TEST_F(RawLink, RandomRequestsInAnyOrderLeaveTheServersServing) {
@@ -144,33 +228,78 @@ TEST_F(RawLink, FeedbackIsAnsweredOnceItsWholeBodyHasCome) {
     EXPECT_EQ(rig.Web().LinkCount(), 0u);
 }
 
-TEST_F(RawLink, TheProgramWakesForItsDeadlinesSleepsBetweenThemAndEndsOnASignal) {
+// Heads and frames that never end hold no buffer and no descriptor for long. Each case sends its second part a moment
+// before the time is up.
+TEST_F(RawLink, ALinkThatLeavesAFrameUnfinishedForHalfAMinuteIsClosed) {
     using namespace std::chrono_literals;
-    const TempDir dir;
-    const auto awaitText = [&](const char* file, const char* text) {
-        for (int i = 0; i < 2000 && dir.Read(file).find(text) == std::string::npos; ++i)
-            std::this_thread::sleep_for(5ms);
-        EXPECT_THAT(dir.Read(file), HasSubstr(text));
+    const std::string heartbeat = Packet(Command::Heartbeat);
+    const std::string cut = heartbeat.substr(0, 10);
+    struct Case {
+        const char* what;
+        practice::TcpServer& server;
+        std::string first, later;
+        bool closed;
+    } cases[] = {
+        {"a web link that says nothing", rig.Web(), "", "", true},
+        {"a head that never ends", rig.Web(), "GET / HTTP/1.1\r\n", "Host: x\r\n", true},
+        {"a proxy link that says nothing", rig.Proxy(), "", "", true},
+        {"a frame that never ends", rig.Rooms(), cut, heartbeat.substr(10, 10), true},
+        {"whole frames, then one that has just begun", rig.Proxy(), heartbeat, cut, false},
+        {"whole frames only", rig.Proxy(), heartbeat, heartbeat, false},
     };
-    std::string words[] = {
-        "../practice/kestr-practice", "--save-dir",    dir.Path(), "--settings-out", dir.File("settings"), "--journal",
-        dir.File("journal"),          "--robot-delay", "600"};
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    std::string secret = std::string("KESTR_PRACTICE_SECRET=") + PracticeRig::kSecret;
-    char* environment[] = {secret.data(), nullptr};
-    pid_t program = 0;
-    ASSERT_EQ(posix_spawn(&program, arguments[0], nullptr, nullptr, arguments.data(), environment), 0);
+    std::vector<common::UniqueFd> links;
+    for (const Case& test : cases) links.push_back(Dial(test.server));
+    for (size_t i = 0; i < links.size(); ++i) Send(links[i], cases[i].first);
+    rig.clock.Advance(29s);
+    for (size_t i = 0; i < links.size(); ++i) Send(links[i], cases[i].later);
+    for (size_t i = 0; i < links.size(); ++i) EXPECT_FALSE(IsClosed(links[i])) << cases[i].what;
 
-    awaitText("settings", "room.ports");
-    common::Settings settings;
-    common::ApplySettingsText(dir.Read("settings"), settings);
+    rig.clock.Advance(1s);
+    rig.Poll();
+    for (size_t i = 0; i < links.size(); ++i) EXPECT_EQ(IsClosed(links[i]), cases[i].closed) << cases[i].what;
+}
+
+TEST_F(RawLink, AWebHeadThatGoesBeyondEightKiBIsRefusedAtOnce) {
+    const std::string filler = "X-Filler: " + std::string(1000, 'a') + "\r\n";
+    std::string head = "GET /cgi-bin/none HTTP/1.1\r\n";
+    while (head.size() + filler.size() < 8 << 10) head += filler;
+    EXPECT_THAT(Send(Dial(rig.Web()), head + "\r\n"), StartsWith("HTTP/1.1 404"));
+
+    const common::UniqueFd link = Dial(rig.Web());
+    EXPECT_EQ(Send(link, head), "");
+    EXPECT_THAT(Send(link, filler), StartsWith("HTTP/1.1 431"));
+    EXPECT_EQ(rig.Web().LinkCount(), 0u);
+}
+
+// The callers wait in the backlog meanwhile.
+TEST_F(RawLink, WithNoDescriptorLeftTheListenersRestAMoment) {
+    const common::UniqueFd callers[] = {Dial(rig.Web()), Dial(rig.Web()), Dial(rig.Web())};
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    rlimit none = usual;
+    none.rlim_cur = fcntl(callers[0].Get(), F_DUPFD, 0);  // The lowest descriptor that is free.
+    close(static_cast<int>(none.rlim_cur));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    rig.Poll();
+    setrlimit(RLIMIT_NOFILE, &usual);
+
+    std::vector<pollfd> waits;
+    rig.Web().AddWaits(waits);
+    EXPECT_EQ(poll(waits.data(), waits.size(), 0), 0) << "the callers keep nothing awake";
+    EXPECT_EQ(rig.Web().LinkCount(), 0u);
+    rig.clock.Advance(std::chrono::milliseconds(100));
+    rig.Poll();
+    EXPECT_EQ(rig.Web().LinkCount(), std::size(callers));
+    EXPECT_THAT(Send(callers[0], "nonsense\r\n\r\n"), StartsWith("HTTP/1.1 404"));
+}
+
+TEST_F(RawLink, TheProgramWakesForItsDeadlinesSleepsBetweenThemAndEndsOnASignal) {
+    const pid_t program = StartProgram({"--robot-delay", "600"});
     const common::UniqueFd link = Dial(settings.roomPorts[0]);
     const common::Bytes baseInfoSeen = common::ByteWriter().Zeros(8).U16(6).U8(54).U8(101).U8(6).Zeros(3).ToBytes();
     Send(link, Packet(Command::EnterRoom) + Packet(Command::SitDown) + Packet(Command::GameMessage, baseInfoSeen) +
                    Packet(Command::Ready));
-    awaitText("journal", "ready account=10001\ndeal hand=1\n");
+    AwaitText("journal", "ready account=10001\ndeal hand=1\n");
 
     kill(program, SIGTERM);
     int status = -1;
@@ -181,5 +310,43 @@ TEST_F(RawLink, TheProgramWakesForItsDeadlinesSleepsBetweenThemAndEndsOnASignal)
     EXPECT_LT(seconds(usage.ru_utime) + seconds(usage.ru_stime), 0.4);
 }
 
+// Started with the usual soft limit of descriptors far below what it may have, and then left without any.
+TEST_F(RawLink, TheProgramTakesTheDescriptorsThatItMayAndRestsItsListenersWhenNoneIsLeft) {
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    rlimit low = usual;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const pid_t program = StartProgram({});
+    setrlimit(RLIMIT_NOFILE, &usual);
+
+    std::vector<common::UniqueFd> idle;
+    const auto holdIdleLinks = [&](int count) {
+        for (int i = 0; i < count; ++i) idle.push_back(Dial(settings.proxyPort));
+    };
+    const auto isAnswered = [&](uint16_t port, const std::string& request) {
+        const common::UniqueFd link = Dial(port);
+        send(link.Get(), request.data(), request.size(), MSG_NOSIGNAL);
+        pollfd wait{link.Get(), POLLIN, 0};
+        char byte = 0;
+        return poll(&wait, 1, 5000) == 1 && recv(link.Get(), &byte, 1, 0) == 1;
+    };
+    holdIdleLinks(100);
+    EXPECT_TRUE(isAnswered(WebPort(), "nonsense\r\n\r\n")) << "beyond the soft limit it was started with";
+
+    // Its hundred links and its own few descriptors fit, the next thirty do not.
+    const rlimit few{.rlim_cur = 128, .rlim_max = 128};
+    ASSERT_EQ(prlimit(program, RLIMIT_NOFILE, &few, nullptr), 0);
+    holdIdleLinks(30);
+    const double before = ProcessSeconds(program);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_LT(ProcessSeconds(program) - before, 0.25) << "the callers that cannot be accepted keep nothing awake";
+    // The proxy tries its listener before it lets the links go, and finds no descriptor yet.
+    idle.clear();
+    EXPECT_TRUE(isAnswered(settings.proxyPort, Packet(Command::Heartbeat))) << "the listener wakes of itself";
+
+    kill(program, SIGTERM);
+    waitpid(program, nullptr, 0);
+}
 }  // namespace
 }  // namespace test

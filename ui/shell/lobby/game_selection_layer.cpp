@@ -27,7 +27,7 @@ GameSelectionLayer::GameSelectionLayer(BaseScene& scene, const engine::Layout& l
 
 GameSelectionLayer::~GameSelectionLayer() {
     engine::ArmatureLibrary::Shared().Clear();
-    engine::Pictures::Shared().UnloadSheet("SelectGame.plist");
+    engine::Pictures::Shared().UnloadSheet(kSheet);
 }
 
 void GameSelectionLayer::PageViewInit() {
@@ -66,11 +66,12 @@ void GameSelectionLayer::Highlight(const std::string& tile, bool on) {
 }
 
 void GameSelectionLayer::OnGame1ButtonRelease() {
-    const bool ready = m_animationLoaded && m_updateChecked && !m_opening;
-    engine::Armature* animation = ready ? engine::Armature::FromLibrary("SelectGameAni0") : nullptr;
-    if (!animation) return OnGame1ButtonCancel();
-
+    if (!m_animationLoaded || !m_updateChecked || m_opening) return OnGame1ButtonCancel();
     m_opening = true;
+    // The animation only adorns the way to the rooms: without it the rooms open at once.
+    engine::Armature* animation = engine::Armature::FromLibrary("SelectGameAni0");
+    if (!animation) return OpenRooms();
+
     animation->Play(0);
     animation->SetPosition(kAnimationPosition);
     animation->SetMovementHandler([this](engine::MovementEvent event, const std::string&) { OnAnimationEvent(event); });
@@ -82,6 +83,10 @@ void GameSelectionLayer::OnAnimationEvent(engine::MovementEvent event) {
         if (engine::Node* top = m_layout.Find<engine::Sprite>("Game1Top")) top->Run(engine::FadeOut(kTopFadeSeconds));
         if (engine::Node* shadow = m_layout.Find<engine::Sprite>("Game1TopShadow")) shadow->SetVisible(false);
     } else if (BaseScene::m_pCurrentScene == &m_scene) {  // The player may have gone back meanwhile.
-        engine::Director::Shared().SlideToScene(SelectRoomScene::create(), engine::SlideFrom::Right, kSlideSeconds);
+        OpenRooms();
     }
+}
+
+void GameSelectionLayer::OpenRooms() {
+    engine::Director::Shared().SlideToScene(SelectRoomScene::create(), engine::SlideFrom::Right, kSlideSeconds);
 }

@@ -11,6 +11,8 @@ class GameSelectionLayer {
 public:
     // Null without the layout.
     static std::unique_ptr<GameSelectionLayer> Create(BaseScene& scene);
+    // The pictures of the layout.
+    static constexpr const char* kSheet = "SelectGame.plist";
     ~GameSelectionLayer();
 
     // No game starts before this.
@@ -40,6 +42,7 @@ private:
     // A widget that the layout lacks is left out.
     void SetTileTaps(const char* tile, engine::TapHandlers taps);
     void OnAnimationEvent(engine::MovementEvent event);
+    void OpenRooms();
 
     BaseScene& m_scene;
     engine::Layout m_layout;

@@ -10,6 +10,7 @@ constexpr uint32_t kTenThousand = 10000;
 constexpr uint32_t kLargestLimitShown = 199999999;
 constexpr float kFocusScale = 1.1F;
 constexpr float kFocusSeconds = 0.05F;
+constexpr float kTimesGap = 6;
 
 std::string RoundedBeans(uint32_t beans) {
     return beans >= kTenThousand ? std::to_string(beans / kTenThousand) + "万"
@@ -35,8 +36,17 @@ void RoomCard::SetOnlinePlayer(int count) {
     if (auto* label = Widget<engine::Label>("_online_player")) label->SetText(common::Format("正在游戏 %d 人", count));
 }
 
+// The number and its "倍" lie side by side, centred on their plate whatever the number's width.
 void RoomCard::SetMult(int multiple) {
-    if (auto* label = Widget<engine::BitmapLabel>("_mult_num")) label->SetText(std::to_string(multiple));
+    auto* number = Widget<engine::BitmapLabel>("_mult_num");
+    if (!number) return;
+    number->SetText(std::to_string(multiple));
+    auto* times = Widget<engine::Sprite>("_mult");
+    const auto* plate = Widget<engine::Sprite>("_label_bg");
+    if (!times || !plate) return;
+    const float left = plate->BoundingBox().Center().x - (number->Width() + kTimesGap + times->Width()) / 2;
+    number->PlaceAt({left, number->Y()}, engine::kMiddleLeft);
+    times->PlaceAt({left + number->Width() + kTimesGap, times->Y()}, engine::kMiddleLeft);
 }
 
 // The focus pictures are named after the button.

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "game/settings/utils.h"
+#include "platform/engine/resources/pictures.h"
 #include "ui/base/message_box.h"
 #include "ui/shell/shell_screens.h"
 
@@ -32,6 +33,10 @@ void SelectGameScene::OnEnter() {
 
 void SelectGameScene::OnTransitionFinished() {
     LobbyScene::OnTransitionFinished();
+    // Without the tiles' layout or pictures there is nothing to choose.
+    if (!m_chooser || !engine::Pictures::Shared().IsSheetLoaded(GameSelectionLayer::kSheet)) {
+        VADMessageBox::ShowDamagedFiles();
+    }
     shell::RequestOwnBeans();
     ScheduleOnce(kUpdateTimer, kUpdateCheckDelay, [this] { CheckUpdate(); });
 }

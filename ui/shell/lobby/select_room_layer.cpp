@@ -42,7 +42,7 @@ SelectRoomLayer::SelectRoomLayer(const engine::Layout& layout)
 
 SelectRoomLayer::~SelectRoomLayer() {
     engine::Scheduler::Shared().CancelAll(this);
-    engine::Pictures::Shared().UnloadSheet("SelectRoom.plist");
+    engine::Pictures::Shared().UnloadSheet(kSheet);
 }
 
 void SelectRoomLayer::ButtonInit(RoomIndex room) {

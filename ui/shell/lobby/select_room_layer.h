@@ -13,6 +13,8 @@ class SelectRoomLayer {
 public:
     // Null without the layout.
     static std::unique_ptr<SelectRoomLayer> Create(BaseScene& scene);
+    // The pictures of the layout.
+    static constexpr const char* kSheet = "SelectRoom.plist";
     ~SelectRoomLayer();
 
     // The player's bean count has been refreshed.

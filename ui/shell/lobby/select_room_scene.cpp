@@ -1,6 +1,8 @@
 #include "ui/shell/lobby/select_room_scene.h"
 
+#include "platform/engine/resources/pictures.h"
 #include "platform/java/host_calls.h"
+#include "ui/base/message_box.h"
 #include "ui/shell/shell_screens.h"
 
 void SelectRoomScene::OnEnter() {
@@ -10,6 +12,10 @@ void SelectRoomScene::OnEnter() {
 
 void SelectRoomScene::OnTransitionFinished() {
     LobbyScene::OnTransitionFinished();
+    // Without the room cards' layout or pictures there is no room to enter.
+    if (!m_chooser || !engine::Pictures::Shared().IsSheetLoaded(SelectRoomLayer::kSheet)) {
+        VADMessageBox::ShowDamagedFiles();
+    }
     if (isNetWorkConnectJNI()) shell::RequestOwnBeans();
 }
 

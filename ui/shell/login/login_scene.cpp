@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr const char* kSheet = "Login.plist";  // The pictures of the layout.
 constexpr const char* kTimeOutTimer = "LoginTimeOut";
 constexpr float kTimeOutSeconds = 30;
 
@@ -66,7 +67,10 @@ void LoginScene::OnEnter() {
 
 void LoginScene::OnTransitionFinished() {
     BaseScene::OnTransitionFinished();
-    if (!CheckGameFiles() || !m_view) return;
+    if (!CheckGameFiles()) return;
+    // Without its layout, its form or its pictures the screen shows nothing to work.
+    if (!m_view || !engine::Pictures::Shared().IsSheetLoaded(kSheet)) VADMessageBox::ShowDamagedFiles();
+    if (!m_view) return;
 
     const bool firstLogin = !shell::Settings().getIsAutoLogin();
     const bool fromHall = firstLogin && IsOpenFromHall() && m_hallAccount != 0;
@@ -87,13 +91,13 @@ void LoginScene::OnExit() {
 }
 
 void LoginScene::onRemoveSpriteFrames() {
-    engine::Pictures::Shared().UnloadSheet("Login.plist");
+    engine::Pictures::Shared().UnloadSheet(kSheet);
 }
 
 // Without them the hall could not start, and a login would only wait for the network and fail.
 bool LoginScene::CheckGameFiles() {
     if (!shell::Logic().HasDamagedFiles()) return true;
-    VADMessageBox::Show(MessageType::Ok, kBoxDamagedFiles, "游戏文件已损坏，请重新安装游戏。");
+    VADMessageBox::ShowDamagedFiles();
     return false;
 }
 

@@ -121,7 +121,9 @@ void CardsLayer::OnRefreshHandcards(ViewChair seat, int index) {
     if (m_leaving || !hand) return;
     PokerBuilder::sharedPokerBuilder().Reset();
     const bool turned = seat == m_turnedCardSeat && index == m_turnedCardIndex;
-    AddHandCard(*hand, {.seat = seat, .count = index, .index = index}, turned);
+    // At its place at the end of the hand that it joins: in the hand as it was, one place past the last, the last card
+    // of a squeezed hand would lie past the window's edge until the others had made room.
+    AddHandCard(*hand, {.seat = seat, .count = index + 1, .index = index}, turned);
 
     for (int place = 0; CardsSprite * card : HandSprites(seat)) {
         card->Run(MoveTo(kMakeRoomSeconds, m_cursor.PlaceOf({seat, hand->ChildCount(), place++})));

@@ -39,7 +39,7 @@ public:
     void OnMessageBoxEvent(int boxId, BoxAnswer answer) override;
     void OnDizhuDefined() override;
     void OnRoomEvent(ENM_ROOM_EVENT event) override;
-    void OnGameStart() override { HideAllTips(); }
+    void OnGameStart() override;
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
     void OnPlayerReady(Chair chair) override;
     void OnReplaySuccess() override { EndReconnect(); }
@@ -57,6 +57,13 @@ protected:
 
 private:
     static constexpr float kTipSeconds = 2;
+
+    // The table's own reconnection after a lost link, which enters the room again.
+    enum class Reconnection : uint8_t {
+        None,
+        EnteringAgain,      // from the entry's request until the room is entered; the guard runs meanwhile
+        WaitingForTheHand,  // the room is entered again, and the hand lost with the link is being asked back
+    };
 
     struct WaitingNotice;
 
@@ -76,11 +83,13 @@ private:
     bool IsTableIn(TableState state) const;
     void SetTableState(TableState state);
     void Reconnect();
+    // Also starts the guard when entering again, and stops it otherwise.
+    void SetReconnection(Reconnection state);
     void EndReconnect();
     void localReplayTimeOut();
     void GiveUpConnection();
 
     engine::Node* m_batch = nullptr;
     std::vector<engine::Ref<engine::Frame>> m_dotFrames;
-    bool m_reentering = false;  // from a reconnection's entry request until its hand is back or given up
+    Reconnection m_reconnection = Reconnection::None;
 };

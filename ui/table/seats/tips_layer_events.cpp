@@ -109,20 +109,34 @@ void TipsLayer::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) 
     ShowGateTicketLabel(false);
 }
 
-// A reconnection ends here when there is no hand to go back to; otherwise a snapshot follows. Once the room cannot be
-// entered again, the guard has nothing left to wait for. The room may also be lost after it was entered again, while
-// the hand is still being asked back, and then the table is left with no room behind it.
+// The entry that a reconnection asked for succeeds or fails. A reconnection that lost no hand, the link having gone
+// while he was matching, ends once the room is entered; one that lost a hand waits for the snapshot of that hand, which
+// the hall asks back, and meanwhile the hall enters the room again each time that it loses the link. An entry that
+// fails before the hand is back ends the reconnection, and the table is left with no room behind it. A room left while
+// entering again is the one that the reconnection itself leaves.
 void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
-    if (event == ENM_ROOM_EVENT::EnterFailed && m_reentering) {
-        Unschedule(kReconnectGuard);
-        return localReplayTimeOut();
+    switch (event) {
+        case ENM_ROOM_EVENT::EnterFailed:
+            if (m_reconnection != Reconnection::None) localReplayTimeOut();
+            return;
+        case ENM_ROOM_EVENT::Left:
+            if (m_reconnection == Reconnection::WaitingForTheHand) SetReconnection(Reconnection::None);
+            return;
+        case ENM_ROOM_EVENT::Entered:
+            if (m_reconnection != Reconnection::WaitingForTheHand) {
+                const bool handLost = m_reconnection == Reconnection::EnteringAgain && IsTableIn(TableState::Playing);
+                SetReconnection(handLost ? Reconnection::WaitingForTheHand : Reconnection::None);
+            }
+            SetTableState(TableState::Idle);
+            ShowOnlyTicketLabel();
+            return;
     }
-    // A room that is left while the guard runs is the one that the reconnection itself leaves.
-    if (event == ENM_ROOM_EVENT::Left && !IsScheduled(kReconnectGuard)) m_reentering = false;
-    if (event != ENM_ROOM_EVENT::Entered) return;
-    Unschedule(kReconnectGuard);
-    SetTableState(TableState::Idle);
-    ShowOnlyTicketLabel();
+}
+
+// A new hand is dealt, so the one lost with the link is not coming back.
+void TipsLayer::OnGameStart() {
+    if (m_reconnection == Reconnection::WaitingForTheHand) SetReconnection(Reconnection::None);
+    HideAllTips();
 }
 
 void TipsLayer::OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) {
@@ -164,8 +178,7 @@ void TipsLayer::OnConnDisconnect(LxGame::eumCONNTYPE link) {
 
 // The scene's box about the failed connection leads to the login, so the guard must not raise a second one behind it.
 void TipsLayer::OnConnectFailed() {
-    m_reentering = false;
-    Unschedule(kReconnectGuard);
+    SetReconnection(Reconnection::None);
 }
 
 // The guard waits for the entry asked for here. A request that the hall refuses at once, as it does while an earlier
@@ -173,30 +186,34 @@ void TipsLayer::OnConnectFailed() {
 void TipsLayer::Reconnect() {
     HideAllTips();
     addDisConnectTip();
-    m_reentering = false;
-    Unschedule(kReconnectGuard);
+    SetReconnection(Reconnection::None);
     m_logic->RequestExitGame();
     m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
-    m_reentering = true;
-    ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
+    SetReconnection(Reconnection::EnteringAgain);
+}
+
+void TipsLayer::SetReconnection(Reconnection state) {
+    m_reconnection = state;
+    if (state == Reconnection::EnteringAgain) {
+        ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
+    } else {
+        Unschedule(kReconnectGuard);
+    }
 }
 
 // The room that a reconnection entered again is left once its hand cannot be had back, so the table has nothing
 // behind it any more.
 void TipsLayer::OnReplayFailed() {
-    if (!m_reentering) return EndReconnect();
-    Unschedule(kReconnectGuard);
-    localReplayTimeOut();
+    m_reconnection == Reconnection::None ? EndReconnect() : localReplayTimeOut();
 }
 
 void TipsLayer::EndReconnect() {
-    m_reentering = false;
-    Unschedule(kReconnectGuard);
+    SetReconnection(Reconnection::None);
     HideAllTips();
 }
 
 void TipsLayer::localReplayTimeOut() {
-    m_reentering = false;
+    SetReconnection(Reconnection::None);
     m_settings->setLeaveCurGameReaSon(0);
     GiveUpConnection();
 }

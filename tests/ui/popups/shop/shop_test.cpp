@@ -70,7 +70,7 @@ TEST_F(Props, TheShopRenewsTheLoginAndListsItsOffers) {
                 ElementsAre("1 1 7 ", "3 3.1 dot 7 ", "5 5.3 dot 7 ", "10 11 15 ", "20 23 15 "));
 }
 
-// The top row is the bottom row flipped upside down, the inner pieces as well as the corners.
+// The top row is the bottom row flipped upside down, and not across, the inner pieces as well as the corners.
 TEST_F(Props, TheShopsPaperHasItsTopRowFlipped) {
     OpenShop();
     const Node& paper = *FindPicture("pop_paper_buttom_seg.png")->Parent();
@@ -85,6 +85,7 @@ TEST_F(Props, TheShopsPaperHasItsTopRowFlipped) {
     for (const Sprite* piece : pieces) {
         const bool inTopRow = std::abs(piece->WorldBox().Top() - top) < 1;
         EXPECT_EQ(piece->IsFlippedY(), inTopRow) << piece->PictureName() << " at " << piece->WorldBox().x;
+        EXPECT_FALSE(piece->IsFlippedX()) << piece->PictureName() << " at " << piece->WorldBox().x;
         EXPECT_EQ(piece->Rotation(), 0) << piece->PictureName();
         flipped += inTopRow ? 1 : 0;
     }

@@ -1,6 +1,7 @@
 // The shell's screens with a layout that parses but lacks widgets, or holds them as other kinds: each such widget is
 // named once in the log with its file, and the player goes on as far as the screen allows. With a layout that cannot
-// be read at all, the back key still leads from every screen that can be reached to the end.
+// be read at all, the back key still leads from every screen that can be reached to the end. A damaged decoration
+// holds up nothing, a box whose pictures cannot be read still answers, and a table without its pictures says so.
 #include <gmock/gmock.h>
 #include <json/reader.h>
 #include <json/writer.h>
@@ -31,6 +32,18 @@ void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
 
+// How a file of the resources is damaged; Huge is for a PNG, whose header then says 60000 x 60000.
+enum class Harm { None, Cut, Missing, Junk, Folder, Huge };
+
+const char* NameOf(Harm harm) {
+    constexpr const char* kNames[] = {"None", "Cut", "Missing", "Junk", "Folder", "Huge"};
+    return kNames[static_cast<int>(harm)];
+}
+
+void PrintTo(Harm harm, std::ostream* out) {
+    *out << NameOf(harm);
+}
+
 // The built resources, each file a link, with one damaged copy among them.
 class DamagedResources {
 public:
@@ -48,12 +61,28 @@ public:
         std::filesystem::remove(m_folder.File(damage.file));
         m_folder.Write(damage.file, Json::writeString(Json::StreamWriterBuilder(), root));
     }
-    // Its text cut in the middle.
-    explicit DamagedResources(const std::string& file) {
+    // Cut in the middle unless said otherwise.
+    explicit DamagedResources(const std::string& file, Harm harm = Harm::Cut) {
         LinkAll();
-        const std::string text = m_folder.Read(file);
+        if (harm == Harm::None) return;
+        std::string bytes = m_folder.Read(file);
         std::filesystem::remove(m_folder.File(file));
-        m_folder.Write(file, text.substr(0, text.size() / 2));
+        switch (harm) {
+            case Harm::None: break;
+            case Harm::Cut: m_folder.Write(file, bytes.substr(0, bytes.size() / 2)); break;
+            case Harm::Missing: break;
+            case Harm::Junk: m_folder.Write(file, std::string(bytes.size(), 'x')); break;
+            case Harm::Folder: std::filesystem::create_directory(m_folder.File(file)); break;
+            case Harm::Huge: {
+                // The width and height of a PNG's header, big-endian, after its signature and the chunk's length and
+                // type.
+                constexpr std::size_t kWidthAt = 16;
+                constexpr char kSixtyThousand[] = {0, 0, '\xEA', '\x60'};
+                for (const std::size_t at : {kWidthAt, kWidthAt + 4}) bytes.replace(at, 4, kSixtyThousand, 4);
+                m_folder.Write(file, bytes);
+                break;
+            }
+        }
     }
 
     const std::string& Path() const { return m_folder.Path(); }
@@ -162,6 +191,8 @@ TEST_P(DamagedLayoutTest, NamesEachWidgetOnceAndGoesOn) {
     switch (GetParam().way) {
         case Way::Quit:
             EXPECT_EQ(stage.FindByName("Panel_login"), nullptr);
+            ASSERT_TRUE(AwaitBox(kBoxDamagedFiles));
+            AnswerBox(kBoxDamagedFiles, BoxAnswer::BackKey);
             stage.StepSeconds(1);
             EXPECT_TRUE(stage.PressBack());
             ASSERT_TRUE(AwaitBox(kBoxQuitGame));
@@ -186,10 +217,12 @@ TEST_P(DamagedLayoutTest, NamesEachWidgetOnceAndGoesOn) {
 
 namespace {
 
-// Each layout, and the deepest screen that the player reaches without it.
+// Each layout or picture, and the deepest screen that the player reaches without it. Where that screen cannot be
+// used without the file, it says that the files are damaged.
 struct Unreadable {
     const char* file;
     SceneTag deepest;
+    bool needed = false;
 };
 
 void PrintTo(const Unreadable& unreadable, std::ostream* out) {
@@ -219,12 +252,17 @@ constexpr SceneTag kWayBack[] = {kPlayGameSceneTag, kSelectRoomSceneTag, kSelect
 
 INSTANTIATE_TEST_SUITE_P(Layouts, UnreadableLayoutTest,
                          testing::Values(Unreadable{"CommonBg_1.json", kPlayGameSceneTag},
-                                         Unreadable{"Login_1.ExportJson", kLoginSceneTag},
+                                         Unreadable{"Login_1.ExportJson", kLoginSceneTag, true},
                                          Unreadable{"CommonLayer_1.ExportJson", kPlayGameSceneTag},
-                                         Unreadable{"SelectGame_1.ExportJson", kSelectGameSceneTag},
-                                         Unreadable{"SelectGameScene_1.ExportJson", kSelectRoomSceneTag}),
+                                         Unreadable{"SelectGame_1.ExportJson", kSelectGameSceneTag, true},
+                                         Unreadable{"SelectGameScene_1.ExportJson", kSelectRoomSceneTag, true},
+                                         Unreadable{"Login.png", kLoginSceneTag, true},
+                                         Unreadable{"SelectGame.png", kSelectGameSceneTag, true},
+                                         Unreadable{"SelectRoom.png", kSelectRoomSceneTag, true}),
                          [](const testing::TestParamInfo<Unreadable>& info) {
-                             return std::string(info.param.file).substr(0, std::string(info.param.file).find('_'));
+                             const std::string file = info.param.file;
+                             const bool picture = file.ends_with(".png");
+                             return file.substr(0, file.find(picture ? '.' : '_')) + (picture ? "Picture" : "");
                          });
 
 TEST_P(UnreadableLayoutTest, TheBackKeyLeadsFromEveryScreenToTheEnd) {
@@ -233,12 +271,115 @@ TEST_P(UnreadableLayoutTest, TheBackKeyLeadsFromEveryScreenToTheEnd) {
          ++screen) {
         ASSERT_TRUE(AwaitScene(*screen));
         stage.StepSeconds(1);
+        if (GetParam().needed && *screen == GetParam().deepest) {
+            ASSERT_NE(Box(kBoxDamagedFiles), nullptr) << *screen;
+            EXPECT_TRUE(stage.FindText("游戏文件已损坏，请重新安装游戏。"));
+            AnswerBox(kBoxDamagedFiles, BoxAnswer::BackKey);
+        }
+        EXPECT_EQ(Box(kBoxDamagedFiles), nullptr) << "told once, at " << *screen;
         EXPECT_TRUE(stage.PressBack()) << *screen;
     }
     ASSERT_TRUE(AwaitBox(kBoxQuitGame));
     AnswerBox(kBoxQuitGame, BoxAnswer::Second);
+    const std::string kind = std::string(GetParam().file).ends_with(".png") ? "picture" : "layout";
     EXPECT_EQ(log.TakeErrors(),
-              std::vector<std::string>{"engine: missing or damaged layout: " + std::string(GetParam().file)});
+              std::vector<std::string>{"engine: missing or damaged " + kind + ": " + std::string(GetParam().file)});
+}
+
+}  // namespace
+
+namespace {
+
+class DamagedPictureTest : public test::AppTest, public testing::WithParamInterface<Harm> {
+protected:
+    explicit DamagedPictureTest(const std::string& file) : resources(file, GetParam()) {
+        engine::FilePaths::Shared().SetResourceRoot(resources.Path());
+    }
+
+    DamagedResources resources;
+};
+
+std::string HarmName(const testing::TestParamInfo<Harm>& info) {
+    return NameOf(info.param);
+}
+
+// The game chooser's animation only adorns the way to the rooms.
+class DamagedAnimationTest : public DamagedPictureTest {
+protected:
+    DamagedAnimationTest() : DamagedPictureTest("SelectGameAni0.ExportJson") {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Armature, DamagedAnimationTest, testing::Values(Harm::Cut, Harm::Missing), HarmName);
+
+TEST_P(DamagedAnimationTest, TheGameTileStillLeadsToTheRooms) {
+    ASSERT_TRUE(ChooseGame());
+    EXPECT_EQ(log.TakeErrors(),
+              std::vector<std::string>{"engine: missing or damaged armature: SelectGameAni0.ExportJson"});
+}
+
+class DamagedBoxPicturesTest : public DamagedPictureTest {
+protected:
+    DamagedBoxPicturesTest() : DamagedPictureTest("MessageboxImages.png") {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheet, DamagedBoxPicturesTest,
+                         testing::Values(Harm::None, Harm::Cut, Harm::Junk, Harm::Missing), HarmName);
+
+// Drawn plainly, as large as the pictures would make them, as the whole sheet shows: the box at the centre of the
+// window, and its buttons 120 to each side of its middle, one button's height above its bottom.
+TEST_P(DamagedBoxPicturesTest, ABoxKeepsItsButtonsWhereTheyAreWithTheirWords) {
+    ASSERT_TRUE(ReachLogin());
+    stage.StepSeconds(1);
+    EXPECT_TRUE(stage.PressBack());
+    ASSERT_TRUE(AwaitBox(kBoxQuitGame));
+    stage.StepSeconds(1);
+    Screenshot(std::string("box_without_pictures_") + NameOf(GetParam()));
+    std::vector<engine::Rect> buttons;
+    Box(kBoxQuitGame)->FindIf([&](engine::Node& node) {
+        if (dynamic_cast<engine::Button*>(&node)) buttons.push_back(node.WorldBox());
+        return false;
+    });
+    EXPECT_EQ(buttons, (std::vector<engine::Rect>{{300, 216, 184, 62}, {540, 216, 184, 62}}));
+    if (GetParam() != Harm::None) {
+        EXPECT_TRUE(stage.FindText("退出"));
+        EXPECT_TRUE(stage.FindText("取消"));
+    }
+
+    AnswerBox(kBoxQuitGame, BoxAnswer::Second);
+    EXPECT_EQ(Box(kBoxQuitGame), nullptr);
+    EXPECT_FALSE(engine::Director::Shared().IsEnding());
+    EXPECT_TRUE(stage.PressBack());
+    ASSERT_TRUE(AwaitBox(kBoxQuitGame));
+    AnswerBox(kBoxQuitGame);
+    EXPECT_TRUE(engine::Director::Shared().IsEnding());
+    const std::vector<std::string> lines{"engine: missing or damaged picture: MessageboxImages.png"};
+    EXPECT_EQ(log.TakeErrors(), GetParam() == Harm::None ? std::vector<std::string>{} : lines);
+}
+
+class DamagedTablePicturesTest : public DamagedPictureTest {
+protected:
+    DamagedTablePicturesTest() : DamagedPictureTest("PlayGameImages.png") {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheet, DamagedTablePicturesTest,
+                         testing::Values(Harm::Cut, Harm::Junk, Harm::Folder, Harm::Huge, Harm::Missing), HarmName);
+
+// Without them the table has no cards and no start button. The person is told once at each visit, and the back key
+// still leaves.
+TEST_P(DamagedTablePicturesTest, TheTableSaysThatTheFilesAreDamaged) {
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(EnterRoom());
+        ASSERT_TRUE(AwaitBox(kBoxDamagedFiles, 2));
+        EXPECT_TRUE(stage.FindText("游戏文件已损坏，请重新安装游戏。"));
+        stage.StepSeconds(1);
+        if (visit == 0) Screenshot(std::string("table_without_pictures_") + NameOf(GetParam()));
+        AnswerBox(kBoxDamagedFiles);
+        stage.StepSeconds(3);
+        EXPECT_EQ(Box(kBoxDamagedFiles), nullptr);
+        EXPECT_TRUE(stage.PressBack());
+        ASSERT_TRUE(AwaitScene(kSelectRoomSceneTag));
+    }
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"engine: missing or damaged picture: PlayGameImages.png"});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The game and room choosers and the bars around them, by taps, against the practice servers.
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <vector>
 
 #include "tests/support/practice/app_fixture.h"
 #include "ui/base/loading_ani.h"
@@ -68,6 +71,20 @@ TEST_F(LobbyTest, TheFirstTileOpensTheRoomsAndBackLeadsAllTheWayOut) {
     ASSERT_TRUE(AwaitScene(kSelectGameSceneTag));
     TapWidget("back");
     EXPECT_TRUE(AwaitScene(kLoginSceneTag));
+}
+
+// Whatever the number's width, it lies as close to its sign as any other, and the two lie in the middle of their plate.
+TEST_F(LobbyTest, EachRoomsMultipleSitsBesideItsSignInTheMiddleOfItsPlate) {
+    ASSERT_TRUE(ChooseGame());
+    std::vector<float> gaps;
+    for (const std::string room : {"junior", "addvance", "senior"}) {
+        const engine::Rect number = stage.FindByName<engine::BitmapLabel>(room + "_mult_num")->WorldBox();
+        const engine::Rect sign = stage.FindByName<engine::Sprite>(room + "_mult")->WorldBox();
+        const engine::Rect plate = stage.FindByName<engine::Sprite>(room + "_label_bg")->WorldBox();
+        EXPECT_NEAR((number.x + sign.Right()) / 2, plate.Center().x, 0.5) << room;
+        gaps.push_back(sign.x - number.Right());
+    }
+    EXPECT_THAT(gaps, testing::Each(gaps.front()));
 }
 
 TEST_F(LobbyTest, TheSecondTileAndAnEarlyTapOnTheFirstOnlyHighlight) {

@@ -45,6 +45,24 @@ TEST_F(Dealing, GivesEachSeat25CardsAndThenSortsTheLocalHand) {
     EXPECT_THAT(ShownButtons(), IsEmpty());
 }
 
+// A dealt card joins its hand at the end, where the hand makes room for it, and never lies past the window's edge.
+TEST_F(Dealing, EveryDealtCardIsInTheWindow) {
+    const engine::Rect window({0, 0}, engine::Director::Shared().DesignSize());
+    StartDeal();
+    for (int frame = 0; frame < 300; ++frame) {
+        StepSeconds(0.01);
+        for (const ViewChair view : kAllSeats) {
+            for (int index = 0; const engine::Node* card : TableUICtrl::getNodeByTag(kFirstHand + view)->Children()) {
+                const engine::Rect box = card->WorldBox();
+                ASSERT_TRUE(window.Contains(box.Origin()) && window.Contains({box.Right(), box.Top()}))
+                    << "frame " << frame << ", seat " << int{view} << ", card " << index << " at x " << box.x;
+                ++index;
+            }
+        }
+    }
+    EXPECT_EQ(FacesIn(kFirstHand), kMySortedCards);
+}
+
 TEST_F(Dealing, TheBottomCardsGoToTheCornerAndToTheLandlordOnce) {
     StartDoubling(kMe);
     Deliver(message::Landlord(kLocalChair));

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "practice/table/game_table.h"
 #include "tests/support/table/table_fixture.h"
 #include "ui/table/table_ui_ctrl.h"
@@ -95,7 +97,7 @@ TEST_F(Tips, ALostProxyMattersOnlyAtABusyTableAndIsGivenUpAfterNinetySeconds) {
 
 // Entered again, the room may still be lost before the hand comes back, or later, once he has left it for another.
 TEST_F(Tips, ARoomLostAfterItWasEnteredAgainEndsTheReconnection) {
-    TapButton(kStart);
+    scene->OnGameStart();
     LoseProxy();
     scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
     scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
@@ -127,6 +129,7 @@ TEST_F(Tips, AHandThatCannotBeHadBackEndsTheReconnection) {
     scene->OnReplayFailed();
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
 
+    scene->OnGameStart();
     LoseProxy();
     scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
     scene->OnReplayFailed();
@@ -145,6 +148,34 @@ TEST_F(Tips, ARoomEnteredAgainBeforeTheHandIsBackStillGivesItBack) {
     StepSeconds(91);
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
     EXPECT_EQ(RunningScene()->Tag(), kPlayGameSceneTag);
+}
+
+// Lost while he was matching, or in a hand that a new one has followed, the link has no hand to give back: the
+// reconnection is over, and a later entry that fails or a replay that cannot be had is none of its business.
+TEST_F(Tips, AReconnectionWithNoHandToGiveBackEndsAtItsEntry) {
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"while matching",
+         [&] {
+             TapButton(kStart);
+             LoseProxy();
+             scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+         }},
+        {"in a hand that was over",
+         [&] {
+             scene->OnGameStart();
+             LoseProxy();
+             scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+             scene->OnGameStart();
+         }},
+    };
+    for (const auto& [when, lose] : losses) {
+        lose();
+        scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
+        scene->OnReplayFailed();
+        StepSeconds(91);
+        ASSERT_FALSE(MessageBox(kBoxConnectionLost)) << when;
+        EXPECT_EQ(RunningScene()->Tag(), kPlayGameSceneTag) << when;
+    }
 }
 
 TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
