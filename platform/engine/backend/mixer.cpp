@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/atomic_file.h"
 #include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/file_paths.h"
 #include "platform/log/log.h"
@@ -35,8 +36,12 @@ std::string FindSound(const std::string& name) {
     return path;
 }
 
-// The stream is ours to close, because SDL_mixer leaks it when the file is damaged.
+// The stream is ours to close, because SDL_mixer leaks it when the file is damaged. An effect is decoded whole, so a
+// file above the bound of a sound is not even opened.
 EffectCache::Chunk DecodeEffect(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > common::kSoundReadLimit) return nullptr;
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
     return EffectCache::Chunk(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/atomic_file.h"
+#include "common/byte_writer.h"
 #include "platform/engine/backend/mixer.h"
 #include "platform/engine/resources/file_paths.h"
 #include "tests/platform/engine/engine_fixture.h"
@@ -263,6 +264,19 @@ TEST_F(ResourceTest, DecodedEffectsAreKeptWithinABudgetButNotDroppedWhileTheySou
     for (const char* name : {"sounding.wav", "recent.wav", "oldest.wav"}) audio.PlayEffect(name);
     EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: oldest.wav"});
     EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+// Its header says so, and the rest is sparse: a hostile install that would take gigabytes for every voice.
+TEST_F(ResourceTest, AnEffectAboveTheBoundOfASoundIsNotDecoded) {
+    const std::uint32_t data = common::kSoundReadLimit - 44 + 1;
+    common::ByteWriter header(common::ByteOrder::Little);
+    header.Text("RIFF").U32(data + 36).Text("WAVEfmt ").U32(16).U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8);
+    header.Text("data").U32(data);
+    std::filesystem::resize_file(m_resources.Write("vast.wav", std::string(common::AsText(header.View()))),
+                                 common::kSoundReadLimit + 1);
+    AudioPlayer::Shared().PlayEffect("vast.wav");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: vast.wav"});
 }
 
 TEST_F(ResourceTest, WithoutAnAudioDeviceTheGameRunsSilent) {
