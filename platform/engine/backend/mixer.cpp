@@ -97,9 +97,14 @@ void Mixer::FollowMusicState() const {
 void Mixer::PlayEffect(const std::string& name, int id) {
     Mix_Chunk* chunk = m_effects.Find(name);
     if (!chunk) {
+        if (m_overlong.contains(name)) return;
         const std::string path = FindSound(name);
         if (path.empty() || !m_open) return;
         EffectCache::Chunk decoded = DecodeEffect(path);
+        if (decoded && decoded->alen > kLongestEffect) {
+            m_overlong.insert(name);
+            decoded.reset();
+        }
         if (!decoded) return ReportBadResource("sound", name);
         chunk = m_effects.Add(name, std::move(decoded));
     }

@@ -279,6 +279,20 @@ TEST_F(ResourceTest, AnEffectAboveTheBoundOfASoundIsNotDecoded) {
     EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: vast.wav"});
 }
 
+// Eight-bit mono at 8 kHz, some 22 MB once the mixer has it.
+TEST_F(ResourceTest, AnEffectLongerThanAnyIsNotKept) {
+    const std::uint32_t data = 4'000'000;
+    common::ByteWriter wave(common::ByteOrder::Little);
+    wave.Text("RIFF").U32(data + 36).Text("WAVEfmt ").U32(16).U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8);
+    wave.Text("data").U32(data).Text(std::string(data, '\x80'));
+    m_resources.Write("hours.wav", std::string(common::AsText(wave.View())));
+    AudioPlayer& audio = AudioPlayer::Shared();
+    audio.PlayEffect("hours.wav");
+    audio.PlayEffect("hours.wav");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: hours.wav"});
+}
+
 TEST_F(ResourceTest, WithoutAnAudioDeviceTheGameRunsSilent) {
     m_resources.Write("long.wav", LongWave());
     setenv("SDL_AUDIODRIVER", "none-such", 1);
