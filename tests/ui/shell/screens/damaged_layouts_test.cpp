@@ -350,6 +350,16 @@ TEST_P(DamagedBoxPicturesTest, ABoxKeepsItsButtonsWhereTheyAreWithTheirWords) {
     if (GetParam() != Harm::None) {
         EXPECT_TRUE(stage.FindText("退出"));
         EXPECT_TRUE(stage.FindText("取消"));
+        // Framed in a darker brown, so that the box stands out from a hand of cards beneath it, and each button from
+        // the box: the left edge of each, and a point just inside it.
+        const auto lightness = [&](engine::Point point) {
+            const engine::Color color = stage.PixelAt(point);
+            return color.r + color.g + color.b;
+        };
+        stage.Draw();
+        for (const engine::Point edge : {engine::Point(203, 320), engine::Point(300.5F, 247)}) {
+            EXPECT_LT(lightness(edge), lightness(edge + engine::Point(10, 0)) - 150) << edge.x;
+        }
     }
 
     AnswerBox(kBoxQuitGame, BoxAnswer::Second);
