@@ -1,5 +1,7 @@
 #include "practice/servers.h"
 
+#include <cerrno>
+
 #include "common/clock.h"
 #include "common/settings.h"
 #include "common/strings.h"
@@ -41,11 +43,19 @@ bool Servers::Poll() {
     return busy;
 }
 
+// When the links cannot be polled, as when the descriptor limit is lowered under what is open, it watches for the end
+// alone and serves the links a moment later.
 void Servers::RunUntilReadable(int stopFd) {
+    constexpr int kRestMilliseconds = 100;
     for (bool stop = false; !stop;) {
         std::vector<pollfd> waits = {{stopFd, POLLIN, 0}};
         for (const TcpServer* server : m_all) server->AddWaits(waits);
-        stop = poll(waits.data(), waits.size(), MillisecondsToNextDeadline()) > 0 && waits[0].revents != 0;
+        const int wait = MillisecondsToNextDeadline();
+        int ready = poll(waits.data(), waits.size(), wait);
+        if (ready < 0 && errno != EINTR) {
+            ready = poll(waits.data(), 1, wait < 0 ? kRestMilliseconds : std::min(wait, kRestMilliseconds));
+        }
+        stop = ready > 0 && waits[0].revents != 0;
         Poll();
     }
 }

@@ -34,25 +34,25 @@ void CNoxHallImp::OnAuthFailure(bool verifyShown) {
 void CNoxHallImp::OnAuthSuccess(bool verifyShown) {
     GetNoxLoggerInstance()->OutputTraceLog("OnAuthSucces to NoxHall.");
     m_loginCancelled = false;
+    m_roomListReached = false;
     m_modules.Call(&ILumoLoginInfo::OnRefreshOptionalData);
     if (m_connectAfterLogin) ConnectToVarroSvr(false);
     m_modules.Call(&IStatisticInfoCollector::OnEndLogin, true, verifyShown);
 }
 
+// The owner dials again as soon as it hears of a lost link. From the room list the directory is asked for again on
+// the new link; an entry under way, or a room, stays where it is, and an entry asks its quick game on the new link.
 void CNoxHallImp::ConnectToVarroSvr(bool byDefaultAddress) {
-    m_nStatus = HallStatus::ConnectingToProxy;
+    if (m_nStatus <= HallStatus::RoomList) m_nStatus = HallStatus::ConnectingToProxy;
     m_autoConnect = true;
-    // The owner dials again as soon as it hears of a lost link; after one that the proxy dropped at once it waits.
-    if (m_shortProxyLinks > 0 && SystemAPI().GetCurrentTime() - m_proxyDroppedAt < kShortLinkMs) {
-        return StartTimer(kRedialTimer);
-    }
     ConnectToVarro(byDefaultAddress);
 }
 
 void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
     platform::Log(platform::LogLevel::Debug, "CNoxHallImp", "start to connect to varro");
     auto* proxy = m_modules.Get<Proxy>();
-    if (!proxy) return;
+    if (!proxy || PutOffDial(byDefaultAddress)) return;
+    StopTimer(kRedialTimer);  // this dial stands for one put off
     GetNoxLoggerInstance()->OutputTraceLog("Start Connect to Varro%s", byDefaultAddress ? " by default address" : "");
     ++m_connectAttempts;
     m_retryOnTimeoutOnly = false;
@@ -64,6 +64,14 @@ void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
     }
     if (m_autoConnect) StartTimer(kProxyConnectTimer);
     BeginOperation();
+}
+
+// After a link that the proxy dropped at once, whoever dials waits out the second: at most a dial a second.
+bool CNoxHallImp::PutOffDial(bool byDefaultAddress) {
+    if (m_shortProxyLinks == 0 || SystemAPI().GetCurrentTime() - m_proxyDroppedAt >= kShortLinkMs) return false;
+    m_redialByDefaultAddress = byDefaultAddress;
+    if (m_timers && !m_timers->IsActiveTimer(kRedialTimer.id)) StartTimer(kRedialTimer);
+    return true;
 }
 
 // The newest listener hears first, and the modules that store an answer must have it before the core announces it.
@@ -84,8 +92,8 @@ void CNoxHallImp::OnConnectProxySuccess() {
     GetNoxLoggerInstance()->OutputTraceLog("Connect to Varro Succ! time cost : %d", OperationTime());
     if (m_nStatus == HallStatus::ConnectingToProxy) {
         RequestDirInfo();
-    } else if (m_nStatus == HallStatus::QuickGameAsked) {
-        StartRequestQuickGame();
+    } else if (m_nStatus == HallStatus::QuickGameAsked && !m_roomAssigned) {
+        StartRequestQuickGame();  // a request sent on a link that was lost went with it
     }
     StartTimer(kHeartbeatTimer);
     Tell(&Sink::OnProxyConnect, true);
@@ -123,21 +131,31 @@ void CNoxHallImp::GiveUpConnectProxy(int error) {
     if (!m_retryOnTimeoutOnly) proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
 }
 
+// A login that had reached the room list goes back to it, without the directory that it asked for again, so that the
+// next entry dials anew.
 void CNoxHallImp::ReportConnectProxyFailure(int error) {
     ShowMessage(GetNoxHallStringByFormat(
         error == kConnectTimedOut ? kTextProxyConnectTimedOut : kTextProxyConnectFailed, error));
     Tell(&Sink::OnConnectFailed, eumCONNTYPE::Proxy);
-    if (m_nStatus == HallStatus::QuickGameAsked) ReturnToRoomList();
+    if (m_nStatus == HallStatus::QuickGameAsked) {
+        ReturnToRoomList();
+    } else if (m_nStatus == HallStatus::ConnectingToProxy && m_roomListReached) {
+        for (const Timer timer : {kBaseInfoTimer, kStuffTimer, kSelfDetailTimer}) StopTimer(timer);
+        m_nStatus = HallStatus::RoomList;
+    }
 }
 
 // Each link that the proxy takes and drops at once resets the connect attempts, so such links are counted apart: as
-// many of them in a row as the attempts allowed are a connect given up, and the owner is not sent to dial again.
+// many of them in a row as the attempts allowed are a connect given up, and the owner is not sent to dial again. The
+// hall's own drop of the link, as a reconnect of the room makes it, says nothing of the proxy and is not counted.
 void CNoxHallImp::OnConnectProxyDisconnect() {
     StopTimer(kHeartbeatTimer);
-    m_proxyDroppedAt = SystemAPI().GetCurrentTime();
-    const bool shortLink = m_proxyLinkedAt && m_proxyDroppedAt - *m_proxyLinkedAt < kShortLinkMs;
-    m_proxyLinkedAt.reset();
-    m_shortProxyLinks = shortLink ? m_shortProxyLinks + 1 : 0;
+    const std::optional<uint32_t> linkedAt = std::exchange(m_proxyLinkedAt, std::nullopt);
+    if (!m_modules.Call(&Proxy::IsReConnecting)) {
+        m_proxyDroppedAt = SystemAPI().GetCurrentTime();
+        const bool shortLink = linkedAt && m_proxyDroppedAt - *linkedAt < kShortLinkMs;
+        m_shortProxyLinks = shortLink ? m_shortProxyLinks + 1 : 0;
+    }
     if (m_shortProxyLinks >= kMaxConnectAttempts) {
         m_shortProxyLinks = 0;
         return ReportConnectProxyFailure(kLinkClosedByPeer);
@@ -216,6 +234,7 @@ void CNoxHallImp::OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode>
 void CNoxHallImp::TrySetRoomListdStatus() {
     if (!m_bGetLumoBaseInfoRsp || !m_bGetMainSvrListRsp) return;
     m_nStatus = HallStatus::RoomList;
+    m_roomListReached = true;
     Tell(&Sink::OnGetLumoBaseInfoSuccess);
     m_modules.Call(&IStatisticInfoCollector::StartSendReportInfo);
 }
@@ -256,11 +275,12 @@ void CNoxHallImp::OnRspStuffFailed(int code) {
 
 void CNoxHallImp::CancelLoginProcess() {
     m_modules.Call(&Proxy::Release);
-    for (const Timer timer :
-         {kProxyConnectTimer, kTryConnectTimer, kHeartbeatTimer, kBaseInfoTimer, kStuffTimer, kSelfDetailTimer}) {
+    for (const Timer timer : {kProxyConnectTimer, kTryConnectTimer, kRedialTimer, kHeartbeatTimer, kBaseInfoTimer,
+                              kStuffTimer, kSelfDetailTimer}) {
         StopTimer(timer);
     }
     m_loginCancelled = true;
+    m_roomListReached = false;
     m_connectAttempts = 0;
     m_nStatus = HallStatus::Idle;
 }

@@ -65,7 +65,7 @@ void CNoxHallImp::Unitialize() {
         proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
     if (auto* room = m_modules.Get<IMainSvrProtocolManager>()) room->RemoveListener<IMainSvrProtocolManagerEvent>(this);
     for (const Timer timer : {kProxyConnectTimer, kBaseInfoTimer, kStuffTimer, kSelfDetailTimer, kQuickGameTimer,
-                              kHeartbeatTimer, kOnlineNumberTimer, kTryConnectTimer, kBuyTimer}) {
+                              kHeartbeatTimer, kOnlineNumberTimer, kTryConnectTimer, kRedialTimer, kBuyTimer}) {
         StopTimer(timer);
     }
     ReleaseWebClients();  // they hold connections of the net manager
@@ -141,6 +141,7 @@ void CNoxHallImp::OnTimer(uint32_t id) {
         case kHeartbeatTimer.id: return SendHeartbeat();
         case kOnlineNumberTimer.id: m_modules.Call(&IGameHallProtocolManager::RequestOnlineNumber); return;
         case kTryConnectTimer.id: m_autoConnect = false; return ConnectToVarro(false);
+        case kRedialTimer.id: StopTimer(kRedialTimer); return ConnectToVarro(m_redialByDefaultAddress);
         case kBuyTimer.id: return OnResponseBuyResult(kRequestTimedOut);
         default: return;
     }

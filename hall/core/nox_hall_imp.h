@@ -140,7 +140,7 @@ private:
     static constexpr Timer kHeartbeatTimer{115, 30000};
     static constexpr Timer kOnlineNumberTimer{116, 60000};
     static constexpr Timer kTryConnectTimer{121, 200};
-    static constexpr Timer kRedialTimer{kTryConnectTimer.id, 1000};  // the owner's dial after a link dropped at once
+    static constexpr Timer kRedialTimer{118, 1000};  // a dial put off after a link that was dropped at once
     static constexpr Timer kBuyTimer{123, 15000};
 
     // Failure codes of the core's own.
@@ -165,6 +165,7 @@ private:
 
     // The proxy link and the directory.
     void ConnectToVarro(bool byDefaultAddress);
+    bool PutOffDial(bool byDefaultAddress);
     void ListenToProxy(IGameHallProtocolManager& proxy);
     void RetryOrGiveUpConnectProxy(int error);
     void GiveUpConnectProxy(int error);
@@ -192,6 +193,7 @@ private:
     void OnResponseQuery(int kind, bool ok, uint32_t uin, const UserQueryAnswer& answer) override;
 
     // From the quick game to the table.
+    uint32_t SceneAsked(uint32_t sceneId) const;
     void StartRequestQuickGame();
     void StartConnectMainSvr();
     void OnRspQuickGameFailed(int code);
@@ -250,6 +252,7 @@ private:
     bool m_connectAfterLogin = true;
     bool m_autoConnect = true;  // a connect attempt also starts the connect time-out
     bool m_loginCancelled = false;
+    bool m_roomListReached = false;     // by the current login
     bool m_retryOnTimeoutOnly = false;  // for the attempt that the owner began while the last one was given up
     uint32_t m_operationStart = 0;
     uint32_t m_sceneId = 0;                   // asked for by the last EnterGame
@@ -259,6 +262,8 @@ private:
     std::optional<uint32_t> m_proxyLinkedAt;  // while the proxy's link is up
     uint32_t m_proxyDroppedAt = 0;
     int m_shortProxyLinks = 0;
+    bool m_redialByDefaultAddress = false;  // for the dial that timer 118 puts off
+    bool m_roomAssigned = false;            // the quick game of the entry under way has been answered
 
     // Which answers of the directory request have come.
     bool m_bGetSceneOnlineRsp = false;

@@ -31,10 +31,13 @@ bool CNoxHallImp::CheckCanEnterRoom() {
     return false;
 }
 
+// An entry asked for again while it is under way goes on as it is: the table asks again when the proxy's link is lost
+// meanwhile, and the entry's quick game follows on the next link.
 bool CNoxHallImp::EnterGame(uint32_t sceneId) {
     platform::Log(platform::LogLevel::Debug, "CNoxHallImp",
                   common::Format("EnterGame SceneID = %u, m_nStatus = %d, m_bGetLumoBaseInfoRsp = %d", sceneId,
                                  static_cast<int>(m_nStatus), m_bGetLumoBaseInfoRsp));
+    if (m_nStatus == HallStatus::QuickGameAsked && SceneAsked(sceneId) == m_sceneId) return true;
     if (m_nStatus != HallStatus::RoomList && m_nStatus != HallStatus::Matching) {
         RefuseRoomEntry(kResultWrongStatus);
         ShowMessage(GetNoxHallString(kTextCannotEnterNow));
@@ -47,8 +50,9 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
     }
 
     GetNoxLoggerInstance()->OutputTraceLog("StartEnterGame. SceneID = %u", sceneId);
-    m_sceneId = sceneId != 0 ? sceneId : m_modules.Call(&IMixDataManager::GetSceneID);
+    m_sceneId = SceneAsked(sceneId);
     m_nStatus = HallStatus::QuickGameAsked;
+    m_roomAssigned = false;
     if (m_modules.Call(&Proxy::IsBaseProtocolValid)) {
         m_modules.Call(&IStatisticInfoCollector::OnBeginEnterRoom);
         StartRequestQuickGame();
@@ -57,6 +61,10 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
         ConnectToVarro(false);  // its success sends the request
     }
     return true;
+}
+
+uint32_t CNoxHallImp::SceneAsked(uint32_t sceneId) const {
+    return sceneId != 0 ? sceneId : m_modules.Call(&IMixDataManager::GetSceneID);
 }
 
 void CNoxHallImp::StartRequestQuickGame() {
@@ -78,6 +86,7 @@ void CNoxHallImp::OnResponseQuickGame(const _tagRspQuickGameInfo& answer) {
     log.OutputTraceLog("OnResponseQuickGame Succed. SvrID = %d. Room = %d. time cost : %d", answer.serverId,
                        answer.roomId, OperationTime());
     m_connectAttempts = 0;
+    m_roomAssigned = true;
     m_modules.Call(&IMixDataManager::SetServerID, answer.serverId);
     m_modules.Call(&IMixDataManager::SetSceneRoomID, answer.roomId);
     StartConnectMainSvr();
@@ -89,7 +98,9 @@ void CNoxHallImp::OnRspQuickGameFailed(int code) {
     ReturnToRoomList();
 }
 
+// Whatever gave the entry up, its quick game is not to fail it a second time.
 void CNoxHallImp::ReturnToRoomList() {
+    StopTimer(kQuickGameTimer);
     m_nStatus = HallStatus::RoomList;
     Tell(&Sink::OnEnterRoomFailed);
 }

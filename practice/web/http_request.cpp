@@ -9,8 +9,9 @@ namespace practice {
 namespace {
 
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
-// The game's heads take a few hundred bytes.
+// The game's heads take a few hundred bytes, and its longest body, that of a feedback post, a few KiB.
 constexpr size_t kMaxHeadSize = 8 << 10;
+constexpr size_t kMaxBodySize = 64 << 10;
 
 size_t ContentLength(std::string_view head) {
     constexpr std::string_view kName = "Content-Length:";
@@ -56,6 +57,11 @@ std::optional<HttpRequest> ReadHttpRequest(std::string_view stream) {
 bool IsHeadTooLong(std::string_view stream) {
     return stream.size() > kMaxHeadSize &&
            stream.substr(0, kMaxHeadSize + kEndOfHead.size()).find(kEndOfHead) == std::string_view::npos;
+}
+
+bool IsBodyTooLong(std::string_view stream) {
+    const size_t headSize = stream.find(kEndOfHead);
+    return headSize != std::string_view::npos && ContentLength(stream.substr(0, headSize)) > kMaxBodySize;
 }
 
 std::string FormField(std::string_view form, std::string_view name) {

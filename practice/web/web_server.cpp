@@ -18,13 +18,20 @@ std::string Refusal(const char* reason) {
 
 }  // namespace
 
-// A head that goes on beyond its bound is answered as soon as it is seen to, rather than held.
+// A head or a body that goes on beyond its bound is refused as soon as it is seen to, rather than held.
 size_t WebServer::OnBytes(LinkId link, common::ByteView bytes) {
     const std::string_view stream = common::AsText(bytes);
-    const std::optional<HttpRequest> request = ReadHttpRequest(stream);
-    if (!request && !IsHeadTooLong(stream)) return 0;
-    Send(link, common::AsBytes(request ? Respond(*request)
-                                       : Response("431 Request Header Fields Too Large", Refusal("head too long"))));
+    std::string answer;
+    if (IsBodyTooLong(stream)) {
+        answer = Response("413 Content Too Large", Refusal("body too long"));
+    } else if (const std::optional<HttpRequest> request = ReadHttpRequest(stream)) {
+        answer = Respond(*request);
+    } else if (IsHeadTooLong(stream)) {
+        answer = Response("431 Request Header Fields Too Large", Refusal("head too long"));
+    } else {
+        return 0;
+    }
+    Send(link, common::AsBytes(answer));
     CloseWhenSent(link);
     return bytes.size();
 }

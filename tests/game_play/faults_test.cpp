@@ -69,6 +69,16 @@ constexpr Fault kFaults[] = {
     {.name = "RoomHangsUp", .cut = kRoom, .hangingUp = kRoom, .lasts = 45s, .box = kBoxConnectionLost},
     // Its links dropped at once, three in a row, the proxy counts as one that cannot be reached.
     {.name = "ProxyHangsUp", .cut = kProxy, .hangingUp = kProxy, .lasts = 10s, .box = kBoxNoNetwork},
+    // For a moment only, the proxy loses no hand and no entry.
+    {.name = "ProxyHangsUpAMoment", .cut = kProxy, .hangingUp = kProxy, .lasts = 1s},
+    // The room gives the hand back on each new link and loses it again 3 s later, time after time: where the hand does
+    // not move on meanwhile, the third hand got back that has not held ends the reconnection.
+    {.name = "RoomLosesEachLinkOnceTheHandIsBack",
+     .cut = kRoom,
+     .cutsEvery = 3s,
+     .onlyInAHand = true,
+     .lasts = 45s,
+     .box = kBoxConnectionLost},
 };
 
 struct Moment {

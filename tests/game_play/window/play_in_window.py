@@ -451,20 +451,22 @@ LOST_BOX = {(450, 392): gold, (300, 330): pale}
 
 
 class RoomRelay:
-    """Stands on loopback between the game and the room server and passes the bytes on, until it is told to take each
-    link and close it at once, or to take each link and never answer. Either cuts the links that it passes."""
+    """Stands on loopback between the game and the room server (or the server of another setting) and passes the bytes
+    on, until it is told to take each link and close it at once, or to take each link and never answer. Either cuts the
+    links that it passes. Mid-hand, "close_after_S" closes each link S seconds after the hand was asked back on it."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, setting="room.ports"):
         self._listener = socket.create_server(("127.0.0.1", 0))
         self._server_port = folder / "room_port"
         self.edit = folder / "lead_to_relay"
-        self.edit.write_text(f"#!/bin/sh\nsed -n 's/^room.ports = //p' \"$1\" > '{self._server_port}'\n"
-                             f"echo 'room.ports = {self._listener.getsockname()[1]}' >> \"$1\"\n")
+        self.edit.write_text(f"#!/bin/sh\nsed -n 's/^{setting} = //p' \"$1\" > '{self._server_port}'\n"
+                             f"echo '{setting} = {self._listener.getsockname()[1]}' >> \"$1\"\n")
         self.edit.chmod(0o755)
         self.mode = "pass"
         self.taken = []  # the moment of each link taken since the mode changed
         self._pairs = {}
         self._held = []
+        self._asked_back = {}  # for each link of the game: its bytes, its frames so far, and when the hand was asked
         self._lock = threading.Lock()
         threading.Thread(target=self._serve, daemon=True).start()
 
@@ -474,6 +476,7 @@ class RoomRelay:
             for link in self._pairs:
                 link.close()
             self._pairs.clear()
+            self._asked_back.clear()
 
     def _serve(self):
         while True:
@@ -484,6 +487,7 @@ class RoomRelay:
                         self._take()
                     elif link in self._pairs:
                         self._pass_on(link)
+                self._close_after_the_hand()
 
     def _take(self):
         link, _ = self._listener.accept()
@@ -495,18 +499,45 @@ class RoomRelay:
         else:
             server = socket.create_connection(("127.0.0.1", int(self._server_port.read_text())))
             self._pairs[link], self._pairs[server] = server, link
+            self._asked_back[link] = [b"", 0, None]
 
     def _pass_on(self, link):
         other = self._pairs[link]
         try:
             data = link.recv(65536)
+            if link in self._asked_back:
+                self._count_frames(link, data)
             other.sendall(data)
         except OSError:
             data = b""
         if not data:
-            link.close()
-            other.close()
-            del self._pairs[link], self._pairs[other]
+            self._close(link)
+
+    # The game's link begins with its route, login, registration, entry and synchronisation; then, in a hand, it asks
+    # for the hand back. Each frame begins with its whole length, 16 bits, big-endian.
+    def _count_frames(self, link, data):
+        watch = self._asked_back[link]
+        watch[0] += data
+        while len(watch[0]) >= 2 and len(watch[0]) >= (size := max(int.from_bytes(watch[0][:2], "big"), 2)):
+            watch[0], watch[1] = watch[0][size:], watch[1] + 1
+            if watch[1] == 6:
+                watch[2] = time.monotonic()
+
+    def _close_after_the_hand(self):
+        if not self.mode.startswith("close_after_"):
+            return
+        after = float(self.mode.removeprefix("close_after_"))
+        for link, (_, _, asked) in list(self._asked_back.items()):
+            if asked is not None and time.monotonic() - asked > after and link in self._pairs:
+                self._close(link)
+
+    def _close(self, link):
+        other = self._pairs.pop(link)
+        del self._pairs[other]
+        self._asked_back.pop(link, None)
+        self._asked_back.pop(other, None)
+        link.close()
+        other.close()
 
 
 def lost_room_visit(game, relay, mode, limit):
@@ -542,6 +573,59 @@ def lost_room(desktop, folder):
         (place / "saves" / GAME_FILE).write_text(f'<?xml version="1.0" encoding="UTF-8"?>\n<NOX>{timeout}</NOX>\n')
         relay = RoomRelay(place)
         visit(desktop, place, lost_room_visit, relay, mode, limit, variables={"KESTR_SETTINGS_EDIT": str(relay.edit)})
+
+
+# A room that gives the hand back and loses it again, and a proxy that hangs up for a moment. ------------------------
+
+def hand_back_lost_visit(game, relay, mode, limit):
+    """Each new link of the room gets the hand back and then is closed: the reconnection ends with its box within the
+    limit, at about a link a second."""
+    lost_room_visit(game, relay, mode, limit)
+    resumed = sum(line.startswith("resume") for line in game.journal())
+    assert resumed >= 3, f"the hand came back {resumed} times"
+
+
+def hand_back_lost(desktop, folder):
+    # Three hands got back and lost, each dialled a second or more after the last and then living as long as the
+    # relay lets it. (A room that falls silent once the hand is back loses each to the heartbeat, a time-out after the
+    # hand came back plus the answer's 20 s: that is left to the faults test, which runs on a clock of its own.)
+    for after in (0.5, 0.9, 1.5, 3):
+        mode, limit = f"close_after_{after}", 3 * (max(after, 1) + 1.5) + 4
+        place = folder / mode
+        (place / "saves").mkdir(parents=True)
+        timeout = f'<ProtocolTimeout value="{PROTOCOL_TIMEOUT * 1000}"/>'
+        (place / "saves" / GAME_FILE).write_text(f'<?xml version="1.0" encoding="UTF-8"?>\n<NOX>{timeout}</NOX>\n')
+        relay = RoomRelay(place)
+        visit(desktop, place, hand_back_lost_visit, relay, mode, limit,
+              variables={"KESTR_SETTINGS_EDIT": str(relay.edit)})
+
+
+def blinking_proxy_visit(game, relay):
+    """Mid-hand, at the person's turn, the proxy hangs up on every link for a second: the hand comes back, and the
+    person plays on."""
+    desktop = game.desktop
+    log_in(game)
+    sit_down(game)
+    game.next_event(r"turn person")
+    relay.change("hang_up")
+    cut = time.monotonic()
+    time.sleep(1)
+    relay.change("pass")
+    game.next_event(r"resume")
+    took = time.monotonic() - cut
+    assert took < 8, f"the hand came back after {took:.1f} s"
+    event = game.next_event(r"turn person chair=\d (\w+)")
+    take_turn(game, event[1])
+    game.next_event("(call|rob|double|play|pass) person")
+    desktop.save("13_blinking_proxy")
+    assert not all(matches(*desktop.look().getpixel(point)[:3]) for point, matches in LOST_BOX.items())
+    print(f"blinking proxy: the hand back after {took:.1f} s, {len(relay.taken)} proxy links", file=sys.stderr)
+
+
+def blinking_proxy(desktop, folder):
+    (folder / "saves").mkdir(parents=True)
+    relay = RoomRelay(folder, setting="proxy.port")
+    visit(desktop, folder, blinking_proxy_visit, relay, variables={"KESTR_SETTINGS_EDIT": str(relay.edit)})
 
 
 def visit(desktop, folder, script, *arguments, variables=None, complaints=()):
@@ -582,6 +666,8 @@ def main(screenshots):
                 visit(desktop, place, script, variables={"KESTR_ASSETS": str(damaged_assets(place, name, cut_in_half))},
                       complaints=[damaged_line(kind, name)])
             lost_room(desktop, Path(folder) / "lost_room")
+            blinking_proxy(desktop, Path(folder) / "blinking_proxy")
+            hand_back_lost(desktop, Path(folder) / "hand_back_lost")
     finally:
         desktop.close()
 

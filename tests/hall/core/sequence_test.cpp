@@ -287,8 +287,121 @@ TEST_F(SequenceTest, ProxyThatDropsEachLinkIsDialledOnceASecondAndGivenUp) {
     EXPECT_EQ(sink.Take(), Lines{});
 }
 
+// The dial that waits out the second after a link dropped at once has a timer of its own, and is a connect as any
+// other: when it is not answered, the connect time-out gives it up.
+TEST_F(SequenceTest, TheDialPutOffAfterALinkDroppedAtOnceIsTimedOutAsAnyConnect) {
+    Connect();
+    proxy.CutLink();
+    AwaitLine("Disconnect 0");
+    Hall().ConnectToVarroSvr(false);
+    EXPECT_FALSE(timers.IsActiveTimer(101));
+    timers.Advance(900ms);
+    EXPECT_FALSE(timers.IsActiveTimer(101));
+    timers.Advance(100ms);
+    EXPECT_TRUE(timers.IsActiveTimer(101));
+    EXPECT_FALSE(timers.IsActiveTimer(121));
+    AwaitLine("ProxyConnect");
+}
+
+// As the game answers each lost proxy link: the owner dials again, and the table asks for its room again.
+class BlinkingProxyTest : public SequenceTest {
+protected:
+    void ReconnectAsTheGameDoes() {
+        sink.onLine = [&](const std::string& line) {
+            if (line != "Disconnect 0") return;
+            Hall().ConnectToVarroSvr(false);
+            if (m_reenter) Hall().EnterGame(1242);
+        };
+    }
+    void ReenterOnEachLoss() { m_reenter = true; }
+
+    // Takes each link and drops it at once, for the given time.
+    void HangUp(std::chrono::milliseconds time) {
+        for (auto passed = 0ms; passed < time; passed += 50ms) {
+            Hall().Update();
+            proxy.Poll();
+            proxy.CutLink();
+            timers.Advance(50ms);
+        }
+    }
+    void PassUntilRequest(int command) {
+        for (auto passed = 0ms; !proxy.lastBody.contains(command); passed += 50ms) {
+            ASSERT_LT(passed, 5s) << testing::PrintToString(sink.lines);
+            Hall().Update();
+            proxy.Poll();
+            timers.Advance(50ms);
+        }
+    }
+
+private:
+    bool m_reenter = false;
+};
+
+TEST_F(BlinkingProxyTest, AnEntryUnderWayAsksItsQuickGameOnTheLinkAfterTheOutage) {
+    ReachRoomList();
+    timers.Advance(1s);
+    ReconnectAsTheGameDoes();
+    ReenterOnEachLoss();
+    AskQuickGame();
+    proxy.lastBody.erase(355);
+    HangUp(1s);
+    PassUntilRequest(355);
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::QuickGameAsked);
+    EXPECT_FALSE(sink.Has("EnterRoomFailed"));
+    EXPECT_LE(std::ranges::count(sink.lines, "ProxyConnect"), 3);
+
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    EXPECT_EQ(room->calls, Lines{"connect"});
+    timers.Advance(25s);
+    EXPECT_FALSE(sink.Has("EnterRoomFailed")) << "the quick game of the lost link fails nothing later";
+
+    // Lost once the room is assigned: its connect goes on, and no second quick game is asked.
+    sink.Take();
+    proxy.lastBody.erase(355);
+    proxy.CutLink();
+    AwaitLine("ProxyConnect");
+    Settle();
+    EXPECT_FALSE(proxy.lastBody.contains(355));
+    EXPECT_EQ(room->calls, Lines{"connect"});
+}
+
+// On the rooms screen, a proxy given up leaves the rooms open, and the next tap dials.
+TEST_F(BlinkingProxyTest, AProxyGivenUpInTheRoomListIsDialledAgainByTheNextEntry) {
+    ReachRoomList();
+    timers.Advance(1s);
+    ReconnectAsTheGameDoes();
+    HangUp(5s);
+    EXPECT_TRUE(sink.Has("UI 0 #26 -3") && sink.Has("ConnectFailed 0"));
+    timers.Advance(25s);
+    sink.Take();
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+
+    ASSERT_TRUE(Hall().EnterGame(1242));
+    PassUntilRequest(355);
+    EXPECT_EQ(sink.Take(), Lines{"ProxyConnect"});
+}
+
+// A reconnect of the room drops the proxy's link on purpose: however soon after the link was made, that is no sign of
+// a proxy that drops its links.
+TEST_F(BlinkingProxyTest, TheHallsOwnDropsOfTheLinkAreNotCountedAgainstTheProxy) {
+    ReachRoomList();
+    AskQuickGame();
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    room->FireEvent(&RoomEvent::OnSynRoomInfoSuccess);
+    ReconnectAsTheGameDoes();
+    for (int reconnect = 0; reconnect < 4; ++reconnect) {
+        room->FireEvent(&RoomEvent::OnStartReconnect);
+        AwaitLine("ProxyConnect");
+        sink.Take();
+    }
+    EXPECT_FALSE(sink.Has("ConnectFailed 0"));
+}
+
 TEST_F(SequenceTest, LostLinkIsRebuiltByTheNextQuickGame) {
     ReachRoomList();
+    timers.Advance(1s);  // not a link dropped as it was taken
     proxy.CutLink();
     AwaitLine("Disconnect 0");
     EXPECT_FALSE(timers.IsActiveTimer(115));

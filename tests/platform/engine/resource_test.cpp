@@ -137,6 +137,19 @@ TEST_F(ResourceTest, APictureWhoseLoadWasDroppedIsNotDecodedAgain) {
     EXPECT_TRUE(m_log.TakeErrors().empty());
 }
 
+// Loaded at once afterwards, as a screen does, the sheet takes the picture that was decoded for it: the file is not
+// read again.
+TEST_F(ResourceTest, ASheetLoadedAtOnceTakesThePictureOfADroppedLoad) {
+    Pictures& pictures = Pictures::Shared();
+    pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [] {});
+    m_scene->Unschedule(Pictures::kLoadTimer);
+    pictures.FinishDecoding();
+    std::filesystem::remove(m_resources.File("flag.png"));
+    EXPECT_TRUE(pictures.LoadSheet("flag.plist"));
+    EXPECT_TRUE(pictures.HasFrame("left"));
+    EXPECT_TRUE(m_log.TakeErrors().empty());
+}
+
 TEST_F(ResourceTest, APictureIsDecodedFromMemory) {
     const std::string bytes = m_resources.Read("green.png");
     m_scene->AddChild(Sprite::FromImage(Image::FromBytes(bytes)));

@@ -271,6 +271,15 @@ TEST_F(RawLink, AWebHeadThatGoesBeyondEightKiBIsRefusedAtOnce) {
     EXPECT_EQ(rig.Web().LinkCount(), 0u);
 }
 
+// Its head says so: the body is not waited for.
+TEST_F(RawLink, AWebBodyThatWouldGoBeyond64KiBIsRefusedAtOnce) {
+    const std::string head = "POST /cgi-bin/addpost HTTP/1.1\r\nContent-Length: ";
+    const common::UniqueFd longest = Dial(rig.Web());
+    EXPECT_EQ(Send(longest, head + "65536\r\n\r\njson=1"), "");
+    EXPECT_THAT(Send(Dial(rig.Web()), head + "65537\r\n\r\njson=1"), StartsWith("HTTP/1.1 413"));
+    EXPECT_EQ(rig.Web().LinkCount(), 1u);
+}
+
 // The callers wait in the backlog meanwhile.
 TEST_F(RawLink, WithNoDescriptorLeftTheListenersRestAMoment) {
     const common::UniqueFd callers[] = {Dial(rig.Web()), Dial(rig.Web()), Dial(rig.Web())};
@@ -347,6 +356,37 @@ TEST_F(RawLink, TheProgramTakesTheDescriptorsThatItMayAndRestsItsListenersWhenNo
 
     kill(program, SIGTERM);
     waitpid(program, nullptr, 0);
+}
+
+// With its limit lowered under the links that it holds, it may not poll them all at once.
+TEST_F(RawLink, TheProgramThatCannotPollItsLinksServesThemAtAPaceAndEndsOnASignal) {
+    const pid_t program = StartProgram({});
+    std::vector<common::UniqueFd> links;
+    for (int i = 0; i < 100; ++i) links.push_back(Dial(settings.proxyPort));
+    const auto isServed = [&, heartbeat = Packet(Command::Heartbeat)] {
+        send(links[0].Get(), heartbeat.data(), heartbeat.size(), MSG_NOSIGNAL);
+        pollfd wait{links[0].Get(), POLLIN, 0};
+        char reply[256];
+        return poll(&wait, 1, 5000) == 1 && recv(links[0].Get(), reply, sizeof reply, 0) > 0;
+    };
+    ASSERT_TRUE(isServed());
+    const rlimit few{.rlim_cur = 50, .rlim_max = 50};
+    ASSERT_EQ(prlimit(program, RLIMIT_NOFILE, &few, nullptr), 0);
+    EXPECT_TRUE(isServed()) << "its links are still served";
+
+    const double before = ProcessSeconds(program);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_LT(ProcessSeconds(program) - before, 0.25) << "it does not spin";
+    kill(program, SIGTERM);
+    int status = -1;
+    for (int i = 0; i < 200 && waitpid(program, &status, WNOHANG) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(status, 0) << "it ends within 2 s";
+    if (status == -1) {
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+    }
 }
 }  // namespace
 }  // namespace test

@@ -1,4 +1,6 @@
 // The manager's connection: making it, proving it alive, and rebuilding it when it is lost.
+#include <utility>
+
 #include "common/ipv4.h"
 #include "common/strings.h"
 #include "hall/api/lumo_login_info.h"
@@ -16,6 +18,7 @@ constexpr char kConnectEvent[] = "ConnectMainSvr";
 constexpr uint16_t kRouteType = 1;
 constexpr uint16_t kRouteServerType = 0;
 constexpr uint32_t kRetryAfterDropMs = 1000;
+constexpr int kMaxUnheldRecoveries = 3;
 
 std::optional<ServerAddress> FindAddress(const IMixDataManager& mixData) {
     const std::optional<_tagServerNode2> server = mixData.GetSvrDetailBySvrID2(mixData.GetServerID());
@@ -44,6 +47,7 @@ void CMainSvrProtocolManagerImp::StartConnectToMainServer() {
 void CMainSvrProtocolManagerImp::ConnectToMainServer() {
     m_progress = {};
     if (!m_link) return;
+    if (const uint32_t pause = PauseBeforeNextLink(); pause > 0) return StartTimer(kTryConnectTimer, pause);
     const std::optional<ServerAddress> address = FindAddress(*m_mixData);
     if (!address) {
         GetNoxLoggerInstance()->OutputErrLog("Start Connect MainSvr Failed");
@@ -56,6 +60,7 @@ void CMainSvrProtocolManagerImp::ConnectToMainServer() {
 
 void CMainSvrProtocolManagerImp::ConnectTo(const ServerAddress& address) {
     if (m_link->ConnectToServer(address.ip, address.ports) == 0) {
+        m_dialledAt = SystemAPI().GetCurrentTime();
         StopTimer(kTryConnectTimer);
         BeginConnectEvent(address, m_mixData->GetServerID());
     } else {
@@ -150,19 +155,42 @@ void CMainSvrProtocolManagerImp::OnRouteResult(uint32_t result) {
     FireEvent(&Event::OnRouteFailed, result);
 }
 
-// A link lost while the replay is awaited has not given the hand back yet, so the attempt goes on as the replay's
-// time-out would carry it on, rather than as a new reconnect.
+// What a lost link leads to, in this order:
+// - in no room, nothing;
+// - while the room is being entered, the same attempt dials again after a pause;
+// - a hand got back after a lost link and lost again before it held, for the third time in a row, is given up;
+// - a link that a reconnect made and that is lost within a second goes on with that reconnect, at its pace;
+// - a link lost while the replay is awaited has not given the hand back yet, so the attempt that asked for it goes on,
+//   as the replay's time-out would carry it on;
+// - any other link lost at the table, or in a synchronised room, starts a reconnect.
+CMainSvrProtocolManagerImp::AfterLoss CMainSvrProtocolManagerImp::ChooseAfterLoss() const {
+    if (m_enmRoomStatus == RoomStatus::Idle) return AfterLoss::Nothing;
+    if (!CheckNeedReConnect()) return AfterLoss::RetryEntry;
+    if (IsLastLossOnTrial()) return AfterLoss::GiveUp;
+    if (IsReconnectLinkShort()) return AfterLoss::ResumeReconnect;
+    if (m_progress.replayAsked) return AfterLoss::RetryEntry;
+    return AfterLoss::Reconnect;
+}
+
 void CMainSvrProtocolManagerImp::OnConnDisConnect() {
     GetNoxLoggerInstance()->OutputTraceLog("CMainSvrProtocolManagerImp::OnConnDisConnect");
-    if (CheckNeedReConnect() && (IsReconnectLinkShort() || !m_progress.replayAsked)) {
-        IsReconnectLinkShort() ? ResumeReconnecting() : StartReConnecting();
-        m_linkStatistic.DisConnect(enmLinkDisConnectReason::LinkDropped);
-    } else if (m_enmRoomStatus != RoomStatus::Idle) {
-        if (m_progress.loggedIn || m_progress.entered || m_progress.synchronised) SendLeaveRoomAndLogout();
-        StopTimer(kEnterRoomTimer);
-        StopTimer(kReplayTimer);
-        RetryAfterDrop();
+    const AfterLoss next = ChooseAfterLoss();
+    NoteLossOnTrial();
+    switch (next) {
+        case AfterLoss::Nothing: return;
+        case AfterLoss::RetryEntry: return RetryEntry();
+        case AfterLoss::GiveUp: return GiveUpRecovering();
+        case AfterLoss::ResumeReconnect: ResumeReconnecting(); break;
+        case AfterLoss::Reconnect: StartReConnecting(); break;
     }
+    m_linkStatistic.DisConnect(enmLinkDisConnectReason::LinkDropped);
+}
+
+void CMainSvrProtocolManagerImp::RetryEntry() {
+    if (m_progress.loggedIn || m_progress.entered || m_progress.synchronised) SendLeaveRoomAndLogout();
+    StopTimer(kEnterRoomTimer);
+    StopTimer(kReplayTimer);
+    RetryAfterDrop();
 }
 
 // A server that takes each link and drops it at once would otherwise be dialled again at every pump, for as long as
@@ -192,6 +220,42 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
     StopSayHelloTimer();
     Disconnect();
     RetryAfterDrop();
+}
+
+// A room may give the hand back and lose the link again soon after, time after time: each reconnect gets the hand back,
+// and the hand never moves on. So a hand got back is on trial until the room answers a heartbeat on its link (the link
+// has lived a time-out) or the hand moves on through the room (the table tells of it after the hand was back); the
+// third link in a row lost on trial is not made again, and the player is told that the room's link is lost.
+bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
+    return m_recovery.onTrial && m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
+}
+
+void CMainSvrProtocolManagerImp::NoteLossOnTrial() {
+    if (std::exchange(m_recovery.onTrial, false)) ++m_recovery.unheld;
+}
+
+// The room gives the hand back in one burst of the table's messages; one that comes later is the hand moving on.
+void CMainSvrProtocolManagerImp::OnNotifyGameEvent(const tagNotifyGameEventParam&) {
+    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kRetryAfterDropMs) EndRecoveryTrial();
+}
+
+void CMainSvrProtocolManagerImp::EndRecoveryTrial() {
+    m_recovery = {};
+}
+
+void CMainSvrProtocolManagerImp::GiveUpRecovering() {
+    GetNoxLoggerInstance()->OutputTraceLog("GiveUpRecovering");
+    EndRecoveryTrial();
+    LeaveRoom(true);
+    FireEvent(&Event::OnConnectMainSvrDisconnect);
+}
+
+// After a hand that was got back and lost again, no link is dialled sooner than a second after the last dial, whether
+// the dial is this manager's reconnect or the table's entry of the room again.
+uint32_t CMainSvrProtocolManagerImp::PauseBeforeNextLink() const {
+    if (m_recovery.unheld == 0 || !m_dialledAt) return 0;
+    const uint32_t since = SystemAPI().GetCurrentTime() - *m_dialledAt;
+    return since < kRetryAfterDropMs ? kRetryAfterDropMs - since : 0;
 }
 
 bool CMainSvrProtocolManagerImp::CheckNeedReConnect() const {
@@ -250,6 +314,7 @@ void CMainSvrProtocolManagerImp::StopSayHelloTimer() {
 
 void CMainSvrProtocolManagerImp::OnSayHelloResult(const tagResponseHelloParam&, bool) {
     GetNoxLoggerInstance()->OutputTraceLog("OnSayHelloResult");
+    EndRecoveryTrial();
 }
 
 void CMainSvrProtocolManagerImp::OnSayHelloReponseTimeOut(bool afterInterrupt) {
@@ -258,7 +323,9 @@ void CMainSvrProtocolManagerImp::OnSayHelloReponseTimeOut(bool afterInterrupt) {
     Disconnect();
     m_linkStatistic.DisConnect(afterInterrupt ? enmLinkDisConnectReason::Interrupt
                                               : enmLinkDisConnectReason::HelloTimedOut);
-    StartReConnecting();
+    const bool last = IsLastLossOnTrial();
+    NoteLossOnTrial();
+    last ? GiveUpRecovering() : StartReConnecting();
 }
 
 void CMainSvrProtocolManagerImp::EnterInterrupt() {

@@ -68,6 +68,8 @@ bool CMainSvrProtocolManagerImp::OpenLink() {
     m_link->Initialize(netManager);
     GetHandler<INotifyCallPlayerProtocolHandler>()->AddListener<INotifyCallPlayerProtocolHandlerEvent>(this);
     GetHandler<IStandUpProtocolHandler>()->AddListener<IStandUpProtocolHandlerEvent>(this);
+    GetHandler<IReceiveTableNotifyEventProtocolHandler>()->AddListener<IReceiveTableNotifyEventProtocolHandlerEvent>(
+        this);
     return true;
 }
 

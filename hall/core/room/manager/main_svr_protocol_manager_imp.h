@@ -16,6 +16,7 @@
 #include "hall/core/room/protocol/player_handlers.h"
 #include "hall/core/room/protocol/room_handlers.h"
 #include "hall/core/room/protocol/seat_handlers.h"
+#include "hall/core/room/protocol/table_handlers.h"
 #include "hall/core/room/room_type_adapter.h"
 #include "hall/transport/statistics/main_svr_link_statistic.h"
 
@@ -36,6 +37,7 @@ class CMainSvrProtocolManagerImp final
       public IEventImpl<IReplayProtocolHandlerEvent>,
       public IEventImpl<INotifyCallPlayerProtocolHandlerEvent>,
       public IEventImpl<IHelloProtocolHandlerEvent>,
+      public IEventImpl<IReceiveTableNotifyEventProtocolHandlerEvent>,
       public ITimerEventHandler,
       public IEventImpl<IBookRouterProtocolHandlerEvent> {
 public:
@@ -83,6 +85,16 @@ private:
         bool replayAsked = false;  // and not answered yet
     };
 
+    // What a lost link leads to.
+    enum class AfterLoss { Nothing, RetryEntry, GiveUp, ResumeReconnect, Reconnect };
+
+    // Hands got back after a lost link, and how they held.
+    struct Recovery {
+        bool onTrial = false;  // the hand is back, and its link has not proved itself yet
+        uint32_t backAt = 0;   // when the hand came back
+        int unheld = 0;        // links lost on trial, one after another
+    };
+
     enum Timer : unsigned {
         eumTimerProtocolHello = 100,
         kConnectTimer = 102,
@@ -114,6 +126,13 @@ private:
     void RetryAfterDrop();
     bool IsReconnectLinkShort() const;
     void ResumeReconnecting();
+    AfterLoss ChooseAfterLoss() const;
+    void RetryEntry();
+    bool IsLastLossOnTrial() const;
+    void NoteLossOnTrial();
+    void EndRecoveryTrial();
+    void GiveUpRecovering();
+    uint32_t PauseBeforeNextLink() const;
     void OnConnConnected(bool connected, int error) override;
     void OnConnMainSvrFailed(int code);
     void GiveUpConnecting(int code);
@@ -158,6 +177,7 @@ private:
     void BecomeSeated();
     void OnStandUpResult(int16_t result) override;
     void LeaveTableInSilence(bool fireEvent);
+    void OnNotifyGameEvent(const tagNotifyGameEventParam& block) override;
 
     LinkFactory m_makeLink;
     // While there is a link, the three members after it are set too.
@@ -177,6 +197,8 @@ private:
     bool m_changingTable = false;
     uint32_t m_startTick = 0;                     // of the current connect or reconnect
     std::optional<uint32_t> m_reconnectLinkedAt;  // while the link that a reconnect made is up
+    std::optional<uint32_t> m_dialledAt;          // when the last link was dialled
+    Recovery m_recovery;
     uint32_t m_timeOutMs = 0;
     int m_addressTries = 0;
 };

@@ -21,9 +21,33 @@ protected:
         return self;
     }
 
+    static std::string TableEvent(const std::string& payload) {
+        return Wire().Longs(0).Text(Wire().Bytes(0, 0, 0, 0).Raw(payload)).Str();
+    }
+
     static std::string ReplayAnswer() {
         Wire wire = Wire().Words(0, 0, kRealRoom, kTable, 0).Bytes(kOwnSeat).Words(2);
         return wire.Raw(SelfAtTable().Str()).Raw(Other(1).Str()).Words(0, 0).Str();
+    }
+
+    // As a relay before the room, in steps of 100 ms for the given time: `cut`, when given, may first drop the link
+    // that is up; then a link dialled since the last step is taken and served. `taken` counts the links taken so far.
+    void Relay(int& taken, std::chrono::milliseconds time, const std::function<void()>& serve,
+               const std::function<void(std::chrono::milliseconds passed)>& cut = {}) {
+        for (auto passed = 0ms; passed < time; passed += 100ms) {
+            if (cut) cut(passed);
+            if (taken < link->connects) {
+                ++taken;
+                link->Accept();
+                serve();
+            }
+            timers.Advance(100ms);
+        }
+    }
+    void HangUp() { link->Drop(); }
+    void SynchroniseAndHangUp() {
+        AnswerBurst(SelfAtTable());
+        link->Drop();
     }
 };
 
@@ -314,21 +338,11 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkIsDialledOnceASecondUntilTheA
         begin();
         const int before = link->connects;
         int taken = before - 1;  // the link that the start dialled
-        const auto hangUp = [&](std::chrono::milliseconds time) {
-            for (auto passed = 0ms; passed < time; passed += 100ms) {
-                if (taken < link->connects) {
-                    ++taken;
-                    link->Accept();
-                    link->Drop();
-                }
-                timers.Advance(100ms);
-            }
-        };
-        hangUp(3 * kTimeOut / 2 - 1s);
+        Relay(taken, 3 * kTimeOut / 2 - 1s, [this] { HangUp(); });
         EXPECT_LE(link->connects - before, 30);
         EXPECT_TRUE(manager.IsReConnecting() == (std::string_view(start) == "reconnecting"));
 
-        hangUp(2s);
+        Relay(taken, 2s, [this] { HangUp(); });
         std::vector<std::string> events = owner.Take();
         std::erase_if(events, [](const std::string& event) { return event == "Connected" || event == "Reconnecting"; });
         EXPECT_EQ(events, ending);
@@ -347,15 +361,7 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkOnceSynchronisedEndsTheReconn
     link->Drop();
     const int before = link->connects;
     int taken = before - 1;
-    for (auto passed = 0ms; passed < 3 * kTimeOut / 2 + 2s; passed += 100ms) {
-        if (taken < link->connects) {
-            ++taken;
-            link->Accept();
-            AnswerBurst(SelfAtTable());
-            link->Drop();
-        }
-        timers.Advance(100ms);
-    }
+    Relay(taken, 3 * kTimeOut / 2 + 2s, [this] { SynchroniseAndHangUp(); });
     EXPECT_LE(link->connects - before, 33);
     std::vector<std::string> events = owner.Take();
     EXPECT_EQ(std::ranges::count(events, "Reconnecting"), 1);
@@ -414,15 +420,11 @@ TEST_F(MainSvrManagerTest, ALinkLostWhileTheReplayIsAwaitedIsMadeAgainForTheSame
         begin();
         const int before = link->connects;
         int taken = before;
-        for (auto passed = 0ms; passed < 3 * kTimeOut / 2 + 2s; passed += 100ms) {
-            if (passed % 500ms == 0ms && link->open) link->Drop();
-            if (taken < link->connects) {
-                ++taken;
-                link->Accept();
-                AnswerBurst(SelfAtTable());
-            }
-            timers.Advance(100ms);
-        }
+        Relay(
+            taken, 3 * kTimeOut / 2 + 2s, [this] { AnswerBurst(SelfAtTable()); },
+            [this](std::chrono::milliseconds passed) {
+                if (passed % 500ms == 0ms && link->open) link->Drop();
+            });
         EXPECT_LE(link->connects - before, 3 * kTimeOut / 2 / 1s + 2);
         const std::vector<std::string> events = owner.Take();
         EXPECT_EQ(std::ranges::count(events, "Reconnecting"), 0);
@@ -431,6 +433,102 @@ TEST_F(MainSvrManagerTest, ALinkLostWhileTheReplayIsAwaitedIsMadeAgainForTheSame
         timers.Advance(3 * kTimeOut);
         EXPECT_EQ(link->connects, ended);
         EXPECT_EQ(timers.ActiveCount(), 0u);
+        Forget();
+    }
+}
+
+// A room that gives the hand back and then loses each new link, or falls silent on it: the third hand got back that
+// does not hold ends it, with the room's link reported lost, and no link is made sooner than a second after the last.
+// The count goes on whether the manager reconnects by itself or the table leaves the room and enters it again.
+TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
+    constexpr auto kSilent = -1ms;
+    const struct {
+        std::chrono::milliseconds lostAfter;
+        bool enterAgain;
+    } cases[] = {{0ms, false}, {500ms, true}, {900ms, false}, {1500ms, true}, {3s, false}, {kSilent, true}};
+    for (const auto& [lostAfter, enterAgain] : cases) {
+        SCOPED_TRACE(testing::Message() << lostAfter.count() << " ms, entered again: " << enterAgain);
+        TakeSeat();
+        timers.Advance(1s);
+        std::chrono::milliseconds now{0}, dialledAt{0};
+        // A dial since the last look: once the hand has been lost, it comes a second or more after the last dial.
+        int dials = link->connects;
+        bool dialled = false;
+        const auto lookForADial = [&](int recovery) {
+            if (link->connects == dials) return;
+            dials = link->connects;
+            dialled = true;
+            if (recovery > 0) {
+                EXPECT_GE(now - dialledAt, 1s);
+            }
+            dialledAt = now;
+        };
+        link->Drop();
+        lookForADial(0);
+        for (int recovery = 0; recovery < 3; ++recovery) {
+            ASSERT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+            if (enterAgain && recovery > 0) {
+                manager.LeaveRoom(true);  // and with it the reconnect's dial
+                dialled = false;
+                manager.StartConnectToMainServer();
+                lookForADial(recovery);
+            }
+            while (!dialled) {
+                ASSERT_LT(now, dialledAt + 5s);
+                timers.Advance(100ms);
+                now += 100ms;
+                lookForADial(recovery);
+            }
+            dialled = false;
+            link->Accept();
+            AnswerBurst(SelfAtTable());
+            link->Answer(136, ReplayAnswer());
+            if (lostAfter == kSilent) {
+                timers.Advance(2 * kTimeOut);  // a heartbeat, and its time-out
+                now += 2 * kTimeOut;
+            } else {
+                timers.Advance(lostAfter);
+                now += lostAfter;
+                link->Drop();
+            }
+            lookForADial(recovery + 1);
+        }
+        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 1);
+        EXPECT_FALSE(manager.IsReConnecting());
+        const int ended = link->connects;
+        timers.Advance(3 * kTimeOut);
+        EXPECT_EQ(link->connects, ended);
+        EXPECT_EQ(timers.ActiveCount(), 0u);
+        Forget();
+    }
+}
+
+// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand moving on after
+// the burst that gave it back: the count starts again.
+TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
+    const auto loseAfterTheHandIsBack = [this] {
+        link->Drop();
+        link->Accept();
+        AnswerBurst(SelfAtTable());
+        link->Answer(136, ReplayAnswer());
+        timers.Advance(1s);
+    };
+    const std::function<void()> holds[] = {
+        [this] {
+            timers.Advance(kTimeOut);
+            link->Answer(199, Wire().Words(0));
+        },
+        [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); }};
+    for (const auto& hold : holds) {
+        TakeSeat();
+        timers.Advance(1s);
+        loseAfterTheHandIsBack();
+        loseAfterTheHandIsBack();
+        hold();
+        for (int lost = 0; lost < 3; ++lost) loseAfterTheHandIsBack();
+        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+        link->Drop();
+        EXPECT_EQ(owner.Take(), (Lines{"LeftRoom", "Disconnected"}));
         Forget();
     }
 }
