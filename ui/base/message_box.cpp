@@ -57,18 +57,26 @@ constexpr engine::Size kPlainButtonSize{184, 62};
 constexpr engine::Color kPlainBoxColor{250, 234, 196};
 constexpr engine::Color kPlainButtonColor{230, 172, 50};
 constexpr engine::Color kPlainPressedColor{196, 140, 36};
+constexpr engine::Color kPlainEdgeColor{150, 92, 34};
+constexpr float kPlainBoxEdge = 5;
+constexpr float kPlainButtonEdge = 2;
 constexpr float kCaptionSize = 28;
 
-engine::Sprite* PlainPicture(engine::Size size, engine::Color color) {
+// Framed, so that it stands out from what lies beneath.
+engine::Sprite* PlainPicture(engine::Size size, engine::Color color, float edge) {
     auto* picture = engine::Make<engine::Sprite>();
     picture->SetSize(size);
     picture->SetCascadeOpacity(true);
-    picture->AddNew<engine::ColorLayer>(color, engine::kOpaque, size);
+    picture->AddNew<engine::ColorLayer>(kPlainEdgeColor, engine::kOpaque, size);
+    picture
+        ->AddNew<engine::ColorLayer>(color, engine::kOpaque,
+                                     engine::Size(size.width - 2 * edge, size.height - 2 * edge))
+        ->SetPosition({edge, edge});
     return picture;
 }
 
 engine::Sprite* PlainButtonLook(const char* words, engine::Color color) {
-    engine::Sprite* look = PlainPicture(kPlainButtonSize, color);
+    engine::Sprite* look = PlainPicture(kPlainButtonSize, color, kPlainButtonEdge);
     auto* label = look->AddNew<engine::Label>(words, "Marker Felt", kCaptionSize);
     label->SetColor(kBrownText);
     label->SetPosition(look->GetSize().Center());
@@ -131,8 +139,9 @@ void PopLayer::Build(MessageType type, const std::string& text, bool dimmed) {
 }
 
 void PopLayer::AddBackground() {
-    m_background = engine::Pictures::Shared().HasFrame(kBackground) ? engine::Make<engine::Sprite>(kBackground)
-                                                                    : PlainPicture(kPlainBoxSize, kPlainBoxColor);
+    m_background = engine::Pictures::Shared().HasFrame(kBackground)
+                       ? engine::Make<engine::Sprite>(kBackground)
+                       : PlainPicture(kPlainBoxSize, kPlainBoxColor, kPlainBoxEdge);
     AddChild(m_background);
     m_background->SetPosition(m_winSize.Center());
     m_background->SetCascadeOpacity(true);

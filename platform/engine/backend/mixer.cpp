@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/atomic_file.h"
 #include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/file_paths.h"
 #include "platform/log/log.h"
@@ -35,8 +36,12 @@ std::string FindSound(const std::string& name) {
     return path;
 }
 
-// The stream is ours to close, because SDL_mixer leaks it when the file is damaged.
+// The stream is ours to close, because SDL_mixer leaks it when the file is damaged. An effect is decoded whole, so a
+// file above the bound of a sound is not even opened.
 EffectCache::Chunk DecodeEffect(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > common::kSoundReadLimit) return nullptr;
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
     return EffectCache::Chunk(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
 }
@@ -92,9 +97,14 @@ void Mixer::FollowMusicState() const {
 void Mixer::PlayEffect(const std::string& name, int id) {
     Mix_Chunk* chunk = m_effects.Find(name);
     if (!chunk) {
+        if (m_overlong.contains(name)) return;
         const std::string path = FindSound(name);
         if (path.empty() || !m_open) return;
         EffectCache::Chunk decoded = DecodeEffect(path);
+        if (decoded && decoded->alen > kLongestEffect) {
+            m_overlong.insert(name);
+            decoded.reset();
+        }
         if (!decoded) return ReportBadResource("sound", name);
         chunk = m_effects.Add(name, std::move(decoded));
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/engine/backend/effect_cache.h"
@@ -15,6 +16,8 @@ class Mixer {
 public:
     // About 24 s of sound in the mixer's form: more than a hand speaks, and a wave is quickly decoded again.
     static constexpr std::size_t kEffectBudget = 1024 * 1024;
+    // Decoded, some six minutes: far longer than any effect. A small file may hold hours of sound.
+    static constexpr std::size_t kLongestEffect = 16 * 1024 * 1024;
 
     Mixer();
     Mixer(const Mixer&) = delete;
@@ -45,6 +48,7 @@ private:
     bool m_open;
     std::unique_ptr<Mix_Music, Deleter> m_music;
     EffectCache m_effects;
+    std::set<std::string> m_overlong;  // decoded once, and found longer than any effect
     std::array<int, kChannels> m_effectIdByChannel{};
     bool m_musicPaused = false;
     bool m_musicSilent = false;

@@ -124,9 +124,10 @@ std::vector<Ref<Frame>> Pictures::NumberedFrames(std::string_view prefix, int fi
     return frames;
 }
 
+// A decoding on another thread may have made it, or failed at it, since it was last looked for.
 Frame* Pictures::LoadFile(const std::string& name) {
-    if (const auto loaded = m_files.find(name); loaded != m_files.end()) return loaded->second;
     TakeFinishedDecodings();
+    if (const auto loaded = m_files.find(name); loaded != m_files.end()) return loaded->second;
     if (m_undecodable.contains(name)) return nullptr;
     const std::optional<std::string> bytes = FilePaths::Shared().Read(name);
     if (!bytes) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/atomic_file.h"
+#include "common/byte_writer.h"
 #include "platform/engine/backend/mixer.h"
 #include "platform/engine/resources/file_paths.h"
 #include "tests/platform/engine/engine_fixture.h"
@@ -137,6 +138,19 @@ TEST_F(ResourceTest, APictureWhoseLoadWasDroppedIsNotDecodedAgain) {
     EXPECT_TRUE(m_log.TakeErrors().empty());
 }
 
+// Loaded at once afterwards, as a screen does, the sheet takes the picture that was decoded for it: the file is not
+// read again.
+TEST_F(ResourceTest, ASheetLoadedAtOnceTakesThePictureOfADroppedLoad) {
+    Pictures& pictures = Pictures::Shared();
+    pictures.LoadSheetsInBackground({"flag.plist"}, *m_scene, [] {});
+    m_scene->Unschedule(Pictures::kLoadTimer);
+    pictures.FinishDecoding();
+    std::filesystem::remove(m_resources.File("flag.png"));
+    EXPECT_TRUE(pictures.LoadSheet("flag.plist"));
+    EXPECT_TRUE(pictures.HasFrame("left"));
+    EXPECT_TRUE(m_log.TakeErrors().empty());
+}
+
 TEST_F(ResourceTest, APictureIsDecodedFromMemory) {
     const std::string bytes = m_resources.Read("green.png");
     m_scene->AddChild(Sprite::FromImage(Image::FromBytes(bytes)));
@@ -263,6 +277,33 @@ TEST_F(ResourceTest, DecodedEffectsAreKeptWithinABudgetButNotDroppedWhileTheySou
     for (const char* name : {"sounding.wav", "recent.wav", "oldest.wav"}) audio.PlayEffect(name);
     EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: oldest.wav"});
     EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+// Its header says so, and the rest is sparse: a hostile install that would take gigabytes for every voice.
+TEST_F(ResourceTest, AnEffectAboveTheBoundOfASoundIsNotDecoded) {
+    const std::uint32_t data = common::kSoundReadLimit - 44 + 1;
+    common::ByteWriter header(common::ByteOrder::Little);
+    header.Text("RIFF").U32(data + 36).Text("WAVEfmt ").U32(16).U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8);
+    header.Text("data").U32(data);
+    std::filesystem::resize_file(m_resources.Write("vast.wav", std::string(common::AsText(header.View()))),
+                                 common::kSoundReadLimit + 1);
+    AudioPlayer::Shared().PlayEffect("vast.wav");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: vast.wav"});
+}
+
+// Eight-bit mono at 8 kHz, some 22 MB once the mixer has it.
+TEST_F(ResourceTest, AnEffectLongerThanAnyIsNotKept) {
+    const std::uint32_t data = 4'000'000;
+    common::ByteWriter wave(common::ByteOrder::Little);
+    wave.Text("RIFF").U32(data + 36).Text("WAVEfmt ").U32(16).U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8);
+    wave.Text("data").U32(data).Text(std::string(data, '\x80'));
+    m_resources.Write("hours.wav", std::string(common::AsText(wave.View())));
+    AudioPlayer& audio = AudioPlayer::Shared();
+    audio.PlayEffect("hours.wav");
+    audio.PlayEffect("hours.wav");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: hours.wav"});
 }
 
 TEST_F(ResourceTest, WithoutAnAudioDeviceTheGameRunsSilent) {

@@ -1,5 +1,7 @@
 #include "ui/shell/lobby/game_selection_layer.h"
 
+#include <utility>
+
 #include "platform/engine/engine.h"
 #include "ui/base/click_sound.h"
 #include "ui/shell/lobby/select_room_scene.h"
@@ -10,6 +12,9 @@ constexpr engine::Rect kPageBox{0, 85, 1024, 470};
 constexpr engine::Point kAnimationPosition{314, 478};
 constexpr float kTopFadeSeconds = 0.5F;
 constexpr float kSlideSeconds = 0.5F;
+// The animation lasts 0.7 s; whatever length its file gives it, the rooms open by then.
+constexpr const char* kOpenTimer = "open the rooms";
+constexpr float kLongestAnimationSeconds = 2;
 
 }  // namespace
 
@@ -26,6 +31,7 @@ GameSelectionLayer::GameSelectionLayer(BaseScene& scene, const engine::Layout& l
 }
 
 GameSelectionLayer::~GameSelectionLayer() {
+    engine::Scheduler::Shared().CancelAll(this);
     engine::ArmatureLibrary::Shared().Clear();
     engine::Pictures::Shared().UnloadSheet(kSheet);
 }
@@ -68,7 +74,8 @@ void GameSelectionLayer::Highlight(const std::string& tile, bool on) {
 void GameSelectionLayer::OnGame1ButtonRelease() {
     if (!m_animationLoaded || !m_updateChecked || m_opening) return OnGame1ButtonCancel();
     m_opening = true;
-    // The animation only adorns the way to the rooms: without it the rooms open at once.
+    // The animation only adorns the way to the rooms: without it the rooms open at once, and it holds them up no
+    // longer than a moment.
     engine::Armature* animation = engine::Armature::FromLibrary("SelectGameAni0");
     if (!animation) return OpenRooms();
 
@@ -76,17 +83,21 @@ void GameSelectionLayer::OnGame1ButtonRelease() {
     animation->SetPosition(kAnimationPosition);
     animation->SetMovementHandler([this](engine::MovementEvent event, const std::string&) { OnAnimationEvent(event); });
     m_scene.AddChild(animation);
+    engine::Scheduler::Shared().Once(this, kOpenTimer, kLongestAnimationSeconds, [this] { OpenRooms(); });
 }
 
 void GameSelectionLayer::OnAnimationEvent(engine::MovementEvent event) {
     if (event == engine::MovementEvent::Start) {
         if (engine::Node* top = m_layout.Find<engine::Sprite>("Game1Top")) top->Run(engine::FadeOut(kTopFadeSeconds));
         if (engine::Node* shadow = m_layout.Find<engine::Sprite>("Game1TopShadow")) shadow->SetVisible(false);
-    } else if (BaseScene::m_pCurrentScene == &m_scene) {  // The player may have gone back meanwhile.
+    } else {
         OpenRooms();
     }
 }
 
+// Once, and only while the player is still here: he may have gone back meanwhile.
 void GameSelectionLayer::OpenRooms() {
+    if (BaseScene::m_pCurrentScene != &m_scene || std::exchange(m_roomsOpened, true)) return;
+    engine::Scheduler::Shared().Cancel(this, kOpenTimer);
     engine::Director::Shared().SlideToScene(SelectRoomScene::create(), engine::SlideFrom::Right, kSlideSeconds);
 }

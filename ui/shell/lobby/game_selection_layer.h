@@ -49,4 +49,5 @@ private:
     bool m_animationLoaded = false;
     bool m_updateChecked = false;
     bool m_opening = false;  // The animation is playing.
+    bool m_roomsOpened = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/shell/login/saved_accounts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/numbers.h"
 #include "common/utf8.h"
@@ -26,17 +27,16 @@ bool HallKeepsPassword(const std::string& account) {
 
 LoginEntry FromDictionary(const engine::Dictionary& stored) {
     const bool remember = stored.GetInt(kRememberKey) != 0;
-    const std::string account = stored.GetString(kSavedAccountKey);
-    return {.account = account,
-            .password = remember && HallKeepsPassword(account) ? stored.GetString(kPasswordKey) : "",
+    return {.account = stored.GetString(kSavedAccountKey),
+            .password = remember ? stored.GetString(kPasswordKey) : "",
             .remember = remember,
             .autoLogin = remember && stored.GetInt(kAutoLoginKey) != 0};
 }
 
-engine::Dictionary* ToDictionary(const LoginEntry& entry) {
+engine::Dictionary* ToDictionary(const LoginEntry& entry, const std::string& password) {
     auto* stored = engine::Make<engine::Dictionary>();
     stored->SetString(kSavedAccountKey, entry.account);
-    stored->SetString(kPasswordKey, entry.password);
+    stored->SetString(kPasswordKey, password);
     stored->SetString(kRememberKey, entry.remember ? "1" : "0");
     stored->SetString(kAutoLoginKey, entry.autoLogin ? "1" : "0");
     return stored;
@@ -46,20 +46,31 @@ engine::Dictionary* ToDictionary(const LoginEntry& entry) {
 
 void SavedAccounts::Load() {
     m_entries.clear();
+    m_unoffered.clear();
     const engine::Ref<engine::Array> stored = Utils::loadArrayFromEncFile(kSavedAccountsFile);
     for (size_t index = 0; stored && index < stored->Size() && m_entries.size() < kCapacity; ++index) {
-        if (const auto* entry = stored->At<engine::Dictionary>(index)) m_entries.push_back(FromDictionary(*entry));
+        const auto* dictionary = stored->At<engine::Dictionary>(index);
+        if (!dictionary) continue;
+        LoginEntry entry = FromDictionary(*dictionary);
+        if (!entry.password.empty() && !HallKeepsPassword(entry.account)) {
+            m_unoffered[entry.account] = std::exchange(entry.password, "");
+        }
+        m_entries.push_back(std::move(entry));
     }
 }
 
 void SavedAccounts::Save() const {
     auto* stored = engine::Make<engine::Array>();
-    for (const LoginEntry& entry : m_entries) stored->Add(ToDictionary(entry));
+    for (const LoginEntry& entry : m_entries) {
+        const auto unoffered = m_unoffered.find(entry.account);
+        stored->Add(ToDictionary(entry, unoffered != m_unoffered.end() ? unoffered->second : entry.password));
+    }
     Utils::saveArrayToEncFile(stored, kSavedAccountsFile);
 }
 
 void SavedAccounts::PutFirst(LoginEntry entry) {
     entry.password.assign(entry.remember ? common::CountUtf8Characters(entry.password) : 0, kPlaceholderCharacter);
+    m_unoffered.erase(entry.account);
     std::erase_if(m_entries, [&](const LoginEntry& saved) { return saved.account == entry.account; });
     m_entries.insert(m_entries.begin(), std::move(entry));
     if (m_entries.size() > kCapacity) m_entries.resize(kCapacity);
@@ -67,6 +78,7 @@ void SavedAccounts::PutFirst(LoginEntry entry) {
 }
 
 void SavedAccounts::Remove(size_t index) {
+    m_unoffered.erase(m_entries[index].account);
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
     Save();
 }

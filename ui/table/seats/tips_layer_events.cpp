@@ -213,12 +213,13 @@ void TipsLayer::EndReconnect() {
 }
 
 void TipsLayer::localReplayTimeOut() {
-    SetReconnection(Reconnection::None);
     m_settings->setLeaveCurGameReaSon(0);
     GiveUpConnection();
 }
 
+// Whatever reconnection was under way ends with it: the box leads to the login.
 void TipsLayer::GiveUpConnection() {
+    SetReconnection(Reconnection::None);
     m_logic->RequestExitGame();
     m_logic->LoginOut();
     VADMessageBox::Show(MessageType::Ok, kBoxConnectionLost, "连接失败，请检查您的网络或重新登录");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <regex>
 
 #include "tests/support/files/temp_dir.h"
 #include "tests/support/practice/app_fixture.h"
@@ -32,11 +33,12 @@ void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
 
-// How a file of the resources is damaged; Huge is for a PNG, whose header then says 60000 x 60000.
-enum class Harm { None, Cut, Missing, Junk, Folder, Huge };
+// How a file of the resources is damaged; Huge is for a PNG, whose header then says 60000 x 60000, and Endless for an
+// armature, whose movements then say that they last an hour.
+enum class Harm { None, Cut, Missing, Junk, Folder, Huge, Endless };
 
 const char* NameOf(Harm harm) {
-    constexpr const char* kNames[] = {"None", "Cut", "Missing", "Junk", "Folder", "Huge"};
+    constexpr const char* kNames[] = {"None", "Cut", "Missing", "Junk", "Folder", "Huge", "Endless"};
     return kNames[static_cast<int>(harm)];
 }
 
@@ -82,6 +84,10 @@ public:
                 m_folder.Write(file, bytes);
                 break;
             }
+            case Harm::Endless:
+                m_folder.Write(file,
+                               std::regex_replace(bytes, std::regex(R"("seconds": [0-9.]+)"), R"("seconds": 3600)"));
+                break;
         }
     }
 
@@ -303,18 +309,19 @@ std::string HarmName(const testing::TestParamInfo<Harm>& info) {
     return NameOf(info.param);
 }
 
-// The game chooser's animation only adorns the way to the rooms.
+// The game chooser's animation only adorns the way to the rooms, and holds it up for a moment at most.
 class DamagedAnimationTest : public DamagedPictureTest {
 protected:
     DamagedAnimationTest() : DamagedPictureTest("SelectGameAni0.ExportJson") {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Armature, DamagedAnimationTest, testing::Values(Harm::Cut, Harm::Missing), HarmName);
+INSTANTIATE_TEST_SUITE_P(Armature, DamagedAnimationTest, testing::Values(Harm::Cut, Harm::Missing, Harm::Endless),
+                         HarmName);
 
 TEST_P(DamagedAnimationTest, TheGameTileStillLeadsToTheRooms) {
     ASSERT_TRUE(ChooseGame());
-    EXPECT_EQ(log.TakeErrors(),
-              std::vector<std::string>{"engine: missing or damaged armature: SelectGameAni0.ExportJson"});
+    const std::vector<std::string> lines{"engine: missing or damaged armature: SelectGameAni0.ExportJson"};
+    EXPECT_EQ(log.TakeErrors(), GetParam() == Harm::Endless ? std::vector<std::string>{} : lines);
 }
 
 class DamagedBoxPicturesTest : public DamagedPictureTest {
@@ -343,6 +350,16 @@ TEST_P(DamagedBoxPicturesTest, ABoxKeepsItsButtonsWhereTheyAreWithTheirWords) {
     if (GetParam() != Harm::None) {
         EXPECT_TRUE(stage.FindText("退出"));
         EXPECT_TRUE(stage.FindText("取消"));
+        // Framed in a darker brown, so that the box stands out from a hand of cards beneath it, and each button from
+        // the box: the left edge of each, and a point just inside it.
+        const auto lightness = [&](engine::Point point) {
+            const engine::Color color = stage.PixelAt(point);
+            return color.r + color.g + color.b;
+        };
+        stage.Draw();
+        for (const engine::Point edge : {engine::Point(203, 320), engine::Point(300.5F, 247)}) {
+            EXPECT_LT(lightness(edge), lightness(edge + engine::Point(10, 0)) - 150) << edge.x;
+        }
     }
 
     AnswerBox(kBoxQuitGame, BoxAnswer::Second);

@@ -1,6 +1,7 @@
 // The login screen, by taps, against the host's account SDK and the practice servers.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -343,6 +344,31 @@ TEST_F(LoginTest, APasswordThatTheHallNoLongerKeepsIsNotOffered) {
     EXPECT_TRUE(IsChecked("login_checkBox_remember"));
     TapWidget("login_btn");
     ExpectNotice("请输入Lumo密码");
+}
+
+// A folder stands for a key that cannot be read at the start, as one of another user's; the person mends it while the
+// game runs and logs in with another account.
+TEST_F(LoginTest, APasswordNotOfferedWhileTheHallsKeyCannotBeReadIsOfferedAgainOnceItCan) {
+    HallRemembers({10002});
+    SavedAccounts().PutFirst({"10002", "abcd", true, false});
+    const std::string key = settings.Dir().Read("tgtgt.key");
+    std::filesystem::remove(settings.Dir().File("tgtgt.key"));
+    std::filesystem::create_directory(settings.Dir().File("tgtgt.key"));
+    ASSERT_TRUE(ReachLogin());
+    EXPECT_EQ(StarCount(), 0);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("tgtgt.key cannot be read")));
+
+    std::filesystem::remove(settings.Dir().File("tgtgt.key"));
+    settings.Dir().Write("tgtgt.key", key);
+    SubmitLogin(kAccount, kPassword);
+    ASSERT_TRUE(AwaitScene(kSelectGameSceneTag));
+    Quit();
+    ASSERT_TRUE(ReachLogin());
+    EXPECT_EQ(FieldText("login_input_uin"), kAccount);
+    TapWidget("login_pulldown");
+    stage.Tap(Row(1));
+    EXPECT_EQ(FieldText("login_input_uin"), "10002");
+    EXPECT_EQ(StarCount(), 4);
 }
 
 TEST_F(LoginTest, AStartFromTheHallLogsInWithItsDataAndLeavesForTheHall) {

@@ -178,6 +178,18 @@ TEST_F(Tips, AReconnectionWithNoHandToGiveBackEndsAtItsEntry) {
     }
 }
 
+// The lost room server ends at the login by itself; the guard has nothing left to give up.
+TEST_F(Tips, AReconnectionEndsWhenTheRoomServerIsLost) {
+    scene->OnGameStart();
+    LoseProxy();
+    Sent();
+    scene->OnConnDisconnect(LxGame::eumCONNTYPE::MainServer);
+    EXPECT_EQ(Sent(), test::Lines{"other 3 1"});
+    ASSERT_TRUE(MessageBox(kBoxConnectionLost));
+    StepSeconds(91);
+    EXPECT_EQ(Sent(), test::Lines{});
+}
+
 TEST_F(Tips, AReplayCallsTheReconnectGuardOff) {
     TapButton(kStart);
     LoseProxy();
