@@ -257,13 +257,19 @@ def chat(game):
     desktop.save("8_bubble")
 
 
-def leave_and_quit(game):
+def quit_by_back_key(game, *screens):
+    """The back key leads through the screens given to the quit box, whose button quits."""
     desktop = game.desktop
-    for screen in ("rooms", "games", "login", "quit_box"):
+    for screen in (*screens, "quit_box"):
         game.reach(screen, lambda: desktop.press("Escape"))
-    game.next_event("leave")
     desktop.click(QUIT)
     assert game.process.wait(20) == 0
+
+
+def leave_and_quit(game):
+    game.reach("rooms", lambda: game.desktop.press("Escape"))
+    game.next_event("leave")
+    quit_by_back_key(game, "games", "login")
 
 
 def first_visit(game):
@@ -322,9 +328,7 @@ def damaged_visit(game):
     wait_for("the box on the damaged files", lambda: shows_damaged_files(game))
     time.sleep(0.8)
     desktop.save("9_damaged_login")
-    game.reach("quit_box", lambda: desktop.press("Escape"))
-    desktop.click(QUIT)
-    assert game.process.wait(20) == 0
+    quit_by_back_key(game)
 
 
 # The rooms screen without its top bar, whose layout is cut in the middle: the back key still leads back.
@@ -338,10 +342,7 @@ def barless_visit(game):
     game.await_screen("games", settle=0.8)
     game.reach("rooms", lambda: desktop.click(GAME_CARD))
     desktop.save("10_rooms_without_bar")
-    for screen in ("games", "login", "quit_box"):
-        game.reach(screen, lambda: desktop.press("Escape"))
-    desktop.click(QUIT)
-    assert game.process.wait(20) == 0
+    quit_by_back_key(game, "games", "login")
 
 
 # A package cut short: the hall cannot start, and the login says so at once.
@@ -385,9 +386,7 @@ def cut_package_visit(game):
     assert not game.has_seen("login"), game.journal()
     desktop.press("Escape")
     game.await_screen("login", settle=0.5)
-    game.reach("quit_box", lambda: desktop.press("Escape"))
-    desktop.click(QUIT)
-    assert game.process.wait(20) == 0
+    quit_by_back_key(game)
 
 
 # Damaged pictures: a decoration holds up nothing, a box still answers, and the table says that the files are damaged.
@@ -401,10 +400,7 @@ def without_animation_visit(game):
     log_in(game)
     game.reach("rooms", lambda: desktop.click(GAME_CARD))
     desktop.save("13_rooms_without_animation")
-    for screen in ("games", "login", "quit_box"):
-        game.reach(screen, lambda: desktop.press("Escape"))
-    desktop.click(QUIT)
-    assert game.process.wait(20) == 0
+    quit_by_back_key(game, "games", "login")
 
 
 def plain_box_visit(game):
@@ -429,11 +425,8 @@ def damaged_table_visit(game):
     desktop.click(BOX_OK)
     time.sleep(2)
     assert not shows_damaged_files(game)
-    for screen in ("rooms", "games", "login", "quit_box"):
-        game.reach(screen, lambda: desktop.press("Escape"))
     assert not game.has_seen("sit-down"), game.journal()
-    desktop.click(QUIT)
-    assert game.process.wait(20) == 0
+    quit_by_back_key(game, "rooms", "games", "login")
 
 
 DAMAGED_PICTURES = ((without_animation_visit, "SelectGameAni0.ExportJson", "armature"),
@@ -560,9 +553,7 @@ def lost_room_visit(game, relay, mode, limit):
     assert len(relay.taken) == links, "the game dials on behind the box"
     desktop.click((450, 392))
     game.await_screen("login", settle=0.8)
-    game.reach("quit_box", lambda: desktop.press("Escape"))
-    desktop.click(QUIT)
-    assert game.process.wait(20) == 0
+    quit_by_back_key(game)
 
 
 def lost_room(desktop, folder):

@@ -49,6 +49,34 @@ protected:
         AnswerBurst(SelfAtTable());
         link->Drop();
     }
+
+    // The room takes the link dialled last and gives the hand back on it.
+    void GiveTheHandBack() {
+        link->Accept();
+        AnswerBurst(SelfAtTable());
+        link->Answer(136, ReplayAnswer());
+    }
+    // The room's link is lost, and the hand is given back on the next one, which then lives for a second.
+    void LoseTheLinkAndGetTheHandBack() {
+        link->Drop();
+        GiveTheHandBack();
+        timers.Advance(1s);
+    }
+    // Seated at a table whose link is lost twice, each time the hand given back on the next link: two in a row that
+    // did not hold, and the hand back on the link that is up.
+    void SitDownAndLoseTheHandTwice() {
+        TakeSeat();
+        timers.Advance(1s);
+        LoseTheLinkAndGetTheHandBack();
+        LoseTheLinkAndGetTheHandBack();
+    }
+    // Once an attempt is given up, no link is dialled any more and no timer is left.
+    void ExpectNothingMoreDialled() {
+        const int ended = link->connects;
+        timers.Advance(3 * kTimeOut);
+        EXPECT_EQ(link->connects, ended);
+        EXPECT_EQ(timers.ActiveCount(), 0u);
+    }
 };
 
 TEST_F(MainSvrManagerTest, SendsTheOpeningBurstWithoutWaiting) {
@@ -347,10 +375,7 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkIsDialledOnceASecondUntilTheA
         std::erase_if(events, [](const std::string& event) { return event == "Connected" || event == "Reconnecting"; });
         EXPECT_EQ(events, ending);
         EXPECT_EQ(sink.Take(), Lines{Failure(44, -1)});
-        const int ended = link->connects;
-        timers.Advance(3 * kTimeOut);
-        EXPECT_EQ(link->connects, ended);
-        EXPECT_EQ(timers.ActiveCount(), 0u);
+        ExpectNothingMoreDialled();
     }
 }
 
@@ -367,17 +392,12 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkOnceSynchronisedEndsTheReconn
     EXPECT_EQ(std::ranges::count(events, "Reconnecting"), 1);
     EXPECT_EQ(events.back(), "LoginFailed -1");
     EXPECT_FALSE(manager.IsReConnecting());
-    const int ended = link->connects;
-    timers.Advance(3 * kTimeOut);
-    EXPECT_EQ(link->connects, ended);
-    EXPECT_EQ(timers.ActiveCount(), 0u);
+    ExpectNothingMoreDialled();
 
     // A link that stays up for longer, and has given the hand back, is lost anew.
     TakeSeat();
     link->Drop();
-    link->Accept();
-    AnswerBurst(SelfAtTable());
-    link->Answer(136, ReplayAnswer());
+    GiveTheHandBack();
     timers.Advance(2s);
     link->Drop();
     EXPECT_EQ(std::ranges::count(owner.Take(), "Reconnecting"), 2);
@@ -429,10 +449,7 @@ TEST_F(MainSvrManagerTest, ALinkLostWhileTheReplayIsAwaitedIsMadeAgainForTheSame
         const std::vector<std::string> events = owner.Take();
         EXPECT_EQ(std::ranges::count(events, "Reconnecting"), 0);
         EXPECT_EQ(events.back(), "ReplayFailed -1");
-        const int ended = link->connects;
-        timers.Advance(3 * kTimeOut);
-        EXPECT_EQ(link->connects, ended);
-        EXPECT_EQ(timers.ActiveCount(), 0u);
+        ExpectNothingMoreDialled();
         Forget();
     }
 }
@@ -480,9 +497,7 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
                 lookForADial(recovery);
             }
             dialled = false;
-            link->Accept();
-            AnswerBurst(SelfAtTable());
-            link->Answer(136, ReplayAnswer());
+            GiveTheHandBack();
             if (lostAfter == kSilent) {
                 timers.Advance(2 * kTimeOut);  // a heartbeat, and its time-out
                 now += 2 * kTimeOut;
@@ -495,10 +510,7 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
         }
         EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 1);
         EXPECT_FALSE(manager.IsReConnecting());
-        const int ended = link->connects;
-        timers.Advance(3 * kTimeOut);
-        EXPECT_EQ(link->connects, ended);
-        EXPECT_EQ(timers.ActiveCount(), 0u);
+        ExpectNothingMoreDialled();
         Forget();
     }
 }
@@ -506,13 +518,6 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
 // A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand moving on after
 // the burst that gave it back: the count starts again.
 TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
-    const auto loseAfterTheHandIsBack = [this] {
-        link->Drop();
-        link->Accept();
-        AnswerBurst(SelfAtTable());
-        link->Answer(136, ReplayAnswer());
-        timers.Advance(1s);
-    };
     const std::function<void()> holds[] = {
         [this] {
             timers.Advance(kTimeOut);
@@ -520,12 +525,9 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
         },
         [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); }};
     for (const auto& hold : holds) {
-        TakeSeat();
-        timers.Advance(1s);
-        loseAfterTheHandIsBack();
-        loseAfterTheHandIsBack();
+        SitDownAndLoseTheHandTwice();
         hold();
-        for (int lost = 0; lost < 3; ++lost) loseAfterTheHandIsBack();
+        for (int lost = 0; lost < 3; ++lost) LoseTheLinkAndGetTheHandBack();
         EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
         link->Drop();
         EXPECT_EQ(owner.Take(), (Lines{"LeftRoom", "Disconnected"}));
@@ -537,13 +539,6 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
 // refused or a login that is refused, leaves no count behind: the hand got back at a later entry has its three tries,
 // as any other.
 TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
-    const auto loseAfterTheHandIsBack = [this] {
-        link->Drop();
-        link->Accept();
-        AnswerBurst(SelfAtTable());
-        link->Answer(136, ReplayAnswer());
-        timers.Advance(1s);
-    };
     const std::function<void()> endings[] = {
         [this] {
             link->Drop();
@@ -562,10 +557,7 @@ TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
         },
     };
     for (const auto& ending : endings) {
-        TakeSeat();
-        timers.Advance(1s);
-        loseAfterTheHandIsBack();
-        loseAfterTheHandIsBack();
+        SitDownAndLoseTheHandTwice();
         ending();
         EXPECT_FALSE(manager.IsReConnecting());
         EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
