@@ -78,7 +78,7 @@ public:
             {"炸弹", Times(m_multiples.bombMult)},
             {"春天", m_breakdown.springCounted ? Times(m_multiples.springMult) : kNotCounted},
             {"明牌", Times(m_multiples.mingPaiMult)},
-            {"牌型", kNotCounted},
+            {"牌型", m_breakdown.taskMet ? Times(m_multiples.lastHandTaskMult) : kNotCounted},
         };
         for (int row = 0; const auto& [name, value] : factors) {
             const float y = RowUnder(kFactorsTop, row++);
