@@ -6,6 +6,7 @@
 #include "game/settings/user_default.h"
 #include "platform/engine/engine.h"
 #include "ui/base/message_box.h"
+#include "ui/base/toast.h"
 #include "ui/table/balance/multiples.h"
 #include "ui/table/table_tags.h"
 
@@ -88,6 +89,8 @@ void BalanceAnimationLayer::OnExit() {
 void BalanceAnimationLayer::triggerAnimation(bool normal, const TCMD_BALANCE_SC_NORMALEND* normalEnd,
                                              const TCMD_BALANCE_SC_USEREXIT* userExit) {
     TakeTouches(kTouchPriority, Swallow::Yes);
+    // What was said about the last turns is stale once the hand is over.
+    VADToast::HideAll();
     for (const ViewChair view : kAllSeats) m_logic->RequestUserDetails(m_settings->getPlayerOnlineUIN(view));
     if (!normal && userExit) escapeBalance(*userExit);
     if (!normal || !normalEnd) return;

@@ -3,6 +3,7 @@
 
 #include "tests/support/table/table_fixture.h"
 #include "ui/base/base_layer.h"
+#include "ui/base/toast.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST_F(Balance, ATapCutsItShort) {
     EXPECT_FALSE(Appears("game_animation_win_case.png"));
     Tap({500, 500});
     EXPECT_EQ(endings.size(), 1);
+}
+
+TEST_F(Balance, TheNoticesOfTheLastTurnsGoWhenTheHandEnds) {
+    for (const bool normal : {true, false}) {
+        PlayWithoutSpring(kMe);
+        VADToast::Show(VADToast::Picture::NoLargerCards, 2);
+        VADToast::Show("last turn", "", 5);
+        StepFrames();
+        ASSERT_TRUE(FindPicture("Toast_NoLargerCards.png") && FindText("last turn"));
+        if (normal) {
+            Settle({.landlordWon = 1});
+        } else {
+            const TCMD_BALANCE_SC_USEREXIT exit{ChairAt(kTop), "gone"};
+            scene->OnBalanceUserExit(&exit);
+        }
+        StepFrames();
+        EXPECT_FALSE(FindPicture("Toast_NoLargerCards.png")) << normal;
+        EXPECT_FALSE(FindText("last turn")) << normal;
+        normal ? Tap({500, 500}) : AnswerBox(kBoxPlayerEscaped, BoxAnswer::First);
+    }
 }
 
 TEST_F(Balance, APlayersLeavingIsExplainedInABox) {
