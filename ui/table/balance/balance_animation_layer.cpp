@@ -24,6 +24,7 @@ constexpr float kBoxAboveCenter = 40;
 constexpr float kEntrySeconds = 0.3F;
 constexpr Size kScoreCell{33, 44};
 constexpr Size kScoreBox{100, 40};
+constexpr float kScoreMargin = 16;  // Between a long result and the window's right edge.
 
 struct Glint {
     Point position;
@@ -195,7 +196,7 @@ Node* BalanceAnimationLayer::AddScore(ViewChair view) {
     sign->SetX(-sign->Width() * (result < 0 ? 1.0F : 2.0F));
 
     const Point position = ScorePosition(view, m_winSize);
-    score->SetPosition({std::min(position.x, m_winSize.width - reachToTheRight), position.y});
+    score->SetPosition({std::min(position.x, m_winSize.width - kScoreMargin - reachToTheRight), position.y});
     return score;
 }
 

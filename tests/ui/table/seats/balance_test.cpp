@@ -61,7 +61,10 @@ TEST_F(Balance, ASpringComesFirstAndTheResultsFloatUpAtTheirSeatsInFull) {
 
     ASSERT_TRUE(FindText("6000000000") && FindText("-5999999997"));
     EXPECT_EQ(FindText("6000000000")->WorldBox().Center().x, 512);
-    EXPECT_GT(FindText("-5999999997")->WorldBox().x, 600);
+    // The digits run on from the left of their box, a cell each.
+    const engine::Rect right = FindText("-5999999997")->WorldBox();
+    EXPECT_GT(right.x, 600);
+    EXPECT_LE(right.x + 33 * std::string("-5999999997").size(), 1024 - 10) << "clear of the window's edge";
     EXPECT_TRUE(endings.empty());
     StepSeconds(3.1);
     EXPECT_EQ(endings, std::vector<unsigned>{1});
