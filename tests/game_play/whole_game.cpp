@@ -171,7 +171,7 @@ void WholeGame::ExpectTheRefereesBreakdown() {
         const std::string doubling = chair == hand.landlord ? "x (" + std::to_string(Doubling(order[0])) + "+" +
                                                                   std::to_string(Doubling(order[1])) + "+" +
                                                                   std::to_string(Doubling(order[2])) + ")"
-                                                            : times(Doubling(hand.landlord) * Doubling(chair));
+                                                            : times(Doubling(chair));
         expected.push_back(
             {names[place], publicMultiple, landlordDoubling, doubling, "=    " + std::to_string(RefereesStake(chair))});
     }

@@ -156,6 +156,52 @@ TEST_F(Breakdown, ASnapshotAfterTheEndKeepsTheSpring) {
     EXPECT_TRUE(FindText("x 2")) << "the spring line";
 }
 
+// A row of products reads as the product that it is, however long the public multiple, with no figure running into
+// the next; "加倍" stands over both doublings.
+TEST_F(Breakdown, EachRowOfProductsIsItsProductAndItsFiguresStandApart) {
+    StartPlay(kRight);
+    for (const int64_t baseMultiple : {20480, std::numeric_limits<int>::max() / 4}) {
+        SCOPED_TRACE(baseMultiple);
+        Double(static_cast<int>(baseMultiple), {kRight, kMe});
+        scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
+        ASSERT_TRUE(StepUntil([&] { return IsOpen(); }));
+        struct Text {
+            float left, right;
+            std::string text;
+            auto operator<=>(const Text&) const = default;
+        };
+        const auto rowOf = [&](float y) {
+            std::vector<Text> row;
+            Find<engine::Label>([&](const engine::Label& label) {
+                const engine::Rect box = label.WorldBox();
+                if (box.y == y) row.push_back({box.x, box.x + label.TextSize().width, label.Text()});
+                return false;
+            });
+            std::ranges::sort(row);
+            return row;
+        };
+        const auto texts = [](const std::vector<Text>& row) {
+            std::vector<std::string> texts;
+            for (const Text& text : row) texts.push_back(text.text);
+            return texts;
+        };
+        const std::string p = std::to_string(baseMultiple);
+        const std::vector<Text> mine = rowOf(FindText("=    " + std::to_string(baseMultiple * 4))->WorldBox().y);
+        EXPECT_EQ(texts(mine),
+                  (std::vector<std::string>{"我", p, "x 2", "x 2", "=    " + std::to_string(baseMultiple * 4)}));
+        const std::vector<Text> first = rowOf(FindText("=    " + std::to_string(baseMultiple * 2))->WorldBox().y);
+        EXPECT_EQ(texts(first),
+                  (std::vector<std::string>{"农民甲", p, "x 2", "x 1", "=    " + std::to_string(baseMultiple * 2)}));
+        for (size_t i = 1; i < mine.size(); ++i) EXPECT_LT(mine[i - 1].right, mine[i].left) << mine[i].text;
+
+        std::vector<Text> headers = rowOf(FindText("玩家倍数")->WorldBox().y);
+        ASSERT_EQ(texts(headers), (std::vector<std::string>{"公共倍数", "加倍", "玩家倍数"}));
+        EXPECT_LT(headers[1].left, mine[2].right) << "over the landlord's doubling";
+        EXPECT_GT(headers[1].right, mine[3].left) << "over the one he answers for";
+        PressBack();
+    }
+}
+
 // The top row is the bottom row upside down: an inner piece is turned by half a turn, and still fills its cell.
 TEST_F(Breakdown, ThePapersTopRowIsTurned) {
     StartPlay(kMe);
