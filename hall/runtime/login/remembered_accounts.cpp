@@ -111,7 +111,9 @@ void CAuthRemeberUserInfoImpl::Save() {
     if (bare == 0) return;
     // The file holds them no more.
     m_sealed = {};
-    platform::LogError(kLogTag, std::to_string(bare) + " remembered accounts are saved in " + path +
+    const std::string accounts =
+        bare == 1 ? "1 remembered account is" : std::to_string(bare) + " remembered accounts are";
+    platform::LogError(kLogTag, accounts + " saved in " + path +
                                     " without their passwords: the key that sealed them is not the one in " +
                                     SaveFilePath(kKeyFile));
 }
