@@ -66,6 +66,13 @@ class StartScripts(unittest.TestCase):
         self.assertEqual((started.returncode, started.stdout, started.stderr),
                          (1, "", "kestr: no display to open the game on (DISPLAY is not set)\n"))
 
+    def test_a_build_with_nothing_to_make_does_not_say_that_it_makes_the_assets(self):
+        # As ./run builds; the first brings the assets up to date, should the tests have been started without a build.
+        for _ in range(2):
+            built = subprocess.run(["ninja", "-C", RELEASE, "kestr_assets"], capture_output=True, text=True,
+                                   timeout=600, check=True)
+        self.assertNotIn("Making pictures", built.stdout)
+
     def test_play_starts_the_game_when_the_log_cannot_be_written(self):
         # A pipe that nobody reads would hold the start for good.
         for kind, make in (("folder", os.mkdir), ("pipe", os.mkfifo)):
