@@ -143,11 +143,12 @@ TEST_F(Breakdown, TheLandlordAnswersForAllThreeFarmers) {
         EXPECT_TRUE(FindText(text)) << text;
 }
 
-// The end of a hand decides the spring; a reconnect afterwards does not undo it.
+// The end of a hand decides the spring, and the bar takes it in at once; a reconnect afterwards does not undo it.
 TEST_F(Breakdown, ASnapshotAfterTheEndKeepsTheSpring) {
     StartPlay(kMe);
     const std::string beforeTheEnd = BarMultiple();
     FinishHand(kMe);
+    EXPECT_EQ(BarMultiple(), std::to_string(2 * std::stoi(beforeTheEnd)));
     StepSeconds(3.1);
     Deliver(practice::message::Snapshot(hand, kLocalChair));
     EXPECT_EQ(BarMultiple(), std::to_string(2 * std::stoi(beforeTheEnd)));
