@@ -46,6 +46,74 @@ EffectCache::Chunk DecodeEffect(const std::string& path) {
     return EffectCache::Chunk(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
 }
 
+// A file of music, which a decoder may read no further than kOpeningReads while it opens the music: looking for the
+// end of a stream, one goes back over what lies behind its last page again and again, so that junk at the end of a
+// file takes a time that grows with its square (seconds for a few megabytes of it). A track opens in kilobytes, and a
+// chain of dozens in a few megabytes. Past the bound every read and seek fails, and so does the opening.
+constexpr std::size_t kOpeningReads = std::size_t{16} << 20;
+
+struct MusicFile {
+    SDL_RWops* file;
+    std::size_t read = 0;
+    bool opening = true;
+
+    bool Refuses() const { return opening && read > kOpeningReads; }
+};
+
+MusicFile& MusicFileOf(SDL_RWops* stream) {
+    return *static_cast<MusicFile*>(stream->hidden.unknown.data1);
+}
+
+Sint64 MusicFileSize(SDL_RWops* stream) {
+    return SDL_RWsize(MusicFileOf(stream).file);
+}
+
+Sint64 SeekMusicFile(SDL_RWops* stream, Sint64 offset, int whence) {
+    const MusicFile& music = MusicFileOf(stream);
+    return music.Refuses() ? SDL_SetError("read too far while opening") : SDL_RWseek(music.file, offset, whence);
+}
+
+std::size_t ReadMusicFile(SDL_RWops* stream, void* to, std::size_t size, std::size_t count) {
+    MusicFile& music = MusicFileOf(stream);
+    if (music.Refuses()) {
+        SDL_SetError("read too far while opening");
+        return 0;
+    }
+    const std::size_t items = SDL_RWread(music.file, to, size, count);
+    music.read += items * size;
+    return items;
+}
+
+std::size_t WriteMusicFile(SDL_RWops* /*stream*/, const void* /*from*/, std::size_t /*size*/, std::size_t /*count*/) {
+    return 0;
+}
+
+int CloseMusicFile(SDL_RWops* stream) {
+    const std::unique_ptr<MusicFile> music(&MusicFileOf(stream));
+    SDL_FreeRW(stream);
+    return SDL_RWclose(music->file);
+}
+
+// Null for a file above the bound of music.
+SDL_RWops* OpenMusicFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > common::kMusicReadLimit) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* stream = file ? SDL_AllocRW() : nullptr;
+    if (!stream) {
+        if (file) SDL_RWclose(file);
+        return nullptr;
+    }
+    stream->size = MusicFileSize;
+    stream->seek = SeekMusicFile;
+    stream->read = ReadMusicFile;
+    stream->write = WriteMusicFile;
+    stream->close = CloseMusicFile;
+    stream->hidden.unknown.data1 = new MusicFile{file};
+    return stream;
+}
+
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -64,7 +132,7 @@ Mixer::Mixer()
 }
 
 Mixer::~Mixer() {
-    m_music.reset();
+    StopMusic();
     m_effects.Clear();
     if (m_open) Mix_CloseAudio();
     if (m_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -74,8 +142,13 @@ void Mixer::PlayMusic(const std::string& name, bool loop) {
     StopMusic();
     const std::string path = FindSound(name);
     if (path.empty() || !m_open) return;
-    m_music.reset(Mix_LoadMUS(path.c_str()));
-    if (!m_music) return ReportBadResource("sound", name);
+    m_musicFile.reset(OpenMusicFile(path));
+    if (m_musicFile) m_music.reset(Mix_LoadMUS_RW(m_musicFile.get(), SDL_FALSE));
+    if (!m_music) {
+        m_musicFile.reset();
+        return ReportBadResource("sound", name);
+    }
+    MusicFileOf(m_musicFile.get()).opening = false;
     Mix_PlayMusic(m_music.get(), loop ? kForEver : 1);
     m_musicPaused = false;  // as new music is, even after a pause
     FollowMusicState();
@@ -83,6 +156,7 @@ void Mixer::PlayMusic(const std::string& name, bool loop) {
 
 void Mixer::StopMusic() {
     m_music.reset();
+    m_musicFile.reset();
 }
 
 void Mixer::SetMusicPaused(bool paused) {

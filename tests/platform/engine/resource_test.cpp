@@ -279,14 +279,18 @@ TEST_F(ResourceTest, DecodedEffectsAreKeptWithinABudgetButNotDroppedWhileTheySou
     EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
-// Its header says so, and the rest is sparse: a hostile install that would take gigabytes for every voice.
-TEST_F(ResourceTest, AnEffectAboveTheBoundOfASoundIsNotDecoded) {
-    const std::uint32_t data = common::kSoundReadLimit - 44 + 1;
+// Eight-bit mono at 8 kHz, whose header says that it holds `data` bytes: the rest of the file, which is sparse.
+void WriteSparseWave(const test::TempDir& folder, const std::string& name, std::uint32_t data) {
     common::ByteWriter header(common::ByteOrder::Little);
     header.Text("RIFF").U32(data + 36).Text("WAVEfmt ").U32(16).U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8);
     header.Text("data").U32(data);
-    std::filesystem::resize_file(m_resources.Write("vast.wav", std::string(common::AsText(header.View()))),
-                                 common::kSoundReadLimit + 1);
+    std::filesystem::resize_file(folder.Write(name, common::AsText(header.View())),
+                                 std::uintmax_t{data} + header.View().size());
+}
+
+// A hostile install that would take gigabytes for every voice.
+TEST_F(ResourceTest, AnEffectAboveTheBoundOfASoundIsNotDecoded) {
+    WriteSparseWave(m_resources, "vast.wav", common::kSoundReadLimit - 44 + 1);
     AudioPlayer::Shared().PlayEffect("vast.wav");
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: vast.wav"});
@@ -304,6 +308,32 @@ TEST_F(ResourceTest, AnEffectLongerThanAnyIsNotKept) {
     audio.PlayEffect("hours.wav");
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: hours.wav"});
+}
+
+// The game's own track with zeros after it, sparse: looking for the end of the stream through them, its decoder would
+// take seconds for 16 MiB, and hours for 2 GiB. Nor is a wave above the bound of music opened, which would open at
+// once.
+TEST_F(ResourceTest, MusicWithJunkAtItsEndOrAboveTheBoundIsNamedAtOnce) {
+    const std::optional<common::Bytes> track = common::ReadWholeFile(KESTR_ASSET_DIR "/Sounds/bg_wait.ogg");
+    ASSERT_TRUE(track);
+    const auto padded = [&](const char* name, std::uintmax_t size) {
+        std::filesystem::resize_file(m_resources.Write(name, common::AsText(*track)), size);
+    };
+    padded("trailed.ogg", track->size() + (std::uintmax_t{64} << 10));
+    padded("padded.ogg", std::uintmax_t{16} << 20);
+    WriteSparseWave(m_resources, "vast.wav", common::kMusicReadLimit - 44 + 1);
+    WriteSparseWave(m_resources, "long.wav", common::kMusicReadLimit - 44);
+    struct Case {
+        const char* name;
+        bool plays;
+    };
+    for (const Case& each :
+         {Case{"trailed.ogg", true}, Case{"padded.ogg", false}, Case{"vast.wav", false}, Case{"long.wav", true}}) {
+        AudioPlayer::Shared().PlayMusic(each.name, true);
+        EXPECT_EQ(Mix_PlayingMusic() != 0, each.plays) << each.name;
+        EXPECT_EQ(m_log.TakeErrors(),
+                  each.plays ? Events() : Events{std::string("engine: missing or damaged sound: ") + each.name});
+    }
 }
 
 TEST_F(ResourceTest, WithoutAnAudioDeviceTheGameRunsSilent) {
