@@ -6,6 +6,7 @@
 #include "common/atomic_file.h"
 #include "common/byte_writer.h"
 #include "platform/engine/backend/mixer.h"
+#include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/file_paths.h"
 #include "tests/platform/engine/engine_fixture.h"
 
@@ -103,6 +104,29 @@ TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNamedOnceAndNotDecodedAgain) {
     EXPECT_EQ(m_log.TakeErrors(),
               (Events{"engine: missing or damaged picture: flag.png", "engine: missing or damaged frame: top"}));
     EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
+}
+
+// What its frames are called cannot be known, so a frame that no loaded sheet holds, and a picture that is neither a
+// frame nor a file, are put down to it. Pictures that are there still show.
+TEST_F(ResourceTest, AMissingOrCutSheetIsNamedAloneWhateverIsAskedOfIt) {
+    const std::string sheet = m_resources.Read("flag.plist");
+    for (const std::string& contents : {std::string(), sheet.substr(0, sheet.size() / 2)}) {
+        std::filesystem::remove(m_resources.File("flag.plist"));
+        if (!contents.empty()) m_resources.Write("flag.plist", contents);
+        Pictures& pictures = Pictures::Shared();
+        EXPECT_FALSE(pictures.LoadSheet("flag.plist"));
+        EXPECT_FALSE(pictures.LoadSheet("flag.plist"));
+        EXPECT_EQ(Sprite::FromFrame("left"), nullptr);
+        m_scene->AddNew<Sprite>("right");
+        m_scene->AddNew<NineSlice>("right", Size(50, 50));
+        EXPECT_TRUE(pictures.NumberedFrames("dot_", 1, 3).empty());
+        m_scene->AddNew<Sprite>("green.png")->SetPosition({20, 20});
+        EXPECT_EQ(m_stage.PixelAt({20, 20}), kGreen);
+        EXPECT_EQ(m_log.TakeErrors(), Events{"engine: missing or damaged sheet: flag.plist"});
+        m_scene->RemoveAllChildren();
+        pictures.Clear();
+        ForgetBadResources();
+    }
 }
 
 // A pop-up closed before its sheets are in, and opened again: the picture is decoded once all the same.
