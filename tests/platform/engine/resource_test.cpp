@@ -103,7 +103,7 @@ TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNamedOnceAndNotDecodedAgain) {
     const std::string decoderSaid = testing::internal::GetCapturedStderr();
     EXPECT_EQ(m_log.TakeErrors(),
               (Events{"engine: missing or damaged picture: flag.png", "engine: missing or damaged frame: top"}));
-    EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
+    EXPECT_EQ(decoderSaid, "");
 }
 
 // What its frames are called cannot be known, so a frame that no loaded sheet holds, and a picture that is neither a
@@ -145,7 +145,7 @@ TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNotDecodedAgainWhenItsLoadWasD
     EXPECT_EQ(pictures.LoadFile("flag.png"), nullptr);
     const std::string decoderSaid = testing::internal::GetCapturedStderr();
     EXPECT_EQ(m_log.TakeErrors(), Events{"engine: missing or damaged picture: flag.png"});
-    EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
+    EXPECT_EQ(decoderSaid, "");
 }
 
 // And a picture that decodes is kept as well: the later openings need no wait.
