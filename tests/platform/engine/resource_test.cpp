@@ -335,9 +335,9 @@ TEST_F(ResourceTest, AnEffectLongerThanAnyIsNotKept) {
 }
 
 // The game's own track with zeros after it, sparse: looking for the end of the stream through them, its decoder would
-// take seconds for 16 MiB, and hours for 2 GiB. Nor is a wave above the bound of music opened, which would open at
-// once.
-TEST_F(ResourceTest, MusicWithJunkAtItsEndOrAboveTheBoundIsNamedAtOnce) {
+// take a second for 16 MiB, and hours for 2 GiB, as music or as an effect. Nor is a wave above the bound of music
+// opened, which would open at once.
+TEST_F(ResourceTest, SoundWithJunkAtItsEndOrMusicAboveTheBoundIsNamedAtOnce) {
     const std::optional<common::Bytes> track = common::ReadWholeFile(KESTR_ASSET_DIR "/Sounds/bg_wait.ogg");
     ASSERT_TRUE(track);
     const auto padded = [&](const char* name, std::uintmax_t size) {
@@ -358,6 +358,11 @@ TEST_F(ResourceTest, MusicWithJunkAtItsEndOrAboveTheBoundIsNamedAtOnce) {
         EXPECT_EQ(m_log.TakeErrors(),
                   each.plays ? Events() : Events{std::string("engine: missing or damaged sound: ") + each.name});
     }
+    padded("voice.ogg", common::kSoundReadLimit);
+    AudioPlayer::Shared().PlayEffect("trailed.ogg");
+    AudioPlayer::Shared().PlayEffect("voice.ogg");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(m_log.TakeErrors(), Events{"engine: missing or damaged sound: voice.ogg"});
 }
 
 TEST_F(ResourceTest, WithoutAnAudioDeviceTheGameRunsSilent) {
