@@ -8,7 +8,9 @@
 class BalanceAnimationLayer;
 class BalancePopLayer;
 class ChatPopLayer;
+class CommonInfoPopLayer;
 class ScrollPageLayer;
+class SettingPopLayer;
 
 enum class TableState : uint8_t { Idle = 0, Matching = 3, Playing = 5 };
 
@@ -30,6 +32,8 @@ public:
     void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* message) override;
 
     void chatItemClicked();
+    // The player's act buttons have come up: the pop-ups that lie over them give way.
+    void MakeWayForTheTurn();
     // From the chat's pages.
     void notifyChatCommonWordSelected(ScrollPageLayer* page, int index);
     void notifyChatFaceSelected(ScrollPageLayer* page, int tag);
@@ -58,6 +62,8 @@ private:
     int m_buyButtonX = 0;
     // Children; null until the entering slide has finished.
     BalanceAnimationLayer* m_balanceAnimation = nullptr;
+    CommonInfoPopLayer* m_playerInfo = nullptr;
+    SettingPopLayer* m_settings = nullptr;
     ChatPopLayer* m_chat = nullptr;
     BalancePopLayer* m_breakdown = nullptr;
     bool m_damagedSheet = false;  // Not yet told.
