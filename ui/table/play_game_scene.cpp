@@ -199,6 +199,12 @@ void PlayGameScene::OnGameStart() {
     BaseScene::OnGameStart();
 }
 
+// The player's own leaving, on a change of table, is no other player's leaving: it must neither tell him that a player
+// left nor bring back the start button while the next table seats him.
+void PlayGameScene::OnUserExit(uint32_t uin) {
+    if (uin != VADUserDefault::sharedUserDefault()->getPlayerOnlineUIN(kLocalView)) BaseScene::OnUserExit(uin);
+}
+
 void PlayGameScene::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) {
     m_byTableState = TableState::Playing;
     BaseScene::OnSynchroGameMsg(snapshot);

@@ -25,6 +25,7 @@ public:
     void OnLayerEvent(LayerEvent event, unsigned parameter) override;
     void OnMessageBoxEvent(int boxId, BoxAnswer answer) override;
     void OnGameStart() override;
+    void OnUserExit(uint32_t uin) override;
     void OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) override;
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
     void OnConnectFailed() override;
