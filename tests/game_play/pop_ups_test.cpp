@@ -63,5 +63,20 @@ TEST_F(PopUps, GiveWayToThePlayersTurn) {
     EXPECT_EQ(rig.Noted("refused"), 0U);
 }
 
+// One that he opens on his turn gives way while there is still time to act.
+TEST_F(PopUps, LeaveTheLastSecondsOfHisOwnTurnToHim) {
+    ASSERT_TRUE(SitDown());
+    ASSERT_TRUE(player.StartHand());
+    ASSERT_TRUE(player.PlayUntil([&] { return IsMyPlay(); }));
+    const PopUp breakdown = TheTablesPopUps()[1];
+    breakdown.open();
+    ASSERT_TRUE(stage.StepUntil(breakdown.isOpen, 1));
+    ASSERT_TRUE(stage.StepUntil([&] { return !breakdown.isOpen(); }, 10));
+    const size_t acts = ActsOfThePerson();
+    player.Act();
+    EXPECT_TRUE(stage.StepUntil([&] { return ActsOfThePerson() > acts; }, 1));
+    EXPECT_EQ(rig.Noted("trustee person"), 0U);
+}
+
 }  // namespace
 }  // namespace test

@@ -33,7 +33,8 @@ public:
     void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* message) override;
 
     void chatItemClicked();
-    // The player's act buttons have come up: the pop-ups that lie over them give way.
+    // The player's act buttons have come up, or his turn has only seconds left: the pop-ups that lie over them give
+    // way.
     void MakeWayForTheTurn();
     // From the chat's pages.
     void notifyChatCommonWordSelected(ScrollPageLayer* page, int index);

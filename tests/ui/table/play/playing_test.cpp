@@ -48,6 +48,7 @@ protected:
         const char* name;
         std::function<void()> open;
         std::function<bool()> isOpen;
+        bool closesByItself = false;  // After six seconds untouched.
     };
     std::vector<PopUp> PopUps() {
         const auto shows = [this](const char* picture) {
@@ -61,13 +62,13 @@ protected:
         };
         return {
             {"chat", [this] { scene->OnLayerEvent(LayerEvent::ChatPressed, 0); },
-             [this] { return Find<ChatPopLayer>()->IsOpen(); }},
+             [this] { return Find<ChatPopLayer>()->IsOpen(); }, true},
             {"breakdown", [this] { Tap(FindByTag(kMultiplePanel)->ToWorld({})); },
              [this] { return FindText("玩家倍数") != nullptr; }},
             {"the right seat's card", tapPortrait(kRight), shows("player_info_pop_bg.png")},
             {"the player's own card", tapPortrait(kMe), shows("player_info_pop_bg.png")},
             {"settings", [this] { scene->OnLayerEvent(LayerEvent::SettingsPressed, 0); },
-             shows("setting_background_half.png")},
+             shows("setting_background_half.png"), true},
         };
     }
     void Open(const PopUp& popUp) {
@@ -169,6 +170,27 @@ TEST_F(Playing, EveryPopUpGivesWayWhenThePlayersTurnBegins) {
         Plays(kLeft, "5");
         Turn(kMe);
         ExpectClosed(popUp);
+        TapButton(kPass);
+        EXPECT_THAT(Sent(), ElementsAre(Request(PlayAct::Pass)));
+        Plays(kRight);
+        Plays(kTop);
+    }
+}
+
+// One that he opens on his turn is his to close, until six seconds are left.
+TEST_F(Playing, WhatThePlayerOpensOnHisTurnGivesWayWithSixSecondsLeft) {
+    StartPlay(kLeft);
+    StepSeconds(kPortraitSwitchSeconds);
+    for (const PopUp& popUp : PopUps()) {
+        if (popUp.closesByItself) continue;
+        SCOPED_TRACE(popUp.name);
+        Plays(kLeft, "5");
+        Turn(kMe);
+        ASSERT_NO_FATAL_FAILURE(Open(popUp));
+        StepSeconds(8.5);
+        EXPECT_TRUE(popUp.isOpen());
+        StepSeconds(0.6);
+        EXPECT_FALSE(popUp.isOpen());
         TapButton(kPass);
         EXPECT_THAT(Sent(), ElementsAre(Request(PlayAct::Pass)));
         Plays(kRight);
