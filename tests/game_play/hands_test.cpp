@@ -5,6 +5,7 @@
 #include "tests/support/files/temp_dir.h"
 #include "ui/table/play_game_scene.h"
 #include "ui/table/table_tags.h"
+#include "ui/table/table_ui_ctrl.h"
 
 namespace test {
 namespace {
@@ -135,6 +136,26 @@ TEST_F(Hands, ALeaverEndsTheHandInAnyPhaseAndTheNextOneIsSound) {
         EXPECT_EQ(settings->getPlayerOnlineMoney(kLocalView), rig.Account().beans);
     }
     PlayAnotherHand();
+}
+
+// On a change of table it is the player himself who leaves: nobody is said to have left, and only his ready mark shows
+// until the next table deals, with no start button under it.
+TEST_F(Hands, AChangeOfTableIsNoOtherPlayersLeaving) {
+    ASSERT_TRUE(SitDown());
+    ASSERT_TRUE(player.StartHand());
+    ASSERT_TRUE(player.PlayToBalance());
+    ASSERT_TRUE(player.AskForHand(kChangeTable));
+    bool toldOfLeaving = false;
+    bool offeredStart = false;
+    ASSERT_TRUE(stage.StepUntil([&] {
+        toldOfLeaving |= TableUICtrl::GetCtrlVisiable(kPlayerLeftNotice);
+        offeredStart |= player.Offers(kStart);
+        return player.Offers(kShowCardsInDeal);
+    }));
+    EXPECT_FALSE(toldOfLeaving);
+    EXPECT_FALSE(offeredStart);
+    EXPECT_EQ(rig.Noted("sit-down"), 2U);
+    PlayAndCompare();
 }
 
 TEST_F(Hands, WhoLeavesAHandAndEntersTheRoomAgainPlaysItOn) {

@@ -54,6 +54,21 @@ TEST_F(Dealing, GivesEachSeat25CardsAndThenSortsTheLocalHand) {
     EXPECT_THAT(ShownButtons(), IsEmpty());
 }
 
+// One digit or two, the count on a pile hides the medallion at the middle of the back under it.
+TEST_F(Dealing, ACountCoversTheMedallionOfItsPile) {
+    StartDeal();
+    const engine::Node* count = TableUICtrl::getNodeByTag(kFirstCardCount + kLeft);
+    constexpr engine::Point kAroundTheMiddle[] = {{-12, 0}, {0, 12}, {0, -12}, {-9, 9}, {9, -9}};
+    for (const char* shown : {"9", "25"}) {
+        ASSERT_TRUE(StepUntil([&] { return CountOn(kLeft) == shown; }, 3)) << shown;
+        const engine::Point middle = count->Parent()->ToWorld(count->GetPosition());
+        for (const engine::Point offset : kAroundTheMiddle) {
+            const engine::Color pixel = PixelAt(middle + offset);
+            EXPECT_LT(std::max({pixel.r, pixel.g, pixel.b}), 40) << shown << " at " << offset.x << ", " << offset.y;
+        }
+    }
+}
+
 // A dealt card joins its hand at the end, where the hand makes room for it, and never lies past the window's edge.
 TEST_F(Dealing, EveryDealtCardIsInTheWindow) {
     const engine::Rect window({0, 0}, engine::Director::Shared().DesignSize());
