@@ -75,7 +75,7 @@ void GameTable::Leave(Chair chair) {
     if (!IsHandRunning()) return;
     m_referee.Abandon();
     Send(message::PlayerLeft(chair));
-    EndHand(ScoreAbandonedHand(Hand(), m_setup.baseMultiple, chair), message::EndReason::PlayerLeft);
+    EndHand(ScoreAbandonedHand(Hand(), m_setup.baseMultiple, chair, PursesNow()), message::EndReason::PlayerLeft);
 }
 
 void GameTable::Update() {
@@ -279,8 +279,14 @@ void GameTable::AnnounceTurn() {
     announce(Hand().toBeat == kNoChair ? "lead" : "follow", message::PlayTurn);
 }
 
+Purses GameTable::PursesNow() const {
+    Purses purses{};
+    for (Chair chair = 0; chair < kChairCount; ++chair) purses[chair] = m_listener.BeansAt(chair);
+    return purses;
+}
+
 void GameTable::FinishHand() {
-    const Score score = ScoreFinishedHand(Hand(), m_setup.baseMultiple);
+    const Score score = ScoreFinishedHand(Hand(), m_setup.baseMultiple, PursesNow());
     if (Hand().IsTaskMet()) Send(message::TaskMet());
     Send(message::Balance(score));
     Send(message::HandsRevealed(Hand()));

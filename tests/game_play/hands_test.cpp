@@ -46,6 +46,22 @@ TEST_P(SeededHands, AgreeWithTheReferee) {
 
 INSTANTIATE_TEST_SUITE_P(, SeededHands, testing::Values(1, 2, 3));
 
+TEST_F(Hands, ShortPursesPayWhatTheyHoldAndTheBalanceShowsWhatWasPaid) {
+    constexpr int64_t kRobotsPurse = 7;  // Less than any stake.
+    ASSERT_TRUE(SitDown());
+    int robotsEmptied = 0;
+    for (int hand = 0; hand < 3; ++hand) {
+        SCOPED_TRACE("hand " + std::to_string(hand + 1));
+        ASSERT_TRUE(player.StartHand());
+        for (const Chair chair : kAllSeats) {
+            if (chair != MyChair()) AccountAt(chair).beans = kRobotsPurse;
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayAndCompare());
+        for (const Chair chair : kAllSeats) robotsEmptied += chair != MyChair() && AccountAt(chair).beans == 0;
+    }
+    EXPECT_GT(robotsEmptied, 0);
+}
+
 TEST_F(Hands, CardsShownInTheDealOrAfterItRaiseTheMultiple) {
     ASSERT_TRUE(SitDown());
     player.habits = {.showsInDeal = 100};

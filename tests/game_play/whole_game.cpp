@@ -50,6 +50,7 @@ void WholeGame::PlayAndCompare() {
         ExpectTheRefereesCards();
         ExpectTheRefereesMultiple();
         ASSERT_FALSE(HasFailure());
+        NoteTheAccounts();
         player.Act();
     }
     ExpectTheRefereesBalance();
@@ -82,9 +83,17 @@ void WholeGame::ExpectTheRefereesCards() {
               Codes(hand.seats[hand.toBeat].lastPlay.cards));
 }
 
-// In a running hand this is what the player would lose if the hand ended now, without a spring or a task.
+// In a running hand its stakes are what the player would lose if the hand ended now, without a spring or a task.
 practice::Score WholeGame::RefereesScore() {
-    return practice::ScoreFinishedHand(Hand(), rig.Table()->Setup().baseMultiple);
+    practice::Purses purses = practice::kBottomlessPurses;
+    if (m_accounts) std::ranges::transform(*m_accounts, purses.begin(), &practice::Account::beans);
+    return practice::ScoreFinishedHand(Hand(), rig.Table()->Setup().baseMultiple, purses);
+}
+
+void WholeGame::NoteTheAccounts() {
+    std::array<practice::Account, kSeatCount> accounts;
+    for (const Chair chair : kAllSeats) accounts[chair] = AccountAt(chair);
+    m_accounts = accounts;
 }
 
 void WholeGame::ExpectTheRefereesMultiple() {
@@ -92,7 +101,7 @@ void WholeGame::ExpectTheRefereesMultiple() {
     const auto multiples = CountMultiples(Hub(), Hand().phase == practice::Phase::Balance, score.landlordWon);
     ASSERT_TRUE(multiples);
     EXPECT_EQ(multiples->publicMult, score.publicMultiple);
-    EXPECT_EQ(NumberInPanel(kMultiplePanel), std::to_string(std::abs(score.beans[MyChair()])));
+    EXPECT_EQ(NumberInPanel(kMultiplePanel), std::to_string(std::abs(score.stakes[MyChair()])));
 }
 
 void WholeGame::ExpectTheRefereesBalance() {
@@ -103,6 +112,8 @@ void WholeGame::ExpectTheRefereesBalance() {
     for (const Chair chair : kAllSeats) byView[ViewOf(chair)] = std::to_string(score.beans[chair]);
     ASSERT_TRUE(stage.StepUntil([&] { return !ScoresOnScreen().empty(); }));
     EXPECT_EQ(ScoresOnScreen(), byView);
+    if (m_accounts) ExpectTheAccountsToHaveChangedBy(score);
+    m_accounts.reset();
 
     ASSERT_TRUE(stage.StepUntil([&] { return ScoresOnScreen().empty(); }));
     // The bar takes in a spring or a met task only when it is tapped.
@@ -114,6 +125,19 @@ void WholeGame::ExpectTheRefereesBalance() {
     const int64_t beans = rig.Account().beans;
     stage.StepUntil([&] { return settings->getPlayerOnlineMoney(kLocalView) == beans; }, 1);
     EXPECT_EQ(settings->getPlayerOnlineMoney(kLocalView), beans);
+}
+
+void WholeGame::ExpectTheAccountsToHaveChangedBy(const practice::Score& score) {
+    for (const Chair chair : kAllSeats) {
+        SCOPED_TRACE("chair " + std::to_string(chair));
+        const practice::Account& before = (*m_accounts)[chair];
+        const practice::Account& after = AccountAt(chair);
+        int64_t rewards = 0;
+        for (const practice::Mission& mission : practice::kMissions) {
+            if (after.HasDone(mission) && !before.HasDone(mission)) rewards += mission.reward;
+        }
+        EXPECT_EQ(after.beans - before.beans - rewards, score.beans[chair]);
+    }
 }
 
 std::string WholeGame::NumberInPanel(int tag) const {

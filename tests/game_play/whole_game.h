@@ -13,6 +13,7 @@ protected:
 
     [[nodiscard]] bool SitDown() { return EnterRoom(Room::Senior); }
     const practice::HandState& Hand() { return rig.Table()->Hand(); }
+    practice::Account& AccountAt(Chair chair) { return rig.Account(rig.Table()->Setup().players[chair].uin); }
     Chair MyChair() { return rig.Table()->Setup().humanChair; }
     bool IsMyPlay() const { return player.Offers(table_tag::kPass) || player.Offers(table_tag::kPlay); }
     bool IsOver() const { return player.Offers(table_tag::kContinue); }
@@ -33,8 +34,11 @@ protected:
     // way.
     void ExpectTheRefereesCards();
     void ExpectTheRefereesMultiple();
-    // From the end of a finished hand to the end of its animation.
+    // From the end of a finished hand to the end of its animation. When the accounts were noted in the hand, the
+    // balance is what they then held could pay, and what they changed by.
     void ExpectTheRefereesBalance();
+    // In a running hand, after the ticket: the beans do not change until the balance.
+    void NoteTheAccounts();
 
     TablePlayer player;
 
@@ -42,6 +46,9 @@ private:
     ViewChair ViewOf(Chair chair) { return (chair + kSeatCount - MyChair()) % kSeatCount; }
     void TapAndWait(const engine::Node* node);
     practice::Score RefereesScore();
+    void ExpectTheAccountsToHaveChangedBy(const practice::Score& score);
+
+    std::optional<std::array<practice::Account, kSeatCount>> m_accounts;
     std::string NumberInPanel(int tag) const;
     std::vector<std::string> ScoresOnScreen() const;
 };

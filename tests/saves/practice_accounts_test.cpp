@@ -37,7 +37,7 @@ TEST(PracticeAccountFiles, OneThatCannotBeReadIsNamedAndNeverReplaced) {
         fault.reset();
 
         EXPECT_EQ(account.beans, practice::kStartingBeans) << "the account is played from memory";
-        account.RecordHand(100);
+        account.RecordHand(100, true);
         store.Save(account);
         store.Save(account);
         store.Save(store.Get(10002));
@@ -56,7 +56,7 @@ TEST(PracticeAccountFiles, ALinkToNothingIsAMissingFileAndIsMadeAnew) {
     practice::AccountStore store(dir.Path());
     testing::internal::CaptureStderr();
     practice::Account& account = store.Get(10001);
-    account.RecordHand(100);
+    account.RecordHand(100, true);
     store.Save(account);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(Lines(dir.Read("10001.txt")), testing::Contains("beans " + std::to_string(account.beans)));
