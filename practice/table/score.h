@@ -1,8 +1,6 @@
 // What a hand is worth.
 #pragma once
 
-#include <limits>
-
 #include "practice/table/hand_state.h"
 
 namespace practice {
@@ -17,11 +15,6 @@ inline constexpr int32_t kEightCardBombFactor = 3;
 inline constexpr int32_t kJokerBombFactor = 4;
 inline constexpr int32_t kSpringFactor = 2;
 inline constexpr int32_t kTaskFactor = 2;
-
-// The beans that each chair holds when the hand is settled, by chair.
-using Purses = std::array<int64_t, kChairCount>;
-inline constexpr int64_t kBottomlessPurse = std::numeric_limits<int64_t>::max();
-inline constexpr Purses kBottomlessPurses = {kBottomlessPurse, kBottomlessPurse, kBottomlessPurse, kBottomlessPurse};
 
 struct Score {
     int64_t publicMultiple = 0;

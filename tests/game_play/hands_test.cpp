@@ -62,6 +62,21 @@ TEST_F(Hands, ShortPursesPayWhatTheyHoldAndTheBalanceShowsWhatWasPaid) {
     EXPECT_GT(robotsEmptied, 0);
 }
 
+TEST_F(Hands, APlayerBelowTheRoomsLimitIsToldThatHeMayNotDouble) {
+    ASSERT_TRUE(SitDown());
+    ASSERT_TRUE(player.AskForHand());
+    ASSERT_TRUE(stage.StepUntil([&] { return rig.Table(); }));
+    const practice::TableSetup& setup = rig.Table()->Setup();
+    rig.Account().beans = setup.lowerLimit + setup.ticket - 1;  // Taken at the start of the hand.
+
+    player.habits = {.calls = 0, .robs = 0, .doubles = 100};
+    ASSERT_TRUE(player.PlayUntil([&] { return player.Button(kNoRise) && player.Button(kNoRise)->IsShown(); }));
+    EXPECT_FALSE(player.Offers(kRise));
+    EXPECT_TRUE(stage.FindText(":" + std::to_string(setup.lowerLimit) + ";"));
+    PlayAndCompare();
+    EXPECT_EQ(Hand().seats[MyChair()].doubling, practice::DoubleAct::NoChoice);
+}
+
 TEST_F(Hands, CardsShownInTheDealOrAfterItRaiseTheMultiple) {
     ASSERT_TRUE(SitDown());
     player.habits = {.showsInDeal = 100};

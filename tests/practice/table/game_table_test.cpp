@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "common/byte_reader.h"
@@ -21,7 +22,8 @@ constexpr Chair kHuman = 2;
 // Stands where the room server would, with a person who says only what the test tells him to.
 class TableRig : public TableListener {
 public:
-    explicit TableRig(uint32_t seed) : table({.humanChair = kHuman, .baseMultiple = 10, .seed = seed}, *this) {
+    explicit TableRig(uint32_t seed, int32_t lowerLimit = 0)
+        : table({.humanChair = kHuman, .baseMultiple = 10, .lowerLimit = lowerLimit, .seed = seed}, *this) {
         table.Welcome();
         Say(54, 101);
         table.OnHumanReady();
@@ -48,6 +50,7 @@ public:
 
     void OnGameMessage(common::ByteView message) override {
         sent += std::to_string(message[0]) + "/" + std::to_string(message[1]) + " ";
+        last[{message[0], message[1]}] = Bytes(message.begin(), message.end());
         if (message[0] == 106 && message[1] == 0) balance = ReadBalance(message);
     }
     void OnHandStarted() override {}
@@ -63,6 +66,7 @@ public:
     }
 
     std::string sent;
+    std::map<std::pair<uint8_t, uint8_t>, Bytes> last;  // By main and sub id.
     std::optional<Score> score;
     std::optional<std::array<int64_t, kChairCount>> balance;  // As the last balance message gave it.
     Purses purses = kBottomlessPurses;
@@ -125,6 +129,70 @@ TEST(GameTable, AReturningPlayerGetsASnapshotAndALeaverPays) {
     rig.table.Leave(kHuman);
     EXPECT_EQ(rig.sent, "10/1 0/1 52/0 53/0 54/0 109/0 106/1 6/1 ");
     EXPECT_EQ(rig.score->beans, (std::array<int64_t, 4>{20, 20, -60, 20}));
+}
+
+TEST(GameTable, WhenNobodyCallsItDealsAgainAndTheThirdTimeTheFirstAskedIsTheLandlord) {
+    int forced = 0;
+    for (uint32_t seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(seed);
+        TableRig rig(seed);
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.score.has_value(); }));
+        const HandState& hand = rig.table.Hand();
+        const auto times = [&](const std::string& text) {
+            size_t count = 0;
+            for (size_t at = rig.sent.find(text); at != std::string::npos; at = rig.sent.find(text, at + 1)) ++count;
+            return count;
+        };
+        EXPECT_EQ(times("101/2 100/0 "), times("101/2 "));
+        EXPECT_LE(times("101/2 "), 2U);
+        if (times("101/3 ") == 0) continue;
+        ++forced;
+        EXPECT_EQ(times("101/2 "), 2U);
+        EXPECT_EQ(hand.landlord, hand.turnedChair);
+        EXPECT_EQ(hand.seats[hand.landlord].call, BidAct::Forced);
+    }
+    EXPECT_GT(forced, 0);
+}
+
+TEST(GameTable, APurseBelowTheRoomsLimitKeepsItsSeatAndItsOpponentsFromDoubling) {
+    constexpr int32_t kLimit = 1000;
+    constexpr int64_t kRich = 1'000'000;
+    for (const Chair poor : {Chair{0}, Chair{1}, kHuman}) {
+        SCOPED_TRACE(poor);
+        TableRig rig(3, kLimit);
+        rig.purses = {kRich, kRich, kRich, kRich};
+        rig.purses[poor] = kLimit - 1;
+        const HandState& hand = rig.table.Hand();
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.last.contains({103, 0}); }));
+        const Chair landlord = hand.landlord;
+        std::array<uint8_t, kChairCount> blockers{};
+        for (Chair chair = 0; chair < kChairCount; ++chair) {
+            blockers[chair] = chair == poor || chair == landlord || landlord == poor ? poor : kNoChair;
+        }
+        const Bytes& start = rig.last[{103, 0}];
+        EXPECT_EQ(Bytes(start.begin() + 6, start.end()), Bytes(blockers.begin(), blockers.end()));
+
+        rig.table.Welcome();
+        common::ByteReader config(rig.last[{52, 0}], common::ByteOrder::Little);
+        config.Skip(51);
+        EXPECT_EQ(config.I32(), kLimit);
+        const Bytes& seats = rig.last[{53, 0}];
+        for (Chair chair = 0; chair < kChairCount; ++chair) {
+            EXPECT_EQ(seats[26 + 86 * chair + 12], blockers[chair]);  // The seat record's doubling ability.
+        }
+
+        rig.sent.clear();
+        rig.Say(103, 100, {static_cast<uint8_t>(DoubleAct::Yes)});
+        rig.Say(103, 100, {static_cast<uint8_t>(DoubleAct::No)});
+        EXPECT_EQ(rig.sent, "103/1 ");
+        EXPECT_EQ(hand.seats[kHuman].doubling, blockers[kHuman] == kNoChair ? DoubleAct::Yes : DoubleAct::No);
+        ASSERT_TRUE(rig.RunUntil([&] { return hand.phase == Phase::Playing; }));
+        for (Chair chair = 0; chair < kChairCount; ++chair) {
+            if (chair != kHuman && blockers[chair] != kNoChair) {
+                EXPECT_EQ(hand.seats[chair].doubling, DoubleAct::NoChoice) << int(chair);
+            }
+        }
+    }
 }
 
 TEST(GameTable, ALandlordWhomTheSnapshotShowsIsNotNamedAgain) {
