@@ -40,6 +40,11 @@ std::vector<int> Codes(const std::vector<CardsSprite*>& sprites) {
 WholeGame::WholeGame(uint32_t seed, std::chrono::milliseconds robotDelay)
     : AppTest({.seed = seed, .robotDelay = robotDelay}), player(stage, rig, seed) {
     rig.Account().beans = kFortune;
+    engine::Scheduler::Shared().EveryFrame(this, "accounts", [this](float /*seconds*/) { NoteTheAccounts(); });
+}
+
+WholeGame::~WholeGame() {
+    engine::Scheduler::Shared().CancelAll(this);
 }
 
 void WholeGame::PlayAndCompare() {
@@ -50,7 +55,6 @@ void WholeGame::PlayAndCompare() {
         ExpectTheRefereesCards();
         ExpectTheRefereesMultiple();
         ASSERT_FALSE(HasFailure());
-        NoteTheAccounts();
         player.Act();
     }
     ExpectTheRefereesBalance();
@@ -91,6 +95,7 @@ practice::Score WholeGame::RefereesScore() {
 }
 
 void WholeGame::NoteTheAccounts() {
+    if (!rig.Table() || !rig.Table()->IsHandRunning()) return;
     std::array<practice::Account, kSeatCount> accounts;
     for (const Chair chair : kAllSeats) accounts[chair] = AccountAt(chair);
     m_accounts = accounts;
@@ -112,8 +117,7 @@ void WholeGame::ExpectTheRefereesBalance() {
     for (const Chair chair : kAllSeats) byView[ViewOf(chair)] = std::to_string(score.beans[chair]);
     ASSERT_TRUE(stage.StepUntil([&] { return !ScoresOnScreen().empty(); }));
     EXPECT_EQ(ScoresOnScreen(), byView);
-    if (m_accounts) ExpectTheAccountsToHaveChangedBy(score);
-    m_accounts.reset();
+    ExpectTheAccountsToHaveChangedBy(score);
 
     ASSERT_TRUE(stage.StepUntil([&] { return ScoresOnScreen().empty(); }));
     // The bar takes in a spring or a met task only when it is tapped.
@@ -128,6 +132,7 @@ void WholeGame::ExpectTheRefereesBalance() {
 }
 
 void WholeGame::ExpectTheAccountsToHaveChangedBy(const practice::Score& score) {
+    ASSERT_TRUE(m_accounts);
     for (const Chair chair : kAllSeats) {
         SCOPED_TRACE("chair " + std::to_string(chair));
         const practice::Account& before = (*m_accounts)[chair];

@@ -10,6 +10,7 @@ class WholeGame : public AppTest {
 protected:
     // The player is rich enough for any number of hands in the senior room.
     explicit WholeGame(uint32_t seed = 1, std::chrono::milliseconds robotDelay = std::chrono::milliseconds(50));
+    ~WholeGame() override;
 
     [[nodiscard]] bool SitDown() { return EnterRoom(Room::Senior); }
     const practice::HandState& Hand() { return rig.Table()->Hand(); }
@@ -34,11 +35,9 @@ protected:
     // way.
     void ExpectTheRefereesCards();
     void ExpectTheRefereesMultiple();
-    // From the end of a finished hand to the end of its animation. When the accounts were noted in the hand, the
-    // balance is what they then held could pay, and what they changed by.
+    // From the end of a finished hand to the end of its animation: the balance is what the accounts could pay, and
+    // what they changed by.
     void ExpectTheRefereesBalance();
-    // In a running hand, after the ticket: the beans do not change until the balance.
-    void NoteTheAccounts();
 
     TablePlayer player;
 
@@ -46,9 +45,11 @@ private:
     ViewChair ViewOf(Chair chair) { return (chair + kSeatCount - MyChair()) % kSeatCount; }
     void TapAndWait(const engine::Node* node);
     practice::Score RefereesScore();
+    // Every frame of a running hand, after its ticket: the beans do not move again until the balance.
+    void NoteTheAccounts();
     void ExpectTheAccountsToHaveChangedBy(const practice::Score& score);
 
-    std::optional<std::array<practice::Account, kSeatCount>> m_accounts;
+    std::optional<std::array<practice::Account, kSeatCount>> m_accounts;  // As the last running hand found them.
     std::string NumberInPanel(int tag) const;
     std::vector<std::string> ScoresOnScreen() const;
 };
