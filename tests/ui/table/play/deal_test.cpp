@@ -22,6 +22,15 @@ protected:
         return label->IsVisible() ? label->Text() : "hidden";
     }
     static int BacksInTheMiddle() { return TableUICtrl::getNodeByTag(kDealContainer)->ChildCount(); }
+    std::vector<std::string> FloatingMultiples() const {
+        std::vector<std::string> shown;
+        Find<engine::Sprite>([&](const engine::Sprite& sprite) {
+            const std::string picture = sprite.PictureName();
+            if (sprite.IsVisible() && picture.starts_with("Animation_Text_X")) shown.push_back(picture);
+            return false;
+        });
+        return shown;
+    }
 };
 
 TEST_F(Dealing, GivesEachSeat25CardsAndThenSortsTheLocalHand) {
@@ -96,6 +105,18 @@ TEST_F(Dealing, ADoubleTapAsksToShowCardsOnce) {
     TapButton(kShowCardsInDeal);
     TapButton(kShowCardsInDeal);
     EXPECT_THAT(Sent(), ElementsAre(Wire(104, 100)));
+}
+
+// The later multiple takes the place of the one that still floats.
+TEST_F(Dealing, MultiplesTappedInTurnFloatOneAtATime) {
+    StartDeal();
+    TapButton(kShowCardsInDeal);
+    EXPECT_THAT(FloatingMultiples(), ElementsAre("Animation_Text_X5.png"));
+    StartDoubling(kMe);
+    TapButton(kRise);
+    EXPECT_THAT(FloatingMultiples(), ElementsAre("Animation_Text_X2.png"));
+    StepSeconds(3.1);
+    EXPECT_THAT(FloatingMultiples(), IsEmpty());
 }
 
 TEST_F(Dealing, ASnapshotReplacesTheRunningDeal) {
