@@ -123,7 +123,8 @@ UniqueFd OpenRegularFile(const std::string& path, int flags, struct stat* status
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure, size_t limit) {
     struct stat status {};
     const UniqueFd file = OpenRegularFile(path, O_RDONLY, &status);
-    if (!file && errno == ENOENT && IsLinkToNothing(path)) {
+    // The target may be missing, or lie below something that is not a folder.
+    if (!file && (errno == ENOENT || errno == ENOTDIR) && IsLinkToNothing(path)) {
         errno = ENOLINK;
         return Fail(failure, ReadFailure::Unreadable);
     }

@@ -39,13 +39,15 @@ TEST(AtomicFile, TellsAMissingFileFromOneThatCannotBeRead) {
     dir.Write("folder/kept", "old");
     const std::string file = dir.Write("file", "old");
     fs::create_symlink(dir.File("missing"), dir.File("link"));
+    fs::create_symlink(file + "/below", dir.File("link below a file"));
     const struct {
         std::string path;
         ReadFailure failure;
     } cases[] = {{dir.File("missing"), ReadFailure::Missing},
                  {file + "/below", ReadFailure::Missing},
                  {dir.File("folder"), ReadFailure::Unreadable},
-                 {dir.File("link"), ReadFailure::Unreadable}};
+                 {dir.File("link"), ReadFailure::Unreadable},
+                 {dir.File("link below a file"), ReadFailure::Unreadable}};
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
         ReadFailure failure{};

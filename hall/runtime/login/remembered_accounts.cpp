@@ -111,11 +111,12 @@ void CAuthRemeberUserInfoImpl::Save() {
     if (bare == 0) return;
     // The file holds them no more.
     m_sealed = {};
-    const std::string accounts =
-        bare == 1 ? "1 remembered account is" : std::to_string(bare) + " remembered accounts are";
-    platform::LogError(kLogTag, accounts + " saved in " + path +
-                                    " without their passwords: the key that sealed them is not the one in " +
-                                    SaveFilePath(kKeyFile));
+    const bool one = bare == 1;
+    platform::LogError(kLogTag, std::to_string(bare) + (one ? " remembered account is" : " remembered accounts are") +
+                                    " saved in " + path +
+                                    (one ? " without its password: the key that sealed it"
+                                         : " without their passwords: the key that sealed them") +
+                                    " is not the one in " + SaveFilePath(kKeyFile));
 }
 
 bool CAuthRemeberUserInfoImpl::GetUserRemeberInfo(_tagAuthRemeberInfo* info) const {

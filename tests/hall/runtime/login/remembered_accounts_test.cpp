@@ -89,25 +89,31 @@ TEST_F(RememberedAccountsTest, AnotherOrADamagedKeyCostsTheCredentialsButNotTheL
 }
 
 TEST_F(RememberedAccountsTest, CredentialsSavedWithoutTheirKeyAreNamedOnce) {
-    const std::function<void()> loseTheKey[] = {
-        [&] { std::filesystem::remove(saveDir.File("tgtgt.key")); },
-        [&] { saveDir.Write("tgtgt.key", std::string(32, 'a') + std::string(32, 'b')); },
+    const struct {
+        std::function<void()> loseTheKey;
+        Uins sealed;
+        std::string saved;  // how the line begins and goes on after the file's name
+    } cases[] = {
+        {[&] { std::filesystem::remove(saveDir.File("tgtgt.key")); },
+         {7, 8},
+         "2 remembered accounts are saved in %s without their passwords: the key that sealed them"},
+        {[&] { saveDir.Write("tgtgt.key", std::string(32, 'a') + std::string(32, 'b')); },
+         {7},
+         "1 remembered account is saved in %s without its password: the key that sealed it"},
     };
-    for (const auto& lose : loseTheKey) {
-        SCOPED_TRACE(&lose - loseTheKey);
-        Remember(7);
-        Remember(8);
-        lose();
+    for (const auto& [loseTheKey, sealed, saved] : cases) {
+        SCOPED_TRACE(saved);
+        for (uint32_t uin : sealed) Remember(uin);
+        loseTheKey();
         store.Initialize();
         test::LogCapture log;
         Remember(9);
         Remember(10);
         store.Initialize();
-        EXPECT_THAT(log.Errors(), testing::ElementsAre("AuthRemeberUserInfo: 2 remembered accounts are saved in " +
-                                                       saveDir.File("tgtgt.gt") +
-                                                       " without their passwords: the key that sealed them is not "
-                                                       "the one in " +
-                                                       saveDir.File("tgtgt.key")));
+        const std::size_t name = saved.find("%s");
+        EXPECT_THAT(log.Errors(),
+                    testing::ElementsAre("AuthRemeberUserInfo: " + saved.substr(0, name) + saveDir.File("tgtgt.gt") +
+                                         saved.substr(name + 2) + " is not the one in " + saveDir.File("tgtgt.key")));
         EXPECT_EQ(SignatureOf(7), "");
         EXPECT_EQ(SignatureOf(9), "secret signature");
         store.Resize(0);
