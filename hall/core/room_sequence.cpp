@@ -53,6 +53,7 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
     m_sceneId = SceneAsked(sceneId);
     m_nStatus = HallStatus::QuickGameAsked;
     m_roomAssigned = false;
+    StopTimer(kQuickGameTimer);  // a new entry has a bound of its own
     if (m_modules.Call(&Proxy::IsBaseProtocolValid)) {
         m_modules.Call(&IStatisticInfoCollector::OnBeginEnterRoom);
         StartRequestQuickGame();
@@ -67,8 +68,9 @@ uint32_t CNoxHallImp::SceneAsked(uint32_t sceneId) const {
     return sceneId != 0 ? sceneId : m_modules.Call(&IMixDataManager::GetSceneID);
 }
 
+// The entry's bound runs from its first request: the same request sent again on a new link does not restart it.
 void CNoxHallImp::StartRequestQuickGame() {
-    StartTimer(kQuickGameTimer);
+    if (!m_timers || !m_timers->IsActiveTimer(kQuickGameTimer.id)) StartTimer(kQuickGameTimer);
     if (auto* room = m_modules.Get<Room>()) room->AddListener<IMainSvrProtocolManagerEvent>(this);
     m_modules.Call(&Proxy::RequestQuickGame, m_gameId, m_sceneId);
     BeginOperation();

@@ -83,7 +83,7 @@ private:
     bool IsTableIn(TableState state) const;
     void SetTableState(TableState state);
     void Reconnect();
-    // Also starts the guard when entering again, and stops it otherwise.
+    // Also starts the guard when entering again, unless it runs already, and stops it otherwise.
     void SetReconnection(Reconnection state);
     void EndReconnect();
     void localReplayTimeOut();
