@@ -36,11 +36,20 @@ void CNoxHallImp::OnAuthSuccess(bool verifyShown) {
     m_loginCancelled = false;
     m_roomListReached = false;
     m_modules.Call(&ILumoLoginInfo::OnRefreshOptionalData);
+    EndEntryUnderWay();
     if (m_connectAfterLogin) {
         m_nStatus = HallStatus::ConnectingToProxy;  // a new login begins with the directory, whatever the last left
         ConnectToVarroSvr(false);
     }
     m_modules.Call(&IStatisticInfoCollector::OnEndLogin, true, verifyShown);
+}
+
+// An entry left under way by the last login is over: its quick game is not waited for, and a room that it was
+// entering is left, so that nothing of it reaches the new login.
+void CNoxHallImp::EndEntryUnderWay() {
+    if (m_nStatus != HallStatus::QuickGameAsked) return;
+    StopTimer(kQuickGameTimer);
+    if (std::exchange(m_roomAssigned, false)) m_modules.Call(&IMainSvrProtocolManager::LeaveRoom, false);
 }
 
 // The owner dials again as soon as it hears of a lost link. From the room list the directory is asked for again on

@@ -198,6 +198,7 @@ private:
     void StartConnectMainSvr();
     void OnRspQuickGameFailed(int code);
     void ReturnToRoomList();
+    void EndEntryUnderWay();
     void RefuseRoomEntry(int16_t result);
     bool IsVip() const;
     void OnResponseQuickGame(const _tagRspQuickGameInfo& answer) override;

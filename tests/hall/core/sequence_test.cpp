@@ -417,6 +417,34 @@ TEST_F(SequenceTest, ALoginAfterOneLeftMidEntryStartsFromTheDirectory) {
     EXPECT_FALSE(proxy.lastBody.contains(355));
 }
 
+// The entry under way when he logs in again is over: neither its time-out nor its answer comes to him later.
+TEST_F(SequenceTest, ALoginAgainEndsTheEntryUnderWay) {
+    ReachRoomList();
+    AskQuickGame();
+    proxy.lastBody.clear();
+    Hall().OnAuthSuccess(false);
+    AwaitRequest(9903);
+    SendBaseInfo();
+    SendFiles();
+    SendBeans(kUin);
+    SendOwnedItems();
+    AwaitLine("Stuff");
+    sink.Take();
+    timers.Advance(25s);
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    EXPECT_EQ(sink.Take(), Lines{});
+    EXPECT_EQ(room->calls, Lines{});
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+
+    // Answered, the entry is on its way to the room, which it leaves.
+    AskQuickGame();
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    Hall().OnAuthSuccess(false);
+    EXPECT_EQ(room->calls, (Lines{"connect", "leave"}));
+}
+
 TEST_F(SequenceTest, LostLinkIsRebuiltByTheNextQuickGame) {
     ReachRoomList();
     timers.Advance(1s);  // not a link dropped as it was taken
