@@ -197,10 +197,12 @@ void CMainSvrProtocolManagerImp::RetryEntry() {
 // A server that takes each link and drops it at once would otherwise be dialled again at every pump, for as long as
 // it keeps doing so: each connect stops the connect timer, and each drop the enter-room timer. So a dropped link is
 // made again only after a pause, and the attempt ends as the enter-room timer would end it once it is as old as that
-// timer allows.
+// timer allows. The new dial is timed as the first one was, so that one that nobody answers ends the attempt too.
 void CMainSvrProtocolManagerImp::RetryAfterDrop() {
     if (ElapsedSinceStart() >= EnterRoomLimitMs()) return GiveUpEntering();
     StartTimer(kTryConnectTimer, kRetryAfterDropMs);
+    const ITimerManager* timers = GetTimerManager();
+    if (timers && !timers->IsActiveTimer(kConnectTimer)) StartTimer(kConnectTimer);
 }
 
 // A server may answer up to the synchronisation and then drop each link: each new reconnect would take the start tick

@@ -403,6 +403,35 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkOnceSynchronisedEndsTheReconn
     EXPECT_EQ(std::ranges::count(owner.Take(), "Reconnecting"), 2);
 }
 
+// A link made again after a drop is timed as a first connect is: when nobody answers the dial, the attempt ends.
+TEST_F(MainSvrManagerTest, ADialAfterADropThatIsNeverAnsweredEndsTheAttempt) {
+    const struct {
+        const char* start;
+        std::function<void()> lose;
+        Lines end;
+    } starts[] = {
+        {"entering", [this] { Connect(), HangUp(); }, {"ConnectFailed -6"}},
+        {"reconnecting",
+         [this] {
+             TakeSeat();
+             HangUp();
+             link->Accept();
+             SynchroniseAndHangUp();
+         },
+         {"NotReconnected", "ConnectFailed -6"}},
+    };
+    for (const auto& [start, lose, end] : starts) {
+        SCOPED_TRACE(start);
+        lose();
+        owner.Take();
+        const int dialled = link->connects;
+        timers.Advance(kTimeOut + 2s);
+        EXPECT_EQ(link->connects, dialled + 1);
+        EXPECT_EQ(owner.Take(), end);
+        ExpectNothingMoreDialled();
+    }
+}
+
 // The replay asked for on a link that is then lost is asked again on the next link of the same attempt, a second later,
 // whether the room was entered or entered again; a room that keeps losing the link there is given up at the age of a
 // dropped link, as the replay that did not come.
