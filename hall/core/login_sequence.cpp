@@ -63,7 +63,7 @@ void CNoxHallImp::ConnectToVarroSvr(bool byDefaultAddress) {
 void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
     platform::Log(platform::LogLevel::Debug, "CNoxHallImp", "start to connect to varro");
     auto* proxy = m_modules.Get<Proxy>();
-    if (!proxy || PutOffDial(byDefaultAddress)) return;
+    if (!proxy || JoinDial(byDefaultAddress) || PutOffDial(byDefaultAddress)) return;
     StopTimer(kRedialTimer);  // this dial stands for one put off
     GetNoxLoggerInstance()->OutputTraceLog("Start Connect to Varro%s", byDefaultAddress ? " by default address" : "");
     ++m_connectAttempts;
@@ -81,9 +81,25 @@ void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
 // After a link that the proxy dropped at once, whoever dials waits out the second: at most a dial a second.
 bool CNoxHallImp::PutOffDial(bool byDefaultAddress) {
     if (m_shortProxyLinks == 0 || SystemAPI().GetCurrentTime() - m_proxyDroppedAt >= kShortLinkMs) return false;
-    m_redialByDefaultAddress = byDefaultAddress;
-    if (m_timers && !m_timers->IsActiveTimer(kRedialTimer.id)) StartTimer(kRedialTimer);
+    PutOffDialASecond(byDefaultAddress);
     return true;
+}
+
+void CNoxHallImp::PutOffDialASecond(bool byDefaultAddress) {
+    m_redialByDefaultAddress = byDefaultAddress;
+    StartTimer(kRedialTimer);
+}
+
+// One lost link, one dial: the owner, the table's entry and the room's reconnect all ask for the proxy when it is lost,
+// and a dial that is under way, or put off, serves each of them. A dial of another would drop the one before, and
+// count as an attempt of its own. Any of them that asks for the default address has it.
+bool CNoxHallImp::JoinDial(bool byDefaultAddress) {
+    if (!m_timers) return false;
+    if (m_timers->IsActiveTimer(kRedialTimer.id)) {
+        m_redialByDefaultAddress |= byDefaultAddress;
+        return true;
+    }
+    return m_autoConnect && m_timers->IsActiveTimer(kProxyConnectTimer.id);
 }
 
 // The newest listener hears first, and the modules that store an answer must have it before the core announces it.
@@ -118,12 +134,27 @@ void CNoxHallImp::OnConnectProxyFailed(int error) {
     if (!m_modules.Call(&Proxy::IsBaseProtocolValid)) RetryOrGiveUpConnectProxy(error);
 }
 
+// A refused connect is most often a proxy that restarts: its retry waits a second, so that the tries span the
+// restart. One that timed out has waited long enough.
 void CNoxHallImp::RetryOrGiveUpConnectProxy(int error) {
     Monitor::GetMonitorServiceInstance()->EndMonitorEvent(kProxyConnectMeasurement, 0, 0, error);
     if (m_connectAttempts >= kMaxConnectAttempts) return GiveUpConnectProxy(error);
     StopTimer(kTryConnectTimer);
+    if (error == kConnectTimedOut) return RetryConnectProxy();
+    m_retryPutOff = true;
+    PutOffDialASecond(true);
+}
+
+void CNoxHallImp::RetryConnectProxy() {
+    m_retryPutOff = false;
     ConnectToVarro(true);
     Tell(&Sink::OnConnectRetry, eumCONNTYPE::Proxy, m_connectAttempts);
+}
+
+// The dial put off, a retry's or another's.
+void CNoxHallImp::DialPutOff() {
+    StopTimer(kRedialTimer);
+    m_retryPutOff ? RetryConnectProxy() : ConnectToVarro(m_redialByDefaultAddress);
 }
 
 void CNoxHallImp::GiveUpConnectProxy(int error) {
@@ -243,9 +274,10 @@ void CNoxHallImp::OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode>
     Tell(&Sink::OnGetGameOnlineNumber, &numbers);
 }
 
+// Answers that come once an entry has begun leave its status alone.
 void CNoxHallImp::TrySetRoomListdStatus() {
     if (!m_bGetLumoBaseInfoRsp || !m_bGetMainSvrListRsp) return;
-    m_nStatus = HallStatus::RoomList;
+    if (m_nStatus <= HallStatus::RoomList) m_nStatus = HallStatus::RoomList;
     m_roomListReached = true;
     Tell(&Sink::OnGetLumoBaseInfoSuccess);
     m_modules.Call(&IStatisticInfoCollector::StartSendReportInfo);
@@ -287,6 +319,7 @@ void CNoxHallImp::OnRspStuffFailed(int code) {
 
 void CNoxHallImp::CancelLoginProcess() {
     m_modules.Call(&Proxy::Release);
+    m_retryPutOff = false;
     for (const Timer timer : {kProxyConnectTimer, kTryConnectTimer, kRedialTimer, kHeartbeatTimer, kBaseInfoTimer,
                               kStuffTimer, kSelfDetailTimer}) {
         StopTimer(timer);

@@ -141,7 +141,7 @@ void CNoxHallImp::OnTimer(uint32_t id) {
         case kHeartbeatTimer.id: return SendHeartbeat();
         case kOnlineNumberTimer.id: m_modules.Call(&IGameHallProtocolManager::RequestOnlineNumber); return;
         case kTryConnectTimer.id: m_autoConnect = false; return ConnectToVarro(false);
-        case kRedialTimer.id: StopTimer(kRedialTimer); return ConnectToVarro(m_redialByDefaultAddress);
+        case kRedialTimer.id: return DialPutOff();
         case kBuyTimer.id: return OnResponseBuyResult(kRequestTimedOut);
         default: return;
     }

@@ -165,7 +165,11 @@ private:
 
     // The proxy link and the directory.
     void ConnectToVarro(bool byDefaultAddress);
+    bool JoinDial(bool byDefaultAddress);
     bool PutOffDial(bool byDefaultAddress);
+    void PutOffDialASecond(bool byDefaultAddress);
+    void DialPutOff();
+    void RetryConnectProxy();
     void ListenToProxy(IGameHallProtocolManager& proxy);
     void RetryOrGiveUpConnectProxy(int error);
     void GiveUpConnectProxy(int error);
@@ -193,6 +197,7 @@ private:
     void OnResponseQuery(int kind, bool ok, uint32_t uin, const UserQueryAnswer& answer) override;
 
     // From the quick game to the table.
+    bool CanStartEntry() const;
     uint32_t SceneAsked(uint32_t sceneId) const;
     void StartRequestQuickGame();
     void StartConnectMainSvr();
@@ -264,6 +269,7 @@ private:
     uint32_t m_proxyDroppedAt = 0;
     int m_shortProxyLinks = 0;
     bool m_redialByDefaultAddress = false;  // for the dial that timer 118 puts off
+    bool m_retryPutOff = false;             // that dial is a retry of a refused connect
     bool m_roomAssigned = false;            // the quick game of the entry under way has been answered
 
     // Which answers of the directory request have come.

@@ -38,7 +38,7 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
                   common::Format("EnterGame SceneID = %u, m_nStatus = %d, m_bGetLumoBaseInfoRsp = %d", sceneId,
                                  static_cast<int>(m_nStatus), m_bGetLumoBaseInfoRsp));
     if (m_nStatus == HallStatus::QuickGameAsked && SceneAsked(sceneId) == m_sceneId) return true;
-    if (m_nStatus != HallStatus::RoomList && m_nStatus != HallStatus::Matching) {
+    if (!CanStartEntry()) {
         RefuseRoomEntry(kResultWrongStatus);
         ShowMessage(GetNoxHallString(kTextCannotEnterNow));
         return false;
@@ -50,6 +50,10 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
     }
 
     GetNoxLoggerInstance()->OutputTraceLog("StartEnterGame. SceneID = %u", sceneId);
+    if (m_nStatus == HallStatus::ConnectingToProxy) {
+        // The directory that the new link would ask for again is not waited for.
+        for (const Timer timer : {kBaseInfoTimer, kStuffTimer, kSelfDetailTimer}) StopTimer(timer);
+    }
     m_sceneId = SceneAsked(sceneId);
     m_nStatus = HallStatus::QuickGameAsked;
     m_roomAssigned = false;
@@ -62,6 +66,13 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
         ConnectToVarro(false);  // its success sends the request
     }
     return true;
+}
+
+// From the room list, or while matching. A login that has reached the room list may also be making the proxy's link
+// again after a blink: the entry waits for that link, and asks its quick game on it.
+bool CNoxHallImp::CanStartEntry() const {
+    return m_nStatus == HallStatus::RoomList || m_nStatus == HallStatus::Matching ||
+           (m_nStatus == HallStatus::ConnectingToProxy && m_roomListReached);
 }
 
 uint32_t CNoxHallImp::SceneAsked(uint32_t sceneId) const {

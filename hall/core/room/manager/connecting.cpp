@@ -123,9 +123,11 @@ void CMainSvrProtocolManagerImp::OnConnMainSvrFailed(int code) {
             ShowLocalErrMsg(code);
             return FireEvent(&Event::OnConnectMainSvrFailed, code);
         default:
+            // A refused connect is most often a server that restarts: the tries are a second apart, so that they
+            // span its restart.
             CLocalSetting::SetInt("MainSvr", "port", 0);
             Disconnect();
-            return ConnectToMainServer();
+            return StartTimer(kTryConnectTimer, kRetryAfterDropMs);
     }
 }
 

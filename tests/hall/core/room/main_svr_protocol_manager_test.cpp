@@ -152,10 +152,15 @@ TEST_F(MainSvrManagerTest, ReportsWhyARoomCouldNotBeEntered) {
     }
 }
 
+// A refused connect, as from a server that restarts, is tried again a second later, so that the tries span a restart.
 TEST_F(MainSvrManagerTest, TriesAddressesUntilTheLimitAndReportsOnce) {
     manager.StartConnectToMainServer();
     link->Refuse(-5);
     EXPECT_EQ(owner.Take(), Lines{});
+    timers.Advance(999ms);
+    EXPECT_EQ(link->connects, 1);
+    timers.Advance(1ms);
+    EXPECT_EQ(link->connects, 2);
     link->Refuse(-5);
     timers.Advance(3 * kTimeOut);
     EXPECT_EQ(link->connects, 2);
