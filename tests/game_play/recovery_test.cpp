@@ -2,6 +2,7 @@
 // ready to use, or one box, within the reconnection's bound; the servers are dialled at a pace; and once the box is
 // up nothing more is dialled.
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "tests/game_play/whole_game.h"
@@ -111,6 +112,54 @@ TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsAtItsBoundFromTheTap) {
     EXPECT_EQ(CurrentScene(), kSelectRoomSceneTag);
     EXPECT_EQ(rig.Noted("enter"), 0u);
 }
+
+// The proxy's link alone is lost mid-hand: the table leaves the room and enters it again, and the room's new link is
+// lost while the hand is asked back. The server has kept the seat, and the next link gives the hand back.
+TEST_F(Recovery, ALinkLostWhileTheHandIsAskedBackAfterALostProxyCostsNoHand) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    rig.Rooms().Hold(practice::Command::Replay);
+    const size_t replays = std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay));
+    rig.Proxy().CutLinks();
+    ASSERT_TRUE(stage.StepUntil([&] {
+        return std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay)) > replays;
+    }));
+    rig.Rooms().Hold(std::nullopt);
+    rig.Rooms().CutLinks();
+    EXPECT_EQ(WaitForABox(10s), std::nullopt);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+    EXPECT_TRUE(AwaitTheHandBack(10));
+}
+
+// A server restarting: its links are cut, and its port refuses for a moment. The tries are paced so that they span it.
+struct Restart {
+    const char* name;
+    bool proxy = false;
+    std::chrono::milliseconds refuses;
+};
+
+void PrintTo(const Restart& restart, std::ostream* out) {
+    *out << restart.name;
+}
+
+class ServerRestart : public Recovery, public testing::WithParamInterface<Restart> {};
+
+TEST_P(ServerRestart, CostsNoHand) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    practice::TcpServer& server = GetParam().proxy ? static_cast<practice::TcpServer&>(rig.Proxy()) : rig.Rooms();
+    server.Refuse(true);
+    server.CutLinks();
+    const auto box = WaitForABox(
+        10s, [&](std::chrono::milliseconds passed) { server.Refuse(passed < GetParam().refuses); }, 50ms);
+    EXPECT_EQ(box, std::nullopt);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+    EXPECT_TRUE(AwaitTheHandBack(10));
+}
+
+constexpr Restart kRestarts[] = {
+    {"RoomForOneSecond", false, 1s}, {"RoomForTwoSeconds", false, 2s}, {"RoomForThreeSeconds", false, 3s},
+    {"ProxyForOneSecond", true, 1s}, {"ProxyForTwoSeconds", true, 2s},
+};
+INSTANTIATE_TEST_SUITE_P(, ServerRestart, testing::ValuesIn(kRestarts), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace test
