@@ -71,12 +71,21 @@ protected:
         EXPECT_EQ(rig.Noted("resume"), resumed);
     }
 
-    // The hand is back when the referee's turn and the screen agree again.
+    // The hand is back once the room has given it back since the loss, and the notice of the reconnection is gone.
     bool AwaitTheHandBack(double maxSeconds) {
-        return stage.StepUntil(
-            [&] { return IsHandRunning() && player.IsAsked() && !stage.FindPicture("Tips_ReConnected.png"); },
+        const bool back = stage.StepUntil(
+            [&] {
+                return rig.Noted("resume") > m_resumed && IsHandRunning() && !stage.FindPicture("Tips_ReConnected.png");
+            },
             maxSeconds);
+        m_resumed = rig.Noted("resume");
+        return back;
     }
+    // From now on the hand is lost, until it comes back.
+    void NoteTheLoss() { m_resumed = rig.Noted("resume"); }
+
+private:
+    size_t m_resumed = 0;
 };
 
 // Mid-hand the room's link is lost, and the proxy takes each new link, never answers the quick game of the table's
@@ -117,12 +126,12 @@ TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsAtItsBoundFromTheTap) {
 // lost while the hand is asked back. The server has kept the seat, and the next link gives the hand back.
 TEST_F(Recovery, ALinkLostWhileTheHandIsAskedBackAfterALostProxyCostsNoHand) {
     ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    NoteTheLoss();
     rig.Rooms().Hold(practice::Command::Replay);
-    const size_t replays = std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay));
+    const auto replays = std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay));
     rig.Proxy().CutLinks();
-    ASSERT_TRUE(stage.StepUntil([&] {
-        return std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay)) > replays;
-    }));
+    ASSERT_TRUE(stage.StepUntil(
+        [&] { return std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay)) > replays; }));
     rig.Rooms().Hold(std::nullopt);
     rig.Rooms().CutLinks();
     EXPECT_EQ(WaitForABox(10s), std::nullopt);
@@ -145,6 +154,7 @@ class ServerRestart : public Recovery, public testing::WithParamInterface<Restar
 
 TEST_P(ServerRestart, CostsNoHand) {
     ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    NoteTheLoss();
     practice::TcpServer& server = GetParam().proxy ? static_cast<practice::TcpServer&>(rig.Proxy()) : rig.Rooms();
     server.Refuse(true);
     server.CutLinks();

@@ -132,7 +132,7 @@ void CMainSvrProtocolManagerImp::OnConnMainSvrFailed(int code) {
 }
 
 void CMainSvrProtocolManagerImp::GiveUpConnecting(int code) {
-    EndRecoveryTrial();
+    EndRecoveryRow();
     m_addressTries = 0;
     StopTimer(kTryConnectTimer);
     StopTimer(kConnectTimer);
@@ -237,21 +237,33 @@ bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
 }
 
 void CMainSvrProtocolManagerImp::NoteLossOnTrial() {
-    if (std::exchange(m_recovery.onTrial, false)) ++m_recovery.unheld;
+    if (!std::exchange(m_recovery.onTrial, false)) return;
+    ++m_recovery.unheld;
+    m_recovery.lostAt = SystemAPI().GetCurrentTime();
+}
+
+// A row may also end where the manager does not see it, as when he leaves the room and the table's box sends him to
+// the login; one whose last loss is long past is over however it ended, and a hand got back then begins a new one.
+void CMainSvrProtocolManagerImp::StartRecoveryTrial() {
+    const uint32_t now = SystemAPI().GetCurrentTime();
+    if (m_recovery.unheld > 0 && now - m_recovery.lostAt >= RowLapseMs()) EndRecoveryRow();
+    m_recovery.onTrial = true;
+    m_recovery.backAt = now;
 }
 
 // The room gives the hand back in one burst of the table's messages; one that comes later is the hand moving on.
 void CMainSvrProtocolManagerImp::OnNotifyGameEvent(const tagNotifyGameEventParam&) {
-    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kRetryAfterDropMs) EndRecoveryTrial();
+    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kRetryAfterDropMs) EndRecoveryRow();
 }
 
-void CMainSvrProtocolManagerImp::EndRecoveryTrial() {
+// The trial of the hand got back, and the count of the row with it.
+void CMainSvrProtocolManagerImp::EndRecoveryRow() {
     m_recovery = {};
 }
 
 void CMainSvrProtocolManagerImp::GiveUpRecovering() {
     GetNoxLoggerInstance()->OutputTraceLog("GiveUpRecovering");
-    EndRecoveryTrial();
+    EndRecoveryRow();
     LeaveRoom(true);
     FireEvent(&Event::OnConnectMainSvrDisconnect);
 }
@@ -320,7 +332,7 @@ void CMainSvrProtocolManagerImp::StopSayHelloTimer() {
 
 void CMainSvrProtocolManagerImp::OnSayHelloResult(const tagResponseHelloParam&, bool) {
     GetNoxLoggerInstance()->OutputTraceLog("OnSayHelloResult");
-    EndRecoveryTrial();
+    EndRecoveryRow();
 }
 
 void CMainSvrProtocolManagerImp::OnSayHelloReponseTimeOut(bool afterInterrupt) {

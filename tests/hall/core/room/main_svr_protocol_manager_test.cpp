@@ -572,6 +572,25 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
 // A row of hands got back and lost that ends otherwise, with a reconnect that cannot reach the room, a replay that is
 // refused or a login that is refused, leaves no count behind: the hand got back at a later entry has its three tries,
 // as any other.
+// The table leaves the room and enters it again when the proxy alone is lost, with the hand on trial: the hand asked
+// back on the new link has not been given back there yet, and a loss while it is awaited is tried again.
+TEST_F(MainSvrManagerTest, ATrialEndsWithTheLinkOnWhichTheHandCameBack) {
+    SitDownAndLoseTheHandTwice();
+    LoseTheLinkAndGetTheHandBack();
+    manager.LeaveRoom(true);
+    manager.StartConnectToMainServer();
+    link->Accept();
+    AnswerBurst(SelfAtTable());
+    Forget();
+    const int dialled = link->connects;
+    link->Drop();
+    timers.Advance(1s);
+    EXPECT_EQ(link->connects, dialled + 1);
+    EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+    GiveTheHandBack();
+    EXPECT_EQ(owner.Take(), (Lines{"Connected", "Entered", "Synchronised", "Replayed"}));
+}
+
 TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
     const std::function<void()> endings[] = {
         [this] {
@@ -588,6 +607,12 @@ TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
             link->Drop();
             link->Accept();
             link->Answer(100, Wire().Words(17));
+        },
+        // Outside the manager, once more lost on trial: he leaves the room, and comes back to it long after.
+        [this] {
+            LoseTheLinkAndGetTheHandBack();
+            manager.LeaveRoom(true);
+            timers.Advance(10min);
         },
     };
     for (const auto& ending : endings) {
