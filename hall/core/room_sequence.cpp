@@ -62,7 +62,7 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
         m_modules.Call(&IStatisticInfoCollector::OnBeginEnterRoom);
         StartRequestQuickGame();
     } else {
-        m_autoConnect = true;
+        m_redial.autoConnect = true;
         ConnectToVarro(false);  // its success sends the request
     }
     return true;
@@ -98,7 +98,7 @@ void CNoxHallImp::OnResponseQuickGame(const _tagRspQuickGameInfo& answer) {
     }
     log.OutputTraceLog("OnResponseQuickGame Succed. SvrID = %d. Room = %d. time cost : %d", answer.serverId,
                        answer.roomId, OperationTime());
-    m_connectAttempts = 0;
+    m_redial.attempts = 0;
     m_roomAssigned = true;
     m_modules.Call(&IMixDataManager::SetServerID, answer.serverId);
     m_modules.Call(&IMixDataManager::SetSceneRoomID, answer.roomId);
