@@ -44,12 +44,13 @@ void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
     ++m_redial.attempts;
     m_redial.retryOnTimeoutOnly = false;
     ListenToProxy(*proxy);
+    // Before the connect, which may succeed at once and stop it.
+    if (m_redial.autoConnect) StartTimer(kProxyConnectTimer);
     if (proxy->ConnectToSvr(byDefaultAddress)) {
         StopTimer(kTryConnectTimer);
     } else if (m_timers && !m_timers->IsActiveTimer(kTryConnectTimer.id)) {
         StartTimer(kTryConnectTimer);
     }
-    if (m_redial.autoConnect) StartTimer(kProxyConnectTimer);
     BeginOperation();
 }
 
