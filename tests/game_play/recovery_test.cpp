@@ -88,6 +88,23 @@ private:
     size_t m_resumed = 0;
 };
 
+// A cut at a busy table: the hand comes back on one new link of each server.
+TEST_F(Recovery, ALinkCutAtABusyTableIsOneDialOfEachServer) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room ? "the room's link" : "the proxy's link");
+        const practice::LinkId roomLinks = rig.Rooms().LinksTaken();
+        const practice::LinkId proxyLinks = rig.Proxy().LinksTaken();
+        NoteTheLoss();
+        room ? rig.Rooms().CutLinks() : rig.Proxy().CutLinks();
+        ASSERT_TRUE(AwaitTheHandBack(10));
+        stage.StepSeconds(1);
+        EXPECT_EQ(rig.Rooms().LinksTaken(), roomLinks + 1);
+        EXPECT_EQ(rig.Proxy().LinksTaken(), proxyLinks + 1);
+        EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+    }
+}
+
 // Mid-hand the room's link is lost, and the proxy takes each new link, never answers the quick game of the table's
 // entry and drops the link every few seconds: the entry has one bound, which no new link restarts.
 TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsWithinItsBound) {

@@ -281,6 +281,8 @@ bool CMainSvrProtocolManagerImp::CheckNeedReConnect() const {
            (m_enmRoomStatus == RoomStatus::Entering && m_progress.synchronised);
 }
 
+// The listener hears of the reconnect before the room is dialled: at a busy table it has the table leave the room and
+// enter it again, and then this reconnect, left with the room, dials nothing. A lost link is one dial of the room.
 void CMainSvrProtocolManagerImp::StartReConnecting() {
     GetNoxLoggerInstance()->OutputTraceLog("StartReConnecting");
     if (m_changingTable) {
@@ -294,8 +296,8 @@ void CMainSvrProtocolManagerImp::StartReConnecting() {
     StopSayHelloTimer();
     Disconnect();
     StartTimer(kConnectTimer);
-    ConnectToMainServer();
     FireEvent(&Event::OnStartReconnect);
+    if (IsReConnecting()) ConnectToMainServer();
 }
 
 void CMainSvrProtocolManagerImp::EndFailedReconnect() {

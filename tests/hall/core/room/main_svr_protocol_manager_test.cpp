@@ -639,7 +639,7 @@ TEST_F(MainSvrManagerTest, AReconnectWithoutAnAddressEndsWithTheConnectTimer) {
     mixData.listed = false;
     link->Drop();
     timers.Advance(3 * kTimeOut);
-    EXPECT_EQ(owner.Take(), (Lines{"ConnectFailed 45066", "Reconnecting", "NotReconnected", "ConnectFailed -6"}));
+    EXPECT_EQ(owner.Take(), (Lines{"Reconnecting", "ConnectFailed 45066", "NotReconnected", "ConnectFailed -6"}));
 }
 
 TEST_F(MainSvrManagerTest, AListenerThatLeavesTheRoomIsNotDrawnBackIn) {
