@@ -195,7 +195,7 @@ void TipsLayer::Reconnect() {
 
 void TipsLayer::SetReconnection(Reconnection state) {
     m_reconnection = state;
-    if (state == Reconnection::EnteringAgain) {
+    if (state != Reconnection::None) {
         if (!IsScheduled(kReconnectGuard))
             ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
     } else {
