@@ -93,6 +93,9 @@ protected:
 
     void ReachRoomList(uint32_t gameParam = kBeansAndItems) {
         Connect(gameParam);
+        AnswerTheDirectory();
+    }
+    void AnswerTheDirectory() {
         SendBaseInfo();
         SendFiles();
         SendBeans(kUin);
@@ -478,12 +481,7 @@ TEST_F(SequenceTest, ALoginAgainEndsTheEntryUnderWay) {
     proxy.lastBody.clear();
     Hall().OnAuthSuccess(false);
     AwaitRequest(9903);
-    SendBaseInfo();
-    SendFiles();
-    SendBeans(kUin);
-    SendOwnedItems();
-    AwaitLine("Stuff");
-    sink.Take();
+    AnswerTheDirectory();
     timers.Advance(25s);
     proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
     Settle();
