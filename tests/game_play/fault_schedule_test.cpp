@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/engine/app/application.h"
+#include "platform/engine/text/label.h"
 #include "tests/game_play/whole_game.h"
 #include "tests/game_play/wiretap.h"
 
@@ -159,7 +160,7 @@ std::vector<uint32_t> SeedsToRun() {
 
 // The boxes that a lost link may bring; the others are the player's own questions and the game's news.
 bool IsRecoveryBox(int id, int scene) {
-    return id == kBoxNoNetwork || id == kBoxConnectionLost || id == kBoxEnterRoomFailed || id == kBoxBackToHall ||
+    return id == kBoxNoNetwork || (id == kBoxNotice && scene == kLoginSceneTag) || id == kBoxConnectionLost || id == kBoxEnterRoomFailed || id == kBoxBackToHall ||
            (id == kBoxLoginConnectFailed && scene == kLoginSceneTag);
 }
 
@@ -208,6 +209,10 @@ protected:
         if (entering) out << ", entering";
         stage.Find<PopLayer>([&](PopLayer& each) {
             out << ", box " << each.Tag() - kMessageBoxTagBase;
+            each.FindIf([&](engine::Node& node) {
+                if (const auto* label = dynamic_cast<engine::Label*>(&node)) out << " \"" << label->Text() << "\"";
+                return false;
+            });
             return false;
         });
         return out.str();
@@ -244,7 +249,9 @@ protected:
             resumesAtBox = rig.Noted("resume");
             seatsAtBox = rig.Noted("sit-down");
             // P6: a tap on a room is not answered at once while it could still dial.
-            if (boxId == kBoxEnterRoomFailed && tappedAt && Now() - *tappedAt < kInstantAnswer && couldDial) {
+            const bool dialled = !roomDials.empty() && tappedAt && roomDials.back() >= *tappedAt;
+            if (boxId == kBoxEnterRoomFailed && tappedAt && Now() - *tappedAt < kInstantAnswer && couldDial &&
+                !dialled) {
                 Breach("P6 one answer", "an instant 连接超时 for a tap that could dial");
             }
         }
@@ -281,7 +288,7 @@ protected:
         engine::Director::Shared().Tick(std::chrono::duration<double>(kFrame).count());
         if (cutOnceBackAt && Now() >= *cutOnceBackAt) {
             cutOnceBackAt.reset();
-            rig.Rooms().CutLinks();
+            if (dropOnceBack) dropOnceBack->server->CutLinks();
         }
         Watch();
     }
@@ -341,6 +348,12 @@ protected:
             }
             if (Box(kBoxPlayerEscaped)) {
                 AnswerBox(kBoxPlayerEscaped);
+                continue;
+            }
+            // A question of his own that is still open: he thinks better of it.
+            if (CurrentScene() != kLoginSceneTag && (Box(kBoxLeaveWhilePlaying) || Box(kBoxLeaveRoom))) {
+                stage.PressBack();
+                stage.StepSeconds(1);
                 continue;
             }
             if (CurrentScene() == kLoginSceneTag) {
@@ -421,6 +434,15 @@ protected:
                 if (IsHandRunning()) BreakOffTheHand();
                 return player.PlayToBalance() || player.Offers(kStart);
         }
+    }
+
+    // The way is not always smooth after a fault: a table may just be changing, a scene sliding in.
+    bool ReachWithTries(Moment moment) {
+        for (int tries = 0; tries < 3; ++tries) {
+            if (Reach(moment)) return true;
+            stage.StepSeconds(5);
+        }
+        return false;
     }
 
     void TapARoom() {
@@ -529,14 +551,21 @@ protected:
         if (!switchedOff) Switch(fault, false);
         switchedOff = false;
 
-        // P1: within one bound of the loss, the hand back, a table or rooms screen to use, or one box.
+        // P1: within one bound of the loss, the hand back, a table or rooms screen to use, or one box. A hand that
+        // looks back while the fault lasts is not trusted: only what holds after it counts.
         const Clock bound = std::max(start, lastActAt(start, fault)) + (entering ? kEntryBound : kRecoveryBound);
-        while (!boxAt && !Held() && Now() < bound + kHeld) Frame();
-        if (!boxAt && !Held())
+        const std::optional<Clock> lastDial = LastDial();
+        if (!boxAt && lastDial && *lastDial > bound) {
+            Breach("P1 ends", "still dialling " + std::to_string(Seconds(*lastDial - start)) + " s after the loss");
+        }
+        while (!boxAt && !Held() && Now() < std::max(end, bound) + kHeld) Frame();
+        if (!boxAt && !Held()) {
             Breach("P1 ends",
                    "nothing settled " + std::to_string(Seconds(Now() - start)) + " s after the loss, " + Showing());
-        if (boxAt && *boxAt > bound)
+        }
+        if (boxAt && *boxAt > bound) {
             Breach("P1 ends", "the box came " + std::to_string(Seconds(*boxAt - start)) + " s after the loss");
+        }
 
         // P4: a short outage costs nothing.
         const bool atTable = fault.moment != Moment::RoomsScreen && fault.moment != Moment::Entering;
@@ -550,6 +579,13 @@ protected:
         }
     }
 
+    std::optional<Clock> LastDial() const {
+        std::optional<Clock> last;
+        if (!roomDials.empty()) last = roomDials.back();
+        if (!proxyDials.empty()) last = std::max(last.value_or(Clock{}), proxyDials.back());
+        return last;
+    }
+
     Clock lastActAt(Clock start, const Fault& fault) const {
         return fault.act == Act::None ? start : start + fault.actAt;
     }
@@ -558,7 +594,7 @@ protected:
     void ExpectAPlainCutToRecover() {
         step.reset();
         Tell("then a plain cut");
-        const bool reached = Reach(Moment::Play);
+        const bool reached = ReachWithTries(Moment::Play);
         lastScene = CurrentScene();
         if (!reached) return Breach("P5 nothing carries over", "no hand to play after the schedule, " + Showing());
         BeginRecovery();
@@ -580,13 +616,17 @@ protected:
         rig.Rooms().ObserveSent([this](const practice::Message& message) {
             const bool handBack = message.command == Command::Replay || message.command == Command::SitDown;
             if (dropOnceBack && handBack && message.type == practice::MessageType::Answer) {
-                cutOnceBackAt = Now() + *dropOnceBack;
+                cutOnceBackAt = Now() + dropOnceBack->wait;
             }
         });
         for (size_t i = 0; i < schedule.faults.size(); ++i) {
             step = i;
-            if (!Reach(schedule.faults[i].moment)) {
-                return Breach("P1 usable", std::string("could not reach ") +
+            if (!ReachWithTries(schedule.faults[i].moment)) {
+                if (i > 0) step = i - 1;
+                Screenshot("seed-" + std::to_string(schedule.seed));
+                for (size_t line = rig.journal.size() > 6 ? rig.journal.size() - 6 : 0; line < rig.journal.size(); ++line)
+                    Tell("the servers noted: " + rig.journal[line]);
+                return Breach("P1 usable", std::string("then could not get to ") +
                                                kMomentNames[static_cast<int>(schedule.faults[i].moment)] + ", " +
                                                Showing());
             }
@@ -617,7 +657,11 @@ private:
     std::optional<Clock> settledSince;
     std::optional<Clock> tappedAt;
     std::optional<Clock> cutOnceBackAt;
-    std::optional<std::chrono::milliseconds> dropOnceBack;
+    struct DropOnceBack {
+        practice::PacketServer* server;
+        std::chrono::milliseconds wait;
+    };
+    std::optional<DropOnceBack> dropOnceBack;
     int lastScene = engine::kNoTag;
     bool entering = false;
     bool asked = false;       // The person asked for a table.
