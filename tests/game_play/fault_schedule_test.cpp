@@ -471,7 +471,7 @@ protected:
                 server.DropNewLinks(on ? std::optional(practice::TcpServer::LinkDrop{fault.afterFrames, fault.wait})
                                        : std::nullopt);
                 break;
-            case Kind::DropOnceBack: dropOnceBack = on ? std::optional(fault.wait) : std::nullopt; break;
+            case Kind::DropOnceBack: dropOnceBack = on ? std::optional(DropOnceBack{&server, fault.wait}) : std::nullopt; break;
             case Kind::Withhold: on ? server.Ignore(fault.withheld) : server.Serve(fault.withheld); break;
         }
         couldDial =
