@@ -29,8 +29,9 @@ constexpr uint32_t kFixedSeeds = 24;
 
 // The table's guard of a reconnection, counted from the first loss, and one protocol time-out for the box to come.
 constexpr auto kRecoveryBound = 90s + 20s + 5s;
-// An entry from the rooms screen has its own, from the tap.
-constexpr auto kEntryBound = 30s;
+// An entry from the rooms screen has its own, from the tap: the rooms screen's wait, which outlasts the quick game's.
+constexpr auto kRoomsScreenWait = 30s;
+constexpr auto kEntryBound = kRoomsScreenWait + 1s;
 // A hand got back holds once it has lasted so long.
 constexpr auto kHeld = 5s;
 // After a box, long enough for any guard still running behind it to act.
@@ -160,7 +161,8 @@ std::vector<uint32_t> SeedsToRun() {
 
 // The boxes that a lost link may bring; the others are the player's own questions and the game's news.
 bool IsRecoveryBox(int id, int scene) {
-    return id == kBoxNoNetwork || (id == kBoxNotice && scene == kLoginSceneTag) || id == kBoxConnectionLost || id == kBoxEnterRoomFailed || id == kBoxBackToHall ||
+    return id == kBoxNoNetwork || (id == kBoxNotice && scene == kLoginSceneTag) || id == kBoxConnectionLost ||
+           id == kBoxEnterRoomFailed || id == kBoxBackToHall ||
            (id == kBoxLoginConnectFailed && scene == kLoginSceneTag);
 }
 
@@ -235,7 +237,16 @@ protected:
                                        " s after its last");
             }
             // P2: after the box nothing is dialled.
-            if (boxAt && call.at > *boxAt + 500ms) Breach("P2 quiet", std::string(server) + " dialled behind the box");
+            const bool lobbyKeepsItsProxy =
+                !toRoom && CurrentScene() != kPlayGameSceneTag && boxId == kBoxEnterRoomFailed;
+            if (boxAt && call.at > *boxAt + 500ms && !lobbyKeepsItsProxy) {
+                Breach("P2 quiet", std::string(server) + " dialled behind the box");
+            }
+            // P1: a recovery that has not ended with a box or a hand that held has run too long.
+            if (!boxAt && call.at > recoveryFrom + (entering ? kEntryBound : kRecoveryBound)) {
+                Breach("P1 ends", "still dialling " + std::to_string(Seconds(call.at - recoveryFrom)) +
+                                      " s after the loss, with no box");
+            }
         }
         const Outlook outlook = Look();
         // P1: exactly one box.
@@ -274,6 +285,7 @@ protected:
             lastScene = CurrentScene();
         }
         if (entering && boxAt) entering = false;
+        if (Held()) recoveryFrom = Now();
         if (outlook.handBack || outlook.roomsReady || outlook.loginReady) {
             if (!settledSince) {
                 Tell(outlook.handBack ? "the hand back" : outlook.roomsReady ? "the rooms screen ready" : "the login");
@@ -327,6 +339,7 @@ protected:
     // The start of a recovery: what the last one knew is forgotten.
     void BeginRecovery() {
         tap.TakeTimedCalls();
+        recoveryFrom = Now();
         roomDials.clear();
         proxyDials.clear();
         boxAt.reset();
@@ -471,7 +484,9 @@ protected:
                 server.DropNewLinks(on ? std::optional(practice::TcpServer::LinkDrop{fault.afterFrames, fault.wait})
                                        : std::nullopt);
                 break;
-            case Kind::DropOnceBack: dropOnceBack = on ? std::optional(DropOnceBack{&server, fault.wait}) : std::nullopt; break;
+            case Kind::DropOnceBack:
+                dropOnceBack = on ? std::optional(DropOnceBack{&server, fault.wait}) : std::nullopt;
+                break;
             case Kind::Withhold: on ? server.Ignore(fault.withheld) : server.Serve(fault.withheld); break;
         }
         couldDial =
@@ -503,7 +518,7 @@ protected:
                         AnswerBox(question, question == kBoxQuitGame ? BoxAnswer::BackKey : BoxAnswer::First);
                     }
                 }
-                entering = false;
+                if (CurrentScene() != kSelectRoomSceneTag) entering = false;
                 break;
             case Act::OkOnBox:
             case Act::NewLogin: {
@@ -554,10 +569,6 @@ protected:
         // P1: within one bound of the loss, the hand back, a table or rooms screen to use, or one box. A hand that
         // looks back while the fault lasts is not trusted: only what holds after it counts.
         const Clock bound = std::max(start, lastActAt(start, fault)) + (entering ? kEntryBound : kRecoveryBound);
-        const std::optional<Clock> lastDial = LastDial();
-        if (!boxAt && lastDial && *lastDial > bound) {
-            Breach("P1 ends", "still dialling " + std::to_string(Seconds(*lastDial - start)) + " s after the loss");
-        }
         while (!boxAt && !Held() && Now() < std::max(end, bound) + kHeld) Frame();
         if (!boxAt && !Held()) {
             Breach("P1 ends",
@@ -577,13 +588,6 @@ protected:
             const Clock quietUntil = Now() + kQuietAfterBox;
             while (Now() < quietUntil) Frame();
         }
-    }
-
-    std::optional<Clock> LastDial() const {
-        std::optional<Clock> last;
-        if (!roomDials.empty()) last = roomDials.back();
-        if (!proxyDials.empty()) last = std::max(last.value_or(Clock{}), proxyDials.back());
-        return last;
     }
 
     Clock lastActAt(Clock start, const Fault& fault) const {
@@ -624,7 +628,8 @@ protected:
             if (!ReachWithTries(schedule.faults[i].moment)) {
                 if (i > 0) step = i - 1;
                 Screenshot("seed-" + std::to_string(schedule.seed));
-                for (size_t line = rig.journal.size() > 6 ? rig.journal.size() - 6 : 0; line < rig.journal.size(); ++line)
+                for (size_t line = rig.journal.size() > 6 ? rig.journal.size() - 6 : 0; line < rig.journal.size();
+                     ++line)
                     Tell("the servers noted: " + rig.journal[line]);
                 return Breach("P1 usable", std::string("then could not get to ") +
                                                kMomentNames[static_cast<int>(schedule.faults[i].moment)] + ", " +
@@ -655,6 +660,7 @@ private:
     size_t resumesAtBox = 0;
     size_t seatsAtBox = 0;
     std::optional<Clock> settledSince;
+    Clock recoveryFrom{};  // The first loss, a later act of the person, or the last hand that held.
     std::optional<Clock> tappedAt;
     std::optional<Clock> cutOnceBackAt;
     struct DropOnceBack {
