@@ -499,6 +499,7 @@ protected:
             case Act::None: return;
             case Act::Start:
             case Act::ChangeTable: {
+                if (!Look().boxes.empty()) return;  // Behind a box nothing takes a tap.
                 const int button = act == Act::Start ? kStart : kChangeTable;
                 if (CurrentScene() == kPlayGameSceneTag && (player.Offers(button) || player.Offers(kContinue))) {
                     asked = true;
@@ -508,18 +509,20 @@ protected:
                 }
                 break;
             }
-            case Act::BackKey:
-                if (!Look().boxes.empty()) personLeft = true;
+            case Act::BackKey: {
+                if (!Look().boxes.empty() || CurrentScene() != kPlayGameSceneTag) personLeft = true;
                 stage.PressBack();
-                if (CurrentScene() != kPlayGameSceneTag) personLeft = true;
-                for (const int question : {kBoxLeaveRoom, kBoxLeaveWhilePlaying, kBoxQuitGame}) {
-                    if (AwaitBox(question, 1)) {
-                        personLeft = true;
-                        AnswerBox(question, question == kBoxQuitGame ? BoxAnswer::BackKey : BoxAnswer::First);
-                    }
+                constexpr int kQuestions[] = {kBoxLeaveRoom, kBoxLeaveWhilePlaying, kBoxQuitGame};
+                stage.StepUntil([&] { return std::ranges::any_of(kQuestions, [&](int id) { return Box(id); }); }, 1);
+                for (const int question : kQuestions) {
+                    if (!Box(question)) continue;
+                    personLeft = true;
+                    AnswerBox(question, question == kBoxQuitGame ? BoxAnswer::BackKey : BoxAnswer::First);
                 }
-                if (CurrentScene() != kSelectRoomSceneTag) entering = false;
+                // Back from the rooms screen gives up an entry under way.
+                if (CurrentScene() == kSelectGameSceneTag || CurrentScene() == kLoginSceneTag) entering = false;
                 break;
+            }
             case Act::OkOnBox:
             case Act::NewLogin: {
                 const Outlook outlook = Look();
