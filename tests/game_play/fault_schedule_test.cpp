@@ -22,9 +22,9 @@ using practice::Phase;
 using Clock = std::chrono::microseconds;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr uint32_t kFixedSeeds = 4;
+constexpr uint32_t kFixedSeeds = 8;
 #else
-constexpr uint32_t kFixedSeeds = 24;
+constexpr uint32_t kFixedSeeds = 30;
 #endif
 
 // The table's guard of a reconnection, counted from the first loss, and one protocol time-out for the box to come.
