@@ -71,9 +71,22 @@ def main(output):
     own_sources = [SOURCES / "build.py", *files_under(SOURCES / "static")]
     state = "\n".join([fingerprint(own_sources), *(folder.name for folder in outputs.values())])
     stamp = output / "stamp"
-    if stamp.exists() and stamp.read_text() == state:
-        return
+    if not (stamp.exists() and stamp.read_text() == state):
+        make(output, outputs)
+        stamp.write_text(state)
+    write_depfile(stamp)
 
+
+def write_depfile(stamp):
+    """Names every source and every folder of sources (a file added to one changes its time), and renews the stamp,
+    which a source touched but not changed would otherwise leave older than itself."""
+    sources = [SOURCES, *(path for path in SOURCES.rglob("*") if "__pycache__" not in path.parts)]
+    escaped = (str(path).replace(" ", "\\ ").replace("$", "$$") for path in sources)
+    stamp.with_name(stamp.name + ".d").write_text(f"{stamp}: " + " ".join(escaped) + "\n")
+    stamp.touch()
+
+
+def make(output, outputs):
     for stale in set((output / "made").glob("*")) - set(outputs.values()):
         shutil.rmtree(stale)
     missing = {module: folder for module, folder in outputs.items() if not folder.exists()}
@@ -85,7 +98,6 @@ def main(output):
     (resources / "fonts").mkdir(parents=True, exist_ok=True)
     write_package(resources, output / "kestr.zip")
     os.symlink(FONT_FILE, resources / "fonts/default.ttc")
-    stamp.write_text(state)
 
 
 if __name__ == "__main__":

@@ -71,16 +71,23 @@ std::optional<Bytes> Fail(ReadFailure* failure, ReadFailure why) {
     return std::nullopt;
 }
 
-// For a line that names the file.
-std::string ReasonOf(int error) {
+// A link whose target is not there. Replacing it would put a new file where the link was, and the file that it
+// stood for, on a disk that is not mounted now or in a folder that was moved, would be lost to the next run.
+bool IsLinkToNothing(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+}  // namespace
+
+std::string UnreadReason(int error) {
     switch (error) {
         case EINVAL: return "not a regular file";  // as OpenRegularFile says it
+        case ENOLINK: return "a link to nothing";
         case EFBIG: return "larger than " + std::to_string(kSaveReadLimit >> 20) + " MiB, far more than a save holds";
         default: return std::strerror(error);
     }
 }
-
-}  // namespace
 
 bool WriteFileAtomically(const std::string& path, ByteView contents, FileAccess access) {
     if (IsKeptUnread(path)) {
@@ -116,6 +123,10 @@ UniqueFd OpenRegularFile(const std::string& path, int flags, struct stat* status
 std::optional<Bytes> ReadWholeFile(const std::string& path, ReadFailure* failure, size_t limit) {
     struct stat status {};
     const UniqueFd file = OpenRegularFile(path, O_RDONLY, &status);
+    if (!file && errno == ENOENT && IsLinkToNothing(path)) {
+        errno = ENOLINK;
+        return Fail(failure, ReadFailure::Unreadable);
+    }
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return Fail(failure, ReadFailure::Missing);
     if (!file) return Fail(failure, ReadFailure::Unreadable);
     if (static_cast<uintmax_t>(status.st_size) > limit) {
@@ -135,7 +146,7 @@ std::optional<Bytes> ReadStoredFile(const std::string& path, std::string& unread
     if (contents || failure == ReadFailure::Missing) {
         Kept().Release(path);
     } else if (const int error = errno; Kept().Keep(path)) {
-        unreadLine = path + " cannot be read (" + ReasonOf(error) + "): it is kept as it is, and not saved over";
+        unreadLine = path + " cannot be read (" + UnreadReason(error) + "): it is kept as it is, and not saved over";
     }
     return contents;
 }

@@ -23,9 +23,12 @@ enum class FileAccess { Shared, OwnerOnly };
 // Why a whole file could not be read.
 enum class ReadFailure {
     Missing,     // nothing is at the path
-    Unreadable,  // something is, and it cannot be read to its end: no right to read it, a folder, a failed read, or
-                 // one above the bound
+    Unreadable,  // something is, and it cannot be read to its end: no right to read it, a folder, a link to
+                 // nothing (errno ENOLINK), a failed read, or one above the bound
 };
+
+// Why a file could not be read, from the errno of its failed read, for a line that names it.
+std::string UnreadReason(int error);
 
 // Opens the path with open(2)'s `flags` only when it is a regular file, and without waiting, as an open of a FIFO
 // would for its other end: anything else is refused, with errno EISDIR for a folder and EINVAL for the rest. The file

@@ -25,7 +25,7 @@ KESTR_PRACTICE_SECRET=$(od -An -N16 -tx1 /dev/urandom | tr -d ' ')
 export KESTR_PRACTICE_SECRET
 
 # The servers take free ports and write the settings that lead the game to them.
-mkdir -p "$save_dir"
+mkdir -p -- "$save_dir" 2>/dev/null || { echo "kestr: cannot make the save folder $save_dir" >&2 && exit 2; }
 "$build/release/practice/kestr-practice" --save-dir "$save_dir" --settings-out "$scratch/settings" "$@" &
 children+=($!)
 until [[ -f $scratch/settings ]]; do

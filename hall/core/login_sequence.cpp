@@ -198,7 +198,7 @@ void CNoxHallImp::OnResponseLumoBaseInfo(int result, const _tagLumoBaseInfo& inf
     CheckToNotifyGameSceneOnline();
 }
 
-void CNoxHallImp::OnResponsepMainSvrListInfo() {
+void CNoxHallImp::OnResponsepMainSvrListInfo(common::ByteView) {
     m_bGetMainSvrListRsp = true;
     TrySetRoomListdStatus();
 }

@@ -179,7 +179,7 @@ private:
     void OnConnectProxyFailed(int error) override;
     void OnConnectProxyDisconnect() override;
     void OnResponseLumoBaseInfo(int result, const _tagLumoBaseInfo& info) override;
-    void OnResponsepMainSvrListInfo() override;
+    void OnResponsepMainSvrListInfo(common::ByteView list) override;
     void OnResponseGamePrivateCfg() override;
     void OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode> scenes) override;
     void OnResponseSelfDetailInfo(bool ok, const HallUserDetailInfo* detail) override;

@@ -100,8 +100,8 @@ Account& AccountStore::Get(uint32_t uin) {
     } else if (failure == common::ReadFailure::Unreadable) {
         // Another user's file, or one that cannot be opened: what it holds is not ours to replace.
         m_unreadable.insert(uin);
-        std::fprintf(stderr, "kestr-practice: cannot read %s; the account is kept in memory for this run\n",
-                     path.c_str());
+        std::fprintf(stderr, "kestr-practice: cannot read %s (%s); the account is kept in memory for this run\n",
+                     path.c_str(), common::UnreadReason(errno).c_str());
     }
     return account;
 }

@@ -38,12 +38,14 @@ TEST(AtomicFile, TellsAMissingFileFromOneThatCannotBeRead) {
     const test::TempDir dir;
     dir.Write("folder/kept", "old");
     const std::string file = dir.Write("file", "old");
+    fs::create_symlink(dir.File("missing"), dir.File("link"));
     const struct {
         std::string path;
         ReadFailure failure;
     } cases[] = {{dir.File("missing"), ReadFailure::Missing},
                  {file + "/below", ReadFailure::Missing},
-                 {dir.File("folder"), ReadFailure::Unreadable}};
+                 {dir.File("folder"), ReadFailure::Unreadable},
+                 {dir.File("link"), ReadFailure::Unreadable}};
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
         ReadFailure failure{};

@@ -51,6 +51,8 @@ TEST_F(Hands, CardsShownInTheDealOrAfterItRaiseTheMultiple) {
     player.habits = {.showsInDeal = 100};
     PlayAnotherHand();
     EXPECT_EQ(Hand().shown, practice::Shown::InDeal);
+    EXPECT_EQ(Hand().landlord, MyChair());
+    EXPECT_EQ(rig.Noted("call") + rig.Noted("rob"), 0U) << "the bidding is skipped";
     player.habits = {.calls = 100, .robs = 100, .showsLater = 100};
     while (Hand().shown != practice::Shown::Later || Hand().landlord != MyChair()) {
         ASSERT_LT(rig.Noted("balance"), 6U);

@@ -1,5 +1,6 @@
 // The player's ways outside a hand.
 #include "tests/game_play/whole_game.h"
+#include "ui/popups/shop/buy_props_layer.h"
 #include "ui/popups/shop/props_cell_sprite.h"
 
 namespace test {
@@ -46,6 +47,12 @@ void WholeGame::TourEveryScene() {
     }
     const int64_t beans = rig.Account().beans;
     OrderGoods();
+    // The shop stays for the result, and goes with its box.
+    ASSERT_TRUE(AwaitBox(kBoxPurchaseResult));
+    EXPECT_TRUE(stage.FindText("购买成功"));
+    AnswerBox(kBoxPurchaseResult);
+    stage.StepSeconds(0.6);
+    EXPECT_EQ(stage.Find<BuyPropsLayer>(), nullptr);
     ASSERT_TRUE(stage.StepUntil([&] { return settings->getPlayerOnlineMoney(kLocalView) > beans; }));
     stage.StepSeconds(1);
     SendFeedback();

@@ -65,7 +65,7 @@ const Use kUses[] = {
          CMixDataManagerImp data;
          data.SetGameID(242);
          EXPECT_TRUE(data.Initialize());
-         static_cast<IGameHallProtocolManagerEvent&>(data).OnResponsepMainSvrListInfo();
+         static_cast<IGameHallProtocolManagerEvent&>(data).OnResponsepMainSvrListInfo({});
          data.PrepareSceneTreeData();
          static_cast<void>(data.ParseMissionInfo());
          static_cast<void>(ReadMissionConfig(0));

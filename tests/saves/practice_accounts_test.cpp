@@ -42,7 +42,8 @@ TEST(PracticeAccountFiles, OneThatCannotBeReadIsNamedAndNeverReplaced) {
         store.Save(account);
         store.Save(store.Get(10002));
         EXPECT_THAT(Lines(testing::internal::GetCapturedStderr()),
-                    ElementsAre("kestr-practice: cannot read " + path + "; the account is kept in memory for this run",
+                    ElementsAre("kestr-practice: cannot read " + path +
+                                    " (Input/output error); the account is kept in memory for this run",
                                 "kestr-practice: not saving " + path + ", which could not be read",
                                 "kestr-practice: not saving " + path + ", which could not be read"));
         EXPECT_EQ(dir.Read("10001.txt"), kStored);
@@ -50,16 +51,22 @@ TEST(PracticeAccountFiles, OneThatCannotBeReadIsNamedAndNeverReplaced) {
     }
 }
 
-TEST(PracticeAccountFiles, ALinkToNothingIsAMissingFileAndIsMadeAnew) {
+// The folder on a disk that is not there now: the link is the only way back to the account.
+TEST(PracticeAccountFiles, ALinkToNothingIsNamedAndKept) {
     const TempDir dir;
-    std::filesystem::create_symlink(dir.File("nowhere"), dir.File("10001.txt"));
+    const std::string path = dir.File("10001.txt");
+    std::filesystem::create_symlink(dir.File("nowhere"), path);
     practice::AccountStore store(dir.Path());
     testing::internal::CaptureStderr();
     practice::Account& account = store.Get(10001);
     account.RecordHand(100);
     store.Save(account);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_THAT(Lines(dir.Read("10001.txt")), testing::Contains("beans " + std::to_string(account.beans)));
+    EXPECT_THAT(Lines(testing::internal::GetCapturedStderr()),
+                ElementsAre("kestr-practice: cannot read " + path +
+                                " (a link to nothing); the account is kept in memory for this run",
+                            "kestr-practice: not saving " + path + ", which could not be read"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("nowhere")));
 }
 
 }  // namespace

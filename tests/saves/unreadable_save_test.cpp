@@ -2,6 +2,8 @@
 // it once, and never writes over it.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "game/settings/settings_file.h"
 #include "game/settings/user_default.h"
 #include "hall/core/config/config_files.h"
@@ -128,6 +130,24 @@ TEST_P(UnreadableSave, IsNamedOnceAndNeverWrittenOver) {
               1)
         << testing::PrintToString(errors);
     for (const std::string& line : errors) EXPECT_THAT(line, testing::HasSubstr(saveDir.Path())) << "names no file";
+}
+
+// The save on a disk that is not there now, or in a folder that was moved: the link is the only way back to it.
+TEST_P(UnreadableSave, ALinkToNothingIsNamedOnceAndKept) {
+    const Store& store = GetParam();
+    const std::string path = saveDir.File(store.file);
+    const std::string target = saveDir.File("elsewhere/") + store.file;
+    std::filesystem::create_symlink(target, path);
+
+    LogCapture log;
+    store.run(saveDir, 2);
+    store.run(saveDir, 3);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    const std::vector<std::string> errors = log.Errors();
+    const std::string named = path + " cannot be read (a link to nothing): it is kept as it is, and not saved over";
+    EXPECT_EQ(std::ranges::count_if(errors, [&](const std::string& line) { return line.ends_with(named); }), 1)
+        << testing::PrintToString(errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableSave, testing::ValuesIn(kStores),

@@ -34,10 +34,44 @@ class StartScripts(unittest.TestCase):
             self.assertEqual((started.returncode, started.stderr),
                              (1, "kestr: no display to open the game on (DISPLAY is not set)\n"))
 
+    def test_the_scripts_name_what_they_refuse_in_one_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            file = Path(folder) / "file"
+            file.touch()
+            locked = Path(folder) / "locked"
+            locked.mkdir(mode=0o500)
+            refused = [
+                (("run", "--bogus"), "kestr: unknown option '--bogus' (see ./run --help)"),
+                (("run", "saves"), "kestr: unknown option 'saves' (see ./run --help)"),
+                (("test", "--bogus"), "kestr: unknown option '--bogus' (see ./test --help)"),
+                (("run", "--save-dir", file), f"kestr: --save-dir needs a folder, and {file} is not one "
+                                              "(see ./run --help)"),
+                (("run", "--save-dir", file / "deeper"), f"kestr: --save-dir needs a folder, and {file} is not one "
+                                                         "(see ./run --help)"),
+                (("tools/play.sh", file), f"kestr: cannot make the save folder {file}"),
+            ]
+            if os.geteuid() != 0:  # root may write anywhere
+                refused.append((("run", "--save-dir", locked / "saves"),
+                                f"kestr: --save-dir needs a folder that can be written, and {locked} cannot "
+                                "(see ./run --help)"))
+            for words, line in refused:
+                with self.subTest(words=words):
+                    # Before the display is looked for, and so before anything is built.
+                    started = start(*words)
+                    self.assertEqual((started.returncode, started.stdout, started.stderr), (2, "", line + "\n"))
+            self.assertEqual(list(locked.iterdir()), [])
+
     def test_run_takes_a_save_folder_whose_name_looks_like_an_option(self):
         started = start("run", "--save-dir", "-x")
         self.assertEqual((started.returncode, started.stdout, started.stderr),
                          (1, "", "kestr: no display to open the game on (DISPLAY is not set)\n"))
+
+    def test_a_build_with_nothing_to_make_does_not_say_that_it_makes_the_assets(self):
+        # As ./run builds; the first brings the assets up to date, should the tests have been started without a build.
+        for _ in range(2):
+            built = subprocess.run(["ninja", "-C", RELEASE, "kestr_assets"], capture_output=True, text=True,
+                                   timeout=600, check=True)
+        self.assertNotIn("Making pictures", built.stdout)
 
     def test_play_starts_the_game_when_the_log_cannot_be_written(self):
         # A pipe that nobody reads would hold the start for good.

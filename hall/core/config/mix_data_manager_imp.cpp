@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <strings.h>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "common/atomic_file.h"
@@ -128,9 +130,9 @@ void CMixDataManagerImp::PrepareSceneTreeData() {
     const XmlParserPtr xml = OpenSavedXml(GameXmlFileName(m_gameId));
     if (!xml) return;
     RunVersionGate(*xml);
-    const std::string treeFile = SceneTreeFileName(m_gameId);
-    if (!common::WriteFileAtomically(SaveFilePath(treeFile), ReadSceneTree(*xml, m_onlineCounts).Serialize())) {
-        GetNoxLoggerInstance()->OutputErrLog("Cannot write %s", treeFile.c_str());
+    const std::string treeFile = SaveFilePath(SceneTreeFileName(m_gameId));
+    if (!common::WriteFileAtomically(treeFile, ReadSceneTree(*xml, m_onlineCounts).Serialize())) {
+        GetNoxLoggerInstance()->OutputErrLog("Cannot write %s (%s)", treeFile.c_str(), std::strerror(errno));
     }
 }
 
@@ -167,8 +169,10 @@ void CMixDataManagerImp::OnResponseSceneOnlineInfo(std::span<const _tagSceneOnli
     if (!scenes.empty()) m_onlineCounts.assign(scenes.begin(), scenes.end());
 }
 
-void CMixDataManagerImp::OnResponsepMainSvrListInfo() {
-    ReadMainServers();
+// The list is taken as it came: its local copy is for the next run, and may not have been written.
+void CMixDataManagerImp::OnResponsepMainSvrListInfo(common::ByteView list) {
+    if (list.empty()) return ReadMainServers();
+    if (auto servers = ParseMainServerList(list)) m_mainServers = std::move(*servers);
 }
 
 }  // namespace LxGame

@@ -50,7 +50,7 @@ public:
     std::string GetCGIHost() const override { return m_cgiHost; }
 
     void OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode> scenes) override;
-    void OnResponsepMainSvrListInfo() override;
+    void OnResponsepMainSvrListInfo(common::ByteView list) override;
 
 private:
     void ReadMainServers();

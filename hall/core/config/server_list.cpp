@@ -41,12 +41,8 @@ _tagServerNode2 ReadServer(const IConfigParser& ini, const std::string& section)
     return server;
 }
 
-}  // namespace
-
-std::optional<MainServerList> ReadMainServerList(const std::string& path) {
-    IConfigParser& ini = *GetConfigParserInstance();
-    if (!ini.Open(path.c_str())) return std::nullopt;
-
+// From the file that the parser holds.
+MainServerList ReadOpenList(IConfigParser& ini) {
     MainServerList list;
     list.maxRetryIp = ReadInt(ini, kAppInfoSection, "MaxRetryIP", list.maxRetryIp);
     // The count comes from the server; a file cannot hold more servers than sections.
@@ -57,6 +53,20 @@ std::optional<MainServerList> ReadMainServerList(const std::string& path) {
     }
     ini.Close();
     return list;
+}
+
+}  // namespace
+
+std::optional<MainServerList> ReadMainServerList(const std::string& path) {
+    IConfigParser& ini = *GetConfigParserInstance();
+    if (!ini.Open(path.c_str())) return std::nullopt;
+    return ReadOpenList(ini);
+}
+
+std::optional<MainServerList> ParseMainServerList(common::ByteView text) {
+    IConfigParser& ini = *GetConfigParserInstance();
+    if (!ini.Open(text.data(), static_cast<int>(text.size()))) return std::nullopt;
+    return ReadOpenList(ini);
 }
 
 }  // namespace LxGame

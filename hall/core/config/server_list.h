@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/bytes.h"
 #include "hall/api/mix_data_manager.h"
 
 namespace LxGame {
@@ -16,5 +17,7 @@ struct MainServerList {
 
 // Nothing when the file cannot be opened.
 std::optional<MainServerList> ReadMainServerList(const std::string& path);
+// The same from the file's text.
+std::optional<MainServerList> ParseMainServerList(common::ByteView text);
 
 }  // namespace LxGame

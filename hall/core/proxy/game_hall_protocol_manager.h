@@ -44,7 +44,8 @@ public:
 
     virtual void OnResponseLumoBaseInfo(int /*result*/, const _tagLumoBaseInfo&) {}
     virtual void OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode>) {}
-    virtual void OnResponsepMainSvrListInfo() {}
+    // `list` as IStuffProtocolAdapterEvent gives it.
+    virtual void OnResponsepMainSvrListInfo(common::ByteView /*list*/) {}
     virtual void OnResponseGamePrivateCfg() {}
     virtual void OnResponseGameMissionCfg() {}
 

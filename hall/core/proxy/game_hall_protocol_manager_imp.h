@@ -85,7 +85,7 @@ private:
 
     void OnRespLumoBaseInfo(const _tagRespLumoBaseInfo& answer) override;
     void OnRspSceneOnlineInfo(std::span<const _tagSceneOnlineNode> scenes) override;
-    void OnRspMainSvrListInfo() override { FireEvent(&Event::OnResponsepMainSvrListInfo); }
+    void OnRspMainSvrListInfo(common::ByteView list) override { FireEvent(&Event::OnResponsepMainSvrListInfo, list); }
     void OnRspGamePrivateCfg() override { FireEvent(&Event::OnResponseGamePrivateCfg); }
     void OnRspMissionCfg() override { FireEvent(&Event::OnResponseGameMissionCfg); }
     void OnDecodeEnd(uint32_t serverTime) override;

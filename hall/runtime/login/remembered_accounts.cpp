@@ -56,8 +56,9 @@ Records Decode(common::ByteView contents, SealedRecords& sealed) {
 }
 
 // Nothing when the credentials cannot be protected. A record that could not be unsealed is written as it was read
-// while the key is the one that sealed it; under another key its credentials are lost for good.
-std::optional<common::Bytes> Encode(const Records& records, const SealedRecords& sealed) {
+// while the key is the one that sealed it; under another key its credentials are lost for good, and `bare` counts
+// those records.
+std::optional<common::Bytes> Encode(const Records& records, const SealedRecords& sealed, size_t& bare) {
     common::ByteWriter writer;
     if (records.empty()) return writer.WriteRecord(FileHeader{}).ToBytes();
 
@@ -66,9 +67,12 @@ std::optional<common::Bytes> Encode(const Records& records, const SealedRecords&
     const bool sealedByThisKey = key->Fingerprint() == sealed.keyFingerprint;
     writer.WriteRecord(FileHeader{FileHeader::kSealed, static_cast<uint32_t>(records.size()), key->Fingerprint()});
     for (_tagAuthRemeberInfo record : records) {
-        if (const auto kept = sealed.records.find(record.uin); sealedByThisKey && kept != sealed.records.end()) {
-            writer.WriteRecord(kept->second);
-            continue;
+        if (const auto kept = sealed.records.find(record.uin); kept != sealed.records.end()) {
+            if (sealedByThisKey) {
+                writer.WriteRecord(kept->second);
+                continue;
+            }
+            ++bare;
         }
         if (!key->Seal(record)) return std::nullopt;
         writer.WriteRecord(record);
@@ -98,10 +102,20 @@ int CAuthRemeberUserInfoImpl::Initialize() {
 void CAuthRemeberUserInfoImpl::Save() {
     if (!HasSaveDirectory()) return;
     const std::string path = SaveFilePath(kAccountsFile);
-    const auto contents = Encode(m_records, m_sealed);
+    size_t bare = 0;
+    const auto contents = Encode(m_records, m_sealed, bare);
     if (!contents || !common::WriteFileAtomically(path, *contents, common::FileAccess::OwnerOnly)) {
         platform::LogError(kLogTag, "the remembered accounts could not be saved in " + path);
+        return;
     }
+    if (bare == 0) return;
+    // The file holds them no more.
+    m_sealed = {};
+    const std::string accounts =
+        bare == 1 ? "1 remembered account is" : std::to_string(bare) + " remembered accounts are";
+    platform::LogError(kLogTag, accounts + " saved in " + path +
+                                    " without their passwords: the key that sealed them is not the one in " +
+                                    SaveFilePath(kKeyFile));
 }
 
 bool CAuthRemeberUserInfoImpl::GetUserRemeberInfo(_tagAuthRemeberInfo* info) const {

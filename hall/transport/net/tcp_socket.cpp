@@ -176,7 +176,7 @@ void CTCPSocket::SetNBlock(int fd) {
     const int flags = fcntl(fd, F_GETFL);
     errno = 0;
     fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    std::printf("errNo is = %d", errno);
+    std::printf("errNo is = %d\n", errno);
 }
 
 bool CTCPSocket::IsSelectable() const {

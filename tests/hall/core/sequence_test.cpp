@@ -1,6 +1,8 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "hall/api/file_mgr.h"
 #include "hall/api/nox_logger.h"
@@ -25,10 +27,11 @@ class SequenceTest : public CoreTest {
 protected:
     void SetUp() override { ListProxy(true); }
 
-    void ListProxy(bool listed) {
+    // `more` goes into the root, beside the address book.
+    void ListProxy(bool listed, const std::string& more = "") {
         const std::string group =
             "<SvrGroup svrtype='0'><SvrInfo ip='127.0.0.1' port='" + std::to_string(proxy.Port()) + "'/></SvrGroup>";
-        OverrideAsset("NSDKConfig/noxhall.xml", "<NOX><Varro>" + (listed ? group : "") + "</Varro></NOX>");
+        OverrideAsset("NSDKConfig/noxhall.xml", "<NOX>" + more + "<Varro>" + (listed ? group : "") + "</Varro></NOX>");
     }
 
     template <class Condition>
@@ -415,6 +418,26 @@ TEST_F(SequenceTest, ALoginAfterOneLeftMidEntryStartsFromTheDirectory) {
     Settle();
     EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
     EXPECT_FALSE(proxy.lastBody.contains(355));
+}
+
+// A folder in the place of the list's copy stands for any save that cannot be written, as in a read-only folder.
+TEST_F(SequenceTest, AServerListThatCannotBeStoredIsTakenAsItCameAndNamedOnce) {
+    ListProxy(true, "<Log UILog='open'/>");
+    const std::string copy = saveDir.File("newsvrlist.ini");
+    std::filesystem::create_directory(copy);
+    const LogCapture log;
+    Connect();
+    const std::string list =
+        "[AppInfo]\nMaxRetryIP=3\nServerNum=1\n[Server0]\nServerID=7\nLevelNum=1\nIPLevel0=127.0.0.9;\n";
+    SendItem(400, common::AsBytes(list));
+    SendItem(400, common::AsBytes(list));
+    Settle();
+    EXPECT_EQ(Data().GetMaxRetryIPTimes(), 3);
+    const std::optional<_tagServerNode2> server = Data().GetSvrDetailBySvrID2(7);
+    ASSERT_TRUE(server);
+    EXPECT_EQ(Data().QueryMainSvrInfoByNetwork2(*server)->ip, inet_addr("127.0.0.9"));
+    EXPECT_EQ(std::ranges::count(log.Lines(), "CNoxLoggerImpl: Cannot write " + copy + " (Is a directory)"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(copy));
 }
 
 TEST_F(SequenceTest, LostLinkIsRebuiltByTheNextQuickGame) {

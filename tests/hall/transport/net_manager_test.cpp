@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "hall/runtime/text/gbk_helper.h"
 #include "hall/transport/net/tcp_conn.h"
@@ -236,6 +240,18 @@ TEST_F(NetManagerTest, ASocketCanListenAndAccept) {
     ASSERT_TRUE(PumpUntil([&] { return accepted->Accept(accept(server->GetSocketFD(), nullptr, nullptr)); }));
     accepted->SendOneCode(AsBytes(Frame("hi")));
     EXPECT_EQ(Await(2), (Events{"up", Frame("hi")}));
+}
+
+// The note is a line of its own: the next one on standard output begins on a line of its own too.
+TEST(TcpSocket, TheNonBlockingNoteEndsItsLine) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    testing::internal::CaptureStdout();
+    CTCPSocket::SetNBlock(fd);
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "errNo is = 0\n");
+    EXPECT_TRUE(::fcntl(fd, F_GETFL) & O_NONBLOCK);
+    ::close(fd);
 }
 
 TEST(TrafficCounters, CloseOneSecondAtATime) {

@@ -72,16 +72,12 @@ void BuyPropsLayer::OnBuyProps(unsigned itemId, unsigned price, unsigned days) {
     AskToBuy({itemId, price, days}, kBoxConfirmBuyItem);
 }
 
+// A confirmed purchase keeps the shop open for its result box, whose answer closes it.
 void BuyPropsLayer::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
     if (boxId != kBoxConfirmBuyItem && boxId != kBoxPurchaseResult) return;
-    if (boxId == kBoxConfirmBuyItem) SettleQuestion(answer);
+    if (boxId == kBoxConfirmBuyItem && SettleQuestion(answer)) return;
     ForgetItem();
     RemoveFromParent();
-}
-
-void BuyPropsLayer::ShowResult(const char* text) {
-    VADMessageBox::Show(MessageType::Cancel, kBoxPurchaseResult, text);
-    m_settings->setCurBuyItemInfo(0, 0, 0, 0);
 }
 
 void BuyPropsLayer::OnTouchEnded(const Touch& touch) {

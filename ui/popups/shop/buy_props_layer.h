@@ -1,4 +1,5 @@
-// The shop: a panel of the five paid card backs. It closes once the player has answered its question.
+// The shop: a panel of the five paid card backs. It closes when the player declines its question, or once the result of
+// the purchase that he confirmed has been shown.
 #pragma once
 
 #include "ui/popups/shop/props_layer.h"
@@ -11,6 +12,7 @@ public:
     void OnMessageBoxEvent(int boxId, BoxAnswer answer) override;
     void OnBuyPropsSuccess() { ShowResult("购买成功"); }
     void OnBuyPropsFailed() { ShowResult("购买失败"); }
+    void OnPurchaseAnswer(bool bought) override { bought ? OnBuyPropsSuccess() : OnBuyPropsFailed(); }
 
     void OnTouchEnded(const engine::Touch& touch) override;
     bool OnBackKey() override;
@@ -22,7 +24,6 @@ private:
     void constructBuyPropsUI();
     void AddPointer();
     void AddList();
-    void ShowResult(const char* text);
 
     engine::Node* m_panel = nullptr;
 };

@@ -72,6 +72,12 @@ void CardBGSelectPopLayer::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
     if (boxId == kBoxPurchaseResult) ForgetItem();
 }
 
+// The hub has added the bought days to the settings by now.
+void CardBGSelectPopLayer::OnPurchaseAnswer(bool bought) {
+    PropsLayer::OnPurchaseAnswer(bought);
+    for (PropsCellSprite* cell : m_cells) cell->RefreshDaysLeft();
+}
+
 bool CardBGSelectPopLayer::OnBackKey() {
     if (!m_content) return false;
     backItemClicked();

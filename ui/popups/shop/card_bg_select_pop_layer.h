@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnEnter() override;
+    void OnPurchaseAnswer(bool bought) override;
 
 private:
     void constructSelectCardUI();

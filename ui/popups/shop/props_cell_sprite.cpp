@@ -94,14 +94,18 @@ void AddDaysBadge(Node& parent, const Node& name, unsigned days) {
         ->SetAnchor(kBottomCenter);
 }
 
-void AddDaysRow(Node& parent, const Node& above, int days) {
-    const Node* lead = PutBelow(AddPicture(parent, "card_validate_duration_tip.png"), above, kRowGap);
-    const Node* number = AddNumber(parent, std::to_string(std::max(days, 0)), "card_validate_duration_number.png",
-                                   RightOf(*lead, kWordGap));
-    AddPicture(parent, "card_validate_duration_tip_fix.png", RightOf(*number, kWordGap));
+std::string DaysText(int days) {
+    return std::to_string(std::max(days, 0));
 }
 
 }  // namespace
+
+void PropsCellSprite::AddDaysRow(Node& parent, const Node& above) {
+    const Node* lead = PutBelow(AddPicture(parent, "card_validate_duration_tip.png"), above, kRowGap);
+    m_daysNumber = parent.AddNew<CharMapLabel>(DaysText(DaysLeft()), "card_validate_duration_number.png", kDigit);
+    m_daysNumber->SetPosition(RightOf(*lead, kWordGap));
+    m_daysUnit = AddPicture(parent, "card_validate_duration_tip_fix.png", RightOf(*m_daysNumber, kWordGap));
+}
 
 bool PropsCellSprite::init(unsigned index, bool buyMode) {
     if (index >= std::size(kOffers)) return false;
@@ -141,7 +145,7 @@ void PropsCellSprite::BuildForChooser(Size frame) {
         const Node* price = PutBelow(AddPicture(*background, "card_LM_none_tip.png"), *name, kFreeRowGap);
         PutBelow(AddPicture(*background, "card_nolimit_duration_tip.png"), *price, kFreeRowGap);
     } else {
-        AddDaysRow(*background, *AddPriceAndGift(*background, *name), DaysLeft());
+        AddDaysRow(*background, *AddPriceAndGift(*background, *name));
     }
     AddMarks(*background);
 }
@@ -173,6 +177,15 @@ void PropsCellSprite::AddMarks(Node& background) {
 void PropsCellSprite::ShowMarks(bool inUse) {
     if (m_inUseMark) m_inUseMark->SetVisible(inUse);
     if (m_validMark) m_validMark->SetVisible(!inUse && DaysLeft() > 0);
+}
+
+void PropsCellSprite::RefreshDaysLeft() {
+    if (m_buyMode) return;
+    if (m_daysNumber) {
+        m_daysNumber->SetText(DaysText(DaysLeft()));
+        m_daysUnit->SetPosition(RightOf(*m_daysNumber, kWordGap));
+    }
+    ShowMarks(std::cmp_equal(VADUserDefault::sharedUserDefault()->getCardBackIndex(), m_index));
 }
 
 void PropsCellSprite::updatePropsCellStatus(unsigned selectedIndex) {

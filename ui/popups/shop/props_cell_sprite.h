@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/nodes/sprite.h"
+#include "platform/engine/text/bitmap_label.h"
 
 class BaseLayer;
 
@@ -19,6 +20,8 @@ public:
     void SetListener(BaseLayer* listener) { m_listener = listener; }
 
     void updatePropsCellStatus(unsigned selectedIndex);
+    // In the chooser: the days left and the marks, after a purchase.
+    void RefreshDaysLeft();
     void hitPropsCellItem();
 
 private:
@@ -26,6 +29,7 @@ private:
     void BuildForChooser(engine::Size frame);
     engine::Node* AddName(engine::Node& background, float x) const;
     engine::Node* AddPriceAndGift(engine::Node& background, const engine::Node& name) const;
+    void AddDaysRow(engine::Node& background, const engine::Node& above);
     void AddMarks(engine::Node& background);
     void ShowMarks(bool inUse);
     int DaysLeft() const;
@@ -34,6 +38,8 @@ private:
     BaseLayer* m_listener = nullptr;
     unsigned m_index = 0;
     bool m_buyMode = true;
-    engine::Node* m_inUseMark = nullptr;  // In the chooser.
-    engine::Node* m_validMark = nullptr;  // In the chooser, for a paid back.
+    engine::Node* m_inUseMark = nullptr;          // In the chooser.
+    engine::Node* m_validMark = nullptr;          // In the chooser, for a paid back.
+    engine::BitmapLabel* m_daysNumber = nullptr;  // In the chooser, for a paid back.
+    engine::Node* m_daysUnit = nullptr;
 };

@@ -39,7 +39,10 @@ void LobbyScene::OnBeansRefreshed() {
 }
 
 void LobbyScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
-    if (boxId == kBoxConfirmBuyItem || boxId == kBoxConfirmBuyCardBack) BaseScene::OnMessageBoxEvent(boxId, answer);
+    // The shop closes when its result box is answered.
+    if (boxId == kBoxConfirmBuyItem || boxId == kBoxConfirmBuyCardBack || boxId == kBoxPurchaseResult) {
+        BaseScene::OnMessageBoxEvent(boxId, answer);
+    }
 }
 
 void LobbyScene::onBuyPropsSuccessNotification(engine::Object*) {

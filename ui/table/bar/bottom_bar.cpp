@@ -108,8 +108,13 @@ void BottomBar::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) 
     m_multiple->setEnabled(true);
 }
 
+// A room entered, again after a lost link too, begins at a table with no hand: a hand that the room gives back brings
+// its multiple with its snapshot.
 void BottomBar::OnRoomEvent(ENM_ROOM_EVENT event) {
-    if (event == ENM_ROOM_EVENT::Entered) m_logic->ResFetchMissionStatus();
+    if (event != ENM_ROOM_EVENT::Entered) return;
+    m_multiple->setEnabled(false);
+    OnUpdateMultiplePannel(0);
+    m_logic->ResFetchMissionStatus();
 }
 
 void BottomBar::OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) {

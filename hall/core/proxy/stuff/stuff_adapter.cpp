@@ -1,5 +1,8 @@
 #include "hall/core/proxy/stuff/stuff_adapter.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "common/atomic_file.h"
 #include "hall/api/nox_logger.h"
 #include "hall/api/system_api.h"
@@ -25,12 +28,17 @@ std::string LocalCopyOf(StuffId id) {
     }
 }
 
-void Store(const std::string& fileName, common::ByteView data) {
-    if (data.empty() || !HasSaveDirectory() || common::WriteFileAtomically(SaveFilePath(fileName), data)) return;
-    GetNoxLoggerInstance()->OutputErrLog("Cannot write %s", fileName.c_str());
-}
-
 }  // namespace
+
+void CStuffProtocolAdapterImp::Store(const std::string& fileName, common::ByteView data) {
+    if (data.empty() || !HasSaveDirectory()) return;
+    const std::string path = SaveFilePath(fileName);
+    if (common::WriteFileAtomically(path, data)) {
+        m_unwritten.erase(path);
+    } else if (const int error = errno; m_unwritten.insert(path).second) {
+        GetNoxLoggerInstance()->OutputErrLog("Cannot write %s (%s)", path.c_str(), std::strerror(error));
+    }
+}
 
 bool CStuffProtocolAdapterImp::Initialize() {
     m_onlineCell.Initialize(&m_cellEncoder);
@@ -68,7 +76,11 @@ void CStuffProtocolAdapterImp::OnDirDecodeStuffSucc(const tagDirStuffInfo& item)
     switch (item.id) {
         case StuffId::OnlineNumbers: return FireEvent(&Event::OnRspSceneOnlineInfo, DecodeOnlineNumbers(item.data));
         case StuffId::MainServerList:
-        case StuffId::OldMainServerList: return storeAndAnnounce(&Event::OnRspMainSvrListInfo);
+            Store(kServerListFile, item.data);
+            return FireEvent(&Event::OnRspMainSvrListInfo, item.data);
+        case StuffId::OldMainServerList:
+            Store(kOldServerListFile, item.data);
+            return FireEvent(&Event::OnRspMainSvrListInfo, common::ByteView());
         case StuffId::GameXml: return storeAndAnnounce(&Event::OnRspGamePrivateCfg);
         case StuffId::Missions: return storeAndAnnounce(&Event::OnRspMissionCfg);
         default: return;
@@ -97,7 +109,7 @@ void CStuffProtocolAdapterImp::OnDecodeEnd(uint32_t stamp) {
 void CStuffProtocolAdapterImp::TakeDirServerList(common::ByteView data) {
     const std::vector<_tagServerNode> servers = DecodeDirServerList(data);
     if (!servers.empty()) Store(kBinaryServerListFile, EncodeServerListFile(servers));
-    FireEvent(&Event::OnRspMainSvrListInfo);
+    FireEvent(&Event::OnRspMainSvrListInfo, common::ByteView());
 }
 
 void CStuffProtocolAdapterImp::TakeDirGameXml(common::ByteView data) {

@@ -1,6 +1,9 @@
 // The one consumer of stuff items: stores the files, decodes the online numbers and says what has arrived.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "hall/api/scene_tree.h"
 #include "hall/core/proxy/stuff/app_dir_stuff_handler.h"
 #include "hall/core/proxy/stuff/child_requests.h"
@@ -11,7 +14,9 @@ namespace LxGame {
 class IStuffProtocolAdapterEvent : public KOR::IEvent {
 public:
     virtual void OnRspSceneOnlineInfo(std::span<const _tagSceneOnlineNode> scenes) = 0;
-    virtual void OnRspMainSvrListInfo() = 0;
+    // `list` is the new form of the list as it came, the text of "newsvrlist.ini"; empty when the local copy is still
+    // good or the list came in an older form, which is stored but not loaded.
+    virtual void OnRspMainSvrListInfo(common::ByteView list) = 0;
     virtual void OnRspGamePrivateCfg() = 0;
     virtual void OnRspMissionCfg() = 0;
     virtual void OnDecodeEnd(uint32_t serverTime) = 0;
@@ -48,6 +53,8 @@ private:
     void OnDirDecodeEnd(uint32_t stamp) override;
     void TakeDirServerList(std::span<const uint8_t> data);
     void TakeDirGameXml(std::span<const uint8_t> data);
+    // Keeps the local copy of an item; a copy that cannot be written is named once, until one can be again.
+    void Store(const std::string& fileName, common::ByteView data);
 
     IStuffProtocolHandler& m_dirHandler;
     IAppDirStuffProtocolHandler& m_appDirHandler;
@@ -56,6 +63,7 @@ private:
     CMainSvrListStuffProtocolImp m_serverListCell;
     CGamePrivateFileStuffProtocolImp m_gameXmlCell;
     std::vector<const IChildStuffProtocol*> m_activeCells;
+    std::set<std::string> m_unwritten;  // the local copies named as not written
 };
 
 }  // namespace LxGame

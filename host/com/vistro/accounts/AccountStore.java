@@ -2,6 +2,7 @@ package com.vistro.accounts;
 
 import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.nio.channels.SeekableByteChannel;
 import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
@@ -42,19 +43,30 @@ final class AccountStore {
 
     /** Empty for an account that was never used. A damaged file is an error, lest any password take the account. */
     Optional<Account> load(long number) throws IOException {
+        Path path = fileOf(number);
         // A FIFO in the file's place would hold the read until someone writes to it.
-        if (Files.exists(fileOf(number)) && !Files.isRegularFile(fileOf(number))) {
-            throw new IOException("not a regular file: " + fileOf(number));
+        if (Files.exists(path) && !Files.isRegularFile(path)) {
+            throw new IOException("not a regular file: " + path);
         }
-        ByteBuffer file;
-        try {
-            file = ByteBuffer.wrap(Files.readAllBytes(fileOf(number)));
+        ByteBuffer file = ByteBuffer.allocate(FILE_SIZE);
+        try (SeekableByteChannel channel = Files.newByteChannel(path)) {
+            // The size is checked before anything is read: a file of any other size is no account.
+            if (channel.size() != FILE_SIZE) {
+                throw new IOException("damaged (" + channel.size() + " bytes, not " + FILE_SIZE + "): " + path);
+            }
+            while (file.hasRemaining()) {
+                if (channel.read(file) < 0) {
+                    throw new IOException("damaged (cut while it was read): " + path);
+                }
+            }
         } catch (NoSuchFileException e) {
+            // The account may be on a disk that is not there now: a new one would take the link's place.
+            if (Files.isSymbolicLink(path)) {
+                throw new IOException("a link to nothing: " + path);
+            }
             return Optional.empty();
         }
-        if (file.remaining() != FILE_SIZE) {
-            throw new IOException("damaged: " + fileOf(number));
-        }
+        file.flip();
         return Optional.of(new Account(nextField(file), nextField(file), nextField(file)));
     }
 

@@ -51,7 +51,7 @@ protected:
         events.push_back("online");
         scenes.assign(nodes.begin(), nodes.end());
     }
-    void OnRspMainSvrListInfo() override { events.push_back("servers"); }
+    void OnRspMainSvrListInfo(common::ByteView) override { events.push_back("servers"); }
     void OnRspGamePrivateCfg() override { events.push_back("config"); }
     void OnRspMissionCfg() override { events.push_back("missions"); }
     void OnDecodeEnd(uint32_t time) override { events.push_back("time " + std::to_string(time)); }

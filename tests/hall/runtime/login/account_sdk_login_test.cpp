@@ -5,6 +5,8 @@
 #include <openssl/sha.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "common/md5.h"
 #include "hall/api/login/account_info.h"
 #include "hall/api/login/remembered_accounts.h"
@@ -111,6 +113,23 @@ TEST_F(AccountSdkLoginTest, RefusesWhatIsNoAccountADamagedAccountAndEverythingWi
     EXPECT_EQ(std::exchange(outcome, ""), "failure: 无法读写帐号资料");
     Restart("");
     EXPECT_EQ(Login("10001", "password"), "failure: 练习服务器未启动");
+}
+
+// The big file is sparse, and takes no room on the disk. The link stands for an account on a disk that is not there.
+TEST_F(AccountSdkLoginTest, AnAccountFileFarTooBigOrALinkToNothingIsAFailureAndIsKept) {
+    const std::string big = saveDir.Write("accounts/10003", "");
+    std::filesystem::resize_file(big, uintmax_t{100} << 30);
+    const std::string link = saveDir.File("accounts/10004");
+    std::filesystem::create_symlink(saveDir.File("elsewhere/10004"), link);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Login("10003", "password"), "failure: 无法读写帐号资料");
+    EXPECT_EQ(Login("10004", "password"), "failure: 无法读写帐号资料");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "account store: java.io.IOException: damaged (107374182400 bytes, not 96): " + big +
+                  "\naccount store: java.io.IOException: a link to nothing: " + link + "\n");
+    EXPECT_EQ(std::filesystem::file_size(big), uintmax_t{100} << 30);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST_F(AccountSdkLoginTest, AnEmptyPasswordOnlyRenewsTheLoginOfTheAccountThatIsLoggedIn) {

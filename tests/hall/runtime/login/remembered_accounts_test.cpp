@@ -1,12 +1,16 @@
 #include "hall/runtime/login/remembered_accounts.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "common/byte_writer.h"
 #include "hall/api/login/account_info.h"
 #include "hall/runtime/login/lumo_self_info.h"
 #include "tests/support/hall/hall_services.h"
+#include "tests/support/log_capture.h"
 
 namespace LxGame {
 namespace {
@@ -82,6 +86,33 @@ TEST_F(RememberedAccountsTest, AnotherOrADamagedKeyCostsTheCredentialsButNotTheL
     Remember(7);
     store.Initialize();
     EXPECT_EQ(SignatureOf(7), "secret signature");
+}
+
+TEST_F(RememberedAccountsTest, CredentialsSavedWithoutTheirKeyAreNamedOnce) {
+    const std::function<void()> loseTheKey[] = {
+        [&] { std::filesystem::remove(saveDir.File("tgtgt.key")); },
+        [&] { saveDir.Write("tgtgt.key", std::string(32, 'a') + std::string(32, 'b')); },
+    };
+    for (const auto& lose : loseTheKey) {
+        SCOPED_TRACE(&lose - loseTheKey);
+        Remember(7);
+        Remember(8);
+        lose();
+        store.Initialize();
+        test::LogCapture log;
+        Remember(9);
+        Remember(10);
+        store.Initialize();
+        EXPECT_THAT(log.Errors(), testing::ElementsAre("AuthRemeberUserInfo: 2 remembered accounts are saved in " +
+                                                       saveDir.File("tgtgt.gt") +
+                                                       " without their passwords: the key that sealed them is not "
+                                                       "the one in " +
+                                                       saveDir.File("tgtgt.key")));
+        EXPECT_EQ(SignatureOf(7), "");
+        EXPECT_EQ(SignatureOf(9), "secret signature");
+        store.Resize(0);
+        store.Save();
+    }
 }
 
 // A folder stands for a key that cannot be read, as one of another user's; the person then mends it.

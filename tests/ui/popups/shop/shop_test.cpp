@@ -92,22 +92,60 @@ TEST_F(Props, TheShopsPaperHasItsTopRowFlipped) {
     EXPECT_EQ(flipped, 6) << "one a column";
 }
 
-TEST_F(Props, OnlyAConfirmedPurchaseIsOrderedAndTheShopClosesEitherWay) {
+TEST_F(Props, ADeclinedPurchaseClosesTheShop) {
     OpenShop();
     TapCell(2);
     TapPicture("Messagebox_Cancel.png");
     EXPECT_EQ(Find<BuyPropsLayer>(), nullptr);
     EXPECT_TRUE(appay->orders.empty());
+}
 
+// The hub answers the payment, and the shop shows what came of it; its result box closes it.
+TEST_F(Props, AConfirmedPurchaseKeepsTheShopOpenUntilItsResultIsShown) {
+    struct Answer {
+        int result;
+        const char* shown;
+        int daysAfter;
+    };
+    for (const auto& [result, shown, daysAfter] : {Answer{1, "购买失败", 0}, Answer{0, "购买成功", 15}}) {
+        SCOPED_TRACE(shown);
+        appay->orders.clear();
+        OpenShop();
+        TapCell(4);
+        EXPECT_TRUE(FindText("你确认支付10晶币购买此道具吗？"));
+        TapPicture("Messagebox_ConfirmPay.png");
+        ASSERT_EQ(appay->orders.size(), 1U);
+        EXPECT_EQ(appay->orders[0].goodsIndex, 242004);
+        EXPECT_EQ(appay->orders[0].openid, "4000000000");
+        EXPECT_THAT(settings->getCurBuyItemInfo(), testing::FieldsAre(1, 242004, 0, 15));
+        ASSERT_TRUE(Find<BuyPropsLayer>());
+        // One purchase at a time: the hub would book the answer to the first for the second.
+        TapCell(2);
+        EXPECT_FALSE(FindText("你确认支付3晶币购买此道具吗？"));
+
+        appay->observer->PayGameServiceCallBack(result, "", 0);
+        StepSeconds(1);
+        EXPECT_TRUE(FindText(shown));
+        EXPECT_EQ(settings->getCurBuyItemInfo().itemId, 0);
+        EXPECT_EQ(settings->getLimitDayPinkBeauty(), daysAfter);
+        ASSERT_TRUE(Find<BuyPropsLayer>());
+        TapPicture("Messagebox_Cancel.png");
+        EXPECT_EQ(Find<BuyPropsLayer>(), nullptr);
+        EXPECT_FALSE(FindText(shown));
+    }
+}
+
+// A shop closed before the answer leaves it to the scene, which forgets the purchase.
+TEST_F(Props, AShopClosedBeforeTheAnswerShowsNothing) {
     OpenShop();
-    TapCell(4);
-    EXPECT_TRUE(FindText("你确认支付10晶币购买此道具吗？"));
+    TapCell(1);
     TapPicture("Messagebox_ConfirmPay.png");
+    ASSERT_TRUE(PressBack());
     EXPECT_EQ(Find<BuyPropsLayer>(), nullptr);
-    ASSERT_EQ(appay->orders.size(), 1U);
-    EXPECT_EQ(appay->orders[0].goodsIndex, 242004);
-    EXPECT_EQ(appay->orders[0].openid, "4000000000");
-    EXPECT_THAT(settings->getCurBuyItemInfo(), testing::FieldsAre(1, 242004, 0, 15));
+    appay->observer->PayGameServiceCallBack(0, "", 0);
+    StepFrames();
+    EXPECT_FALSE(FindText("购买成功"));
+    EXPECT_EQ(settings->getLimitDayRedClassic(), 7);
 }
 
 TEST_F(Props, WithoutANetworkNothingIsOrdered) {
@@ -160,15 +198,38 @@ TEST_F(Props, TheChooserMovesItsMarkToAValidBack) {
     EXPECT_EQ(Shown(4), "10 11 115 valid ");
 }
 
-TEST_F(Props, TheChooserOffersAnExpiredBackAndStaysOpenUntilItIsLeft) {
+TEST_F(Props, TheChooserOffersAnExpiredBackShowsItBoughtAndStaysOpenUntilItIsLeft) {
+    settings->setLimitDayBlueFragrant(115);
     OpenChooser();
-    TapCell(3);
-    EXPECT_TRUE(FindText("此道具尚未购买或已过期。你确认支付5晶币购买此道具吗？"));
+    EXPECT_EQ(Shown(4), "10 11 0 ");
+    TapCell(4);
+    EXPECT_TRUE(FindText("此道具尚未购买或已过期。你确认支付10晶币购买此道具吗？"));
     TapPicture("Messagebox_ConfirmPay.png");
     ASSERT_EQ(appay->orders.size(), 1U);
-    EXPECT_EQ(appay->orders[0].goodsIndex, 242003);
+    EXPECT_EQ(appay->orders[0].goodsIndex, 242004);
     EXPECT_EQ(settings->getCardBackIndex(), 0);
     EXPECT_TRUE(FindByTag(4096));
+
+    appay->observer->PayGameServiceCallBack(0, "", 0);
+    StepSeconds(1);
+    EXPECT_TRUE(FindText("购买成功"));
+    EXPECT_THAT((std::array{Shown(4), Shown(5)}), ElementsAre("10 11 15 valid ", "20 23 115 valid "));
+    const Node* days = Cell(4)->FindIf([](Node& node) {
+        const auto* number = dynamic_cast<BitmapLabel*>(&node);
+        return number && number->Text() == "15";
+    });
+    const Node* unit = Cell(4)->FindIf([](Node& node) {
+        const auto* picture = dynamic_cast<Sprite*>(&node);
+        return picture && picture->PictureName() == "card_validate_duration_tip_fix.png";
+    });
+    ASSERT_TRUE(days && unit);
+    EXPECT_GE(unit->WorldBox().x, days->WorldBox().Right()) << "the unit stays beside the days, which have grown";
+
+    TapPicture("Messagebox_Cancel.png");
+    EXPECT_FALSE(FindText("购买成功"));
+    EXPECT_TRUE(FindByTag(4096));
+    TapCell(4);
+    EXPECT_EQ(settings->getCardBackIndex(), 4);
 
     Tap(FindPicture("help_back_item_normal.png"));
     EXPECT_TRUE(PressBack());

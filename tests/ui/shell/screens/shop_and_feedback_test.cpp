@@ -20,11 +20,13 @@ protected:
         ASSERT_TRUE(cell);
         stage.Tap(cell->FindIf([](engine::Node& node) { return node.TakesTaps(); }));
     }
-    // Until the gift has arrived, and the refreshed days after it.
+    // Until the gift has arrived, and the refreshed days after it. The result box is closed on the way.
     bool Buy(unsigned back, int boxId) {
         const int64_t before = settings->getPlayerOnlineMoney(0);
         TapCell(back);
         AnswerBox(boxId);
+        if (!AwaitBox(kBoxPurchaseResult) || !stage.FindText("购买成功")) return false;
+        AnswerBox(kBoxPurchaseResult);
         const bool arrived = stage.StepUntil([&] { return settings->getPlayerOnlineMoney(0) > before; });
         stage.StepSeconds(1);
         return arrived;

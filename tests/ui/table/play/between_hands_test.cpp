@@ -25,6 +25,7 @@ protected:
         StepSeconds(0.3);
         return RunningScene()->Tag();
     }
+    std::string BarMultiple() const { return FindByTag(kMultiplePanel)->ChildByTag<engine::BitmapLabel>(1)->Text(); }
 };
 
 TEST_F(BetweenHands, OnlyBeansWithinTheRoomsLimitsAskForATable) {
@@ -51,6 +52,19 @@ TEST_F(BetweenHands, OnlyBeansWithinTheRoomsLimitsAskForATable) {
         ASSERT_TRUE(MessageBox(box));
         MessageBox(box)->RemoveFromParent();
     }
+}
+
+// A server that lost the hand, as one killed and started again does, seats him at a table of its own: the lost
+// hand's multiple goes with it. A hand that does come back shows its own again.
+TEST_F(BetweenHands, ARoomEnteredAgainShowsNoMultipleOfTheHandBeforeIt) {
+    StartPlay(kLeft);
+    const std::string ofTheHand = BarMultiple();
+    ASSERT_NE(ofTheHand, "0");
+    scene->OnConnDisconnect(LxGame::eumCONNTYPE::Proxy);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    EXPECT_EQ(BarMultiple(), "0");
+    Deliver(practice::message::Snapshot(hand, kLocalChair));
+    EXPECT_EQ(BarMultiple(), ofTheHand);
 }
 
 TEST_F(BetweenHands, ContinueChecksTheBeansToo) {
