@@ -85,6 +85,8 @@ struct Fault {
     Command withheld = Command::QuickGame;
     Act act = Act::None;
     std::chrono::milliseconds actAt{0};  // From the fault's start.
+    // Entering: the tap on a room, from the fault's start; before it when negative.
+    std::chrono::milliseconds tapAt{0};
 };
 
 struct Schedule {
@@ -105,6 +107,7 @@ std::string Describe(const Fault& fault) {
         out << " " << fault.wait.count() << " ms after " << fault.afterFrames << " frames";
     if (fault.kind == Kind::DropOnceBack) out << " " << fault.wait.count() << " ms after";
     if (Info(fault.kind).lasts) out << ", for " << fault.lasts.count() / 1000.0 << " s";
+    if (fault.moment == Moment::Entering) out << "; the tap on a room " << fault.tapAt.count() / 1000.0 << " s in";
     if (fault.act != Act::None)
         out << "; " << kActNames[static_cast<int>(fault.act)] << " " << fault.actAt.count() / 1000.0 << " s in";
     return out.str();
@@ -134,6 +137,7 @@ Schedule Draw(uint32_t seed) {
         fault.afterFrames = 1 + pick(6);
         fault.wait = std::chrono::milliseconds(pick(31) * 100);
         fault.withheld = kWithheld[pick(std::size(kWithheld))];
+        fault.tapAt = std::chrono::milliseconds(static_cast<int>(pick(31)) * 100 - 1000);
         if (fault.kind == Kind::Withhold)
             fault.server = fault.withheld == Command::QuickGame ? Server::Proxy : Server::Room;
         if (pick(2)) {
@@ -430,7 +434,10 @@ protected:
             case Moment::RoomsScreen: return AtRoomsScreen();
             case Moment::Entering:
                 if (!AtRoomsScreen()) return false;
-                TapARoom();
+                if (tapLead >= 0ms) {
+                    TapARoom();
+                    stage.StepSeconds(std::chrono::duration<double>(tapLead).count());
+                }
                 return true;
             default: break;
         }
@@ -459,6 +466,7 @@ protected:
     }
 
     void TapARoom() {
+        Tell("the tap on a room");
         TapRoom(Room::Senior);
         entering = true;
         asked = true;
@@ -554,8 +562,14 @@ protected:
         const Clock start = Now();
         Switch(fault, true);
         bool acted = fault.act == Act::None;
+        bool tapped = fault.moment != Moment::Entering || fault.tapAt <= 0ms;
         const Clock end = start + fault.lasts;
-        while (Now() < end || !acted) {
+        while (Now() < end || !acted || !tapped) {
+            if (!tapped && Now() >= start + fault.tapAt) {
+                tapped = true;
+                if (CurrentScene() == kSelectRoomSceneTag && Look().boxes.empty()) TapARoom();
+                recoveryFrom = Now();
+            }
             if (!acted && Now() >= start + fault.actAt) {
                 acted = true;
                 DoAct(fault.act);
@@ -571,7 +585,8 @@ protected:
 
         // P1: within one bound of the loss, the hand back, a table or rooms screen to use, or one box. A hand that
         // looks back while the fault lasts is not trusted: only what holds after it counts.
-        const Clock bound = std::max(start, lastActAt(start, fault)) + (entering ? kEntryBound : kRecoveryBound);
+        const Clock tap = entering && tappedAt ? *tappedAt : start;
+        const Clock bound = std::max({start, lastActAt(start, fault), tap}) + (entering ? kEntryBound : kRecoveryBound);
         while (!boxAt && !Held() && Now() < std::max(end, bound) + kHeld) Frame();
         if (!boxAt && !Held()) {
             Breach("P1 ends",
@@ -601,6 +616,7 @@ protected:
     void ExpectAPlainCutToRecover() {
         step.reset();
         Tell("then a plain cut");
+        tapLead = 0ms;
         const bool reached = ReachWithTries(Moment::Play);
         lastScene = CurrentScene();
         if (!reached) return Breach("P5 nothing carries over", "no hand to play after the schedule, " + Showing());
@@ -628,6 +644,7 @@ protected:
         });
         for (size_t i = 0; i < schedule.faults.size(); ++i) {
             step = i;
+            tapLead = schedule.faults[i].moment == Moment::Entering ? -schedule.faults[i].tapAt : 0ms;
             if (!ReachWithTries(schedule.faults[i].moment)) {
                 if (i > 0) step = i - 1;
                 Screenshot("seed-" + std::to_string(schedule.seed));
@@ -676,6 +693,7 @@ private:
     bool asked = false;       // The person asked for a table.
     bool personLeft = false;  // The person answered a box, or left, so the login screen is his doing.
     bool couldDial = true;
+    std::chrono::milliseconds tapLead{0};  // How long before the fault the tap on a room comes.
     bool switchedOff = false;
 };
 
