@@ -224,79 +224,105 @@ protected:
         return out.str();
     }
 
-    // Notes the dials since the last time, and any breach of the promises that a frame can show.
+    // Notes the dials since the last time and what the person sees, and checks the promises that a frame can show.
     void Watch() {
         for (const Wiretap::Call& call : tap.TakeTimedCalls()) {
             const std::string port = call.address.substr(call.address.rfind(':') + 1);
             const bool toRoom = port == std::to_string(rig.Rooms().Port());
             if (!toRoom && port != std::to_string(rig.Proxy().Port())) continue;
             std::vector<Clock>& dials = toRoom ? roomDials : proxyDials;
-            const char* server = toRoom ? "room" : "proxy";
             dials.push_back(call.at);
-            Tell(std::string(server) + " dialled");
-            // P3: after the first retry, about one dial a second to each server.
-            if (dials.size() >= 3 && call.at - dials[dials.size() - 2] < kDialGap) {
-                Breach("P3 paced", std::string(server) + " dialled " +
-                                       std::to_string(Seconds(call.at - dials[dials.size() - 2])) +
-                                       " s after its last");
-            }
-            // P2: after the box nothing is dialled.
-            const bool lobbyKeepsItsProxy =
-                !toRoom && CurrentScene() != kPlayGameSceneTag && boxId == kBoxEnterRoomFailed;
-            if (boxAt && call.at > *boxAt + 500ms && !lobbyKeepsItsProxy) {
-                Breach("P2 quiet", std::string(server) + " dialled behind the box");
-            }
-            // P1: a recovery that has not ended with a box or a hand that held has run too long.
-            if (!boxAt && call.at > recoveryFrom + (entering ? kEntryBound : kRecoveryBound)) {
-                Breach("P1 ends", "still dialling " + std::to_string(Seconds(call.at - recoveryFrom)) +
-                                      " s after the loss, with no box");
-            }
+            const std::string server = toRoom ? "room" : "proxy";
+            Tell(server + " dialled");
+            ExpectPaced(server, dials);
+            ExpectQuietBehindTheBox(server, call.at);
+            ExpectTheRecoveryToEnd(call.at);
         }
         const Outlook outlook = Look();
-        // P1: exactly one box.
-        if (outlook.boxes.size() > 1 || (boxAt && outlook.boxes.empty() == false && outlook.boxes.front() != boxId)) {
+        ExpectOneBox(outlook);
+        NoteTheBox(outlook);
+        ExpectNobodySeatedBehindTheBox(outlook);
+        ExpectOnlyScenesAskedFor();
+        NoteWhetherSettled(outlook);
+    }
+
+    // P3: after the first retry, about one dial a second to each server.
+    void ExpectPaced(const std::string& server, const std::vector<Clock>& dials) {
+        if (dials.size() < 3) return;
+        const Clock gap = dials.back() - dials[dials.size() - 2];
+        if (gap < kDialGap)
+            Breach("P3 paced", server + " dialled " + std::to_string(Seconds(gap)) + " s after its last");
+    }
+
+    // P2: after the box nothing is dialled; the lobby may keep its own link to the proxy after a failed entry.
+    void ExpectQuietBehindTheBox(const std::string& server, Clock at) {
+        const bool lobbyKeepsItsProxy =
+            server == "proxy" && CurrentScene() != kPlayGameSceneTag && boxId == kBoxEnterRoomFailed;
+        if (boxAt && at > *boxAt + 500ms && !lobbyKeepsItsProxy) Breach("P2 quiet", server + " dialled behind the box");
+    }
+
+    // P1: a recovery that has not ended with a box or a hand that held does not go on dialling past its bound.
+    void ExpectTheRecoveryToEnd(Clock at) {
+        if (!boxAt && at > recoveryFrom + (entering ? kEntryBound : kRecoveryBound)) {
+            Breach("P1 ends",
+                   "still dialling " + std::to_string(Seconds(at - recoveryFrom)) + " s after the loss, with no box");
+        }
+    }
+
+    // P1: exactly one box.
+    void ExpectOneBox(const Outlook& outlook) {
+        if (outlook.boxes.size() > 1 || (boxAt && !outlook.boxes.empty() && outlook.boxes.front() != boxId)) {
             Breach("P1 one box", "a second box " + std::to_string(outlook.boxes.back()));
         }
-        if (!outlook.boxes.empty() && !boxAt) {
-            boxAt = Now();
-            boxId = outlook.boxes.front();
-            Tell("box " + std::to_string(boxId));
-            resumesAtBox = rig.Noted("resume");
-            seatsAtBox = rig.Noted("sit-down");
-            // P6: a tap on a room is not answered at once while it could still dial.
-            const bool dialled = !roomDials.empty() && tappedAt && roomDials.back() >= *tappedAt;
-            if (boxId == kBoxEnterRoomFailed && tappedAt && Now() - *tappedAt < kInstantAnswer && couldDial &&
-                !dialled) {
-                Breach("P6 one answer", "an instant 连接超时 for a tap that could dial");
-            }
+    }
+
+    // P6: a tap on a room is not answered at once while it could still dial.
+    void NoteTheBox(const Outlook& outlook) {
+        if (outlook.boxes.empty() || boxAt) return;
+        boxAt = Now();
+        boxId = outlook.boxes.front();
+        Tell("box " + std::to_string(boxId));
+        resumesAtBox = rig.Noted("resume");
+        seatsAtBox = rig.Noted("sit-down");
+        const bool dialled = !roomDials.empty() && tappedAt && roomDials.back() >= *tappedAt;
+        if (boxId == kBoxEnterRoomFailed && tappedAt && Now() - *tappedAt < kInstantAnswer && couldDial && !dialled) {
+            Breach("P6 one answer", "an instant 连接超时 for a tap that could dial");
         }
-        // P2: no answer that comes later seats the person behind the box.
-        if (boxAt && !outlook.boxes.empty() &&
-            (rig.Noted("resume") > resumesAtBox || rig.Noted("sit-down") > seatsAtBox)) {
+    }
+
+    // P2: no answer that comes later seats the person behind the box.
+    void ExpectNobodySeatedBehindTheBox(const Outlook& outlook) {
+        if (!boxAt || outlook.boxes.empty()) return;
+        if (rig.Noted("resume") > resumesAtBox || rig.Noted("sit-down") > seatsAtBox) {
             Breach("P2 quiet", "seated behind the box");
             resumesAtBox = rig.Noted("resume");
             seatsAtBox = rig.Noted("sit-down");
         }
-        // P6: never a logout without a box, never a slide into a table that the person did not ask for.
+    }
+
+    // P6: never a logout without a box, never a slide into a table that the person did not ask for.
+    void ExpectOnlyScenesAskedFor() {
         if (CurrentScene() != lastScene && CurrentScene() != engine::kNoTag) {
             Tell("scene " + SceneName(CurrentScene()));
-            if (CurrentScene() == kLoginSceneTag && !boxAt && !personLeft)
+            if (CurrentScene() == kLoginSceneTag && !boxAt && !personLeft) {
                 Breach("P6 one answer", "a logout without a box");
+            }
             if (CurrentScene() == kPlayGameSceneTag && lastScene != kPlayGameSceneTag && !entering && !asked) {
                 Breach("P6 one answer", "a table that the person did not ask for");
             }
-            if (CurrentScene() == kPlayGameSceneTag) entering = asked = false;
             lastScene = CurrentScene();
         }
+        if (CurrentScene() == kPlayGameSceneTag) entering = asked = false;
+    }
+
+    void NoteWhetherSettled(const Outlook& outlook) {
         if (entering && boxAt) entering = false;
         if (Held()) recoveryFrom = Now();
-        if (outlook.handBack || outlook.roomsReady || outlook.loginReady) {
-            if (!settledSince) {
-                Tell(outlook.handBack ? "the hand back" : outlook.roomsReady ? "the rooms screen ready" : "the login");
-            }
-            if (!settledSince) settledSince = Now();
-        } else {
+        if (!outlook.handBack && !outlook.roomsReady && !outlook.loginReady) {
             settledSince.reset();
+        } else if (!settledSince) {
+            Tell(outlook.handBack ? "the hand back" : outlook.roomsReady ? "the rooms screen ready" : "the login");
+            settledSince = Now();
         }
     }
 
@@ -560,10 +586,20 @@ protected:
     void Endure(const Fault& fault) {
         BeginRecovery();
         const Clock start = Now();
+        LiveThrough(fault);
+        ExpectItToEnd(fault, start);
+        ExpectAShortOutageToCostNothing(fault);
+        ExpectQuietAfterTheBox();
+    }
+
+    // The fault from its start to its end, with the person's act and the tap on a room at their moments.
+    void LiveThrough(const Fault& fault) {
+        const Clock start = Now();
+        const Clock end = start + fault.lasts;
         Switch(fault, true);
+        bool on = true;
         bool acted = fault.act == Act::None;
         bool tapped = fault.moment != Moment::Entering || fault.tapAt <= 0ms;
-        const Clock end = start + fault.lasts;
         while (Now() < end || !acted || !tapped) {
             if (!tapped && Now() >= start + fault.tapAt) {
                 tapped = true;
@@ -574,20 +610,21 @@ protected:
                 acted = true;
                 DoAct(fault.act);
             }
-            if (Now() >= end && !switchedOff) {
-                switchedOff = true;
+            if (on && Now() >= end) {
+                on = false;
                 Switch(fault, false);
             }
             Frame();
         }
-        if (!switchedOff) Switch(fault, false);
-        switchedOff = false;
+        if (on) Switch(fault, false);
+    }
 
-        // P1: within one bound of the loss, the hand back, a table or rooms screen to use, or one box. A hand that
-        // looks back while the fault lasts is not trusted: only what holds after it counts.
+    // P1: within one bound of the loss, the hand back, a table or rooms screen to use, or one box. A hand that
+    // looks back while the fault lasts is not trusted: only what holds after it counts.
+    void ExpectItToEnd(const Fault& fault, Clock start) {
         const Clock tap = entering && tappedAt ? *tappedAt : start;
         const Clock bound = std::max({start, lastActAt(start, fault), tap}) + (entering ? kEntryBound : kRecoveryBound);
-        while (!boxAt && !Held() && Now() < std::max(end, bound) + kHeld) Frame();
+        while (!boxAt && !Held() && Now() < std::max(start + fault.lasts, bound) + kHeld) Frame();
         if (!boxAt && !Held()) {
             Breach("P1 ends",
                    "nothing settled " + std::to_string(Seconds(Now() - start)) + " s after the loss, " + Showing());
@@ -595,17 +632,21 @@ protected:
         if (boxAt && *boxAt > bound) {
             Breach("P1 ends", "the box came " + std::to_string(Seconds(*boxAt - start)) + " s after the loss");
         }
+    }
 
-        // P4: a short outage costs nothing.
+    // P4: a short outage at the table costs nothing.
+    void ExpectAShortOutageToCostNothing(const Fault& fault) {
         const bool atTable = fault.moment != Moment::RoomsScreen && fault.moment != Moment::Entering;
         if (boxAt && fault.act == Act::None && atTable && ShortForAHand(fault)) {
             Breach("P4 short", "a box " + std::to_string(boxId) + " for a short outage");
         }
-        // P2: after the box, nothing more for long enough for any guard to act.
-        if (boxAt) {
-            const Clock quietUntil = Now() + kQuietAfterBox;
-            while (Now() < quietUntil) Frame();
-        }
+    }
+
+    // P2: after the box, nothing more for long enough for any guard to act.
+    void ExpectQuietAfterTheBox() {
+        if (!boxAt) return;
+        const Clock quietUntil = Now() + kQuietAfterBox;
+        while (Now() < quietUntil) Frame();
     }
 
     Clock lastActAt(Clock start, const Fault& fault) const {
@@ -694,7 +735,6 @@ private:
     bool personLeft = false;  // The person answered a box, or left, so the login screen is his doing.
     bool couldDial = true;
     std::chrono::milliseconds tapLead{0};  // How long before the fault the tap on a room comes.
-    bool switchedOff = false;
 };
 
 TEST_P(FaultSchedule, KeepsThePromises) {
