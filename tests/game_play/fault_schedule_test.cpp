@@ -443,11 +443,13 @@ protected:
         return CurrentScene() == kSelectRoomSceneTag;
     }
 
-    bool ReachPhase(Phase phase, bool asked) {
-        const auto isThere = [&] { return Hand().phase == phase && (!asked || player.IsAsked()); };
+    // A seat lost meanwhile ends the try.
+    bool ReachPhase(Phase phase, bool hisTurn) {
+        const auto isThere = [&] { return rig.Table() && Hand().phase == phase && (!hisTurn || player.IsAsked()); };
+        const auto isPast = [&] { return !rig.Table() || Hand().phase > phase; };
         for (int handsLeft = 6; handsLeft > 0; --handsLeft) {
             if (!IsHandRunning() && !player.StartHand()) return false;
-            if (!player.PlayUntil([&] { return isThere() || Hand().phase > phase; }, 90)) return false;
+            if (!player.PlayUntil([&] { return isThere() || isPast(); }, 90)) return false;
             if (isThere()) return true;
             if (IsHandRunning()) BreakOffTheHand();
         }
