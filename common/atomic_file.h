@@ -41,6 +41,7 @@ inline constexpr size_t kSaveReadLimit = size_t{16} << 20;     // a save, or a c
 inline constexpr size_t kLayoutReadLimit = size_t{16} << 20;   // a layout, a sheet or a text of the install
 inline constexpr size_t kPictureReadLimit = size_t{64} << 20;  // a picture: a side of at most 8192 pixels
 inline constexpr size_t kSoundReadLimit = size_t{16} << 20;    // a sound effect, decoded whole: minutes of sound
+inline constexpr size_t kMusicReadLimit = size_t{64} << 20;    // a track of music, streamed as it plays: hours of it
 inline constexpr size_t kPackageReadLimit = UINT32_MAX;        // an app package, whose offsets are 32-bit
 
 // Nothing when the path is not a regular file that can be read to its end; `failure`, when given, then says why.

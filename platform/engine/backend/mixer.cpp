@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "common/atomic_file.h"
 #include "platform/engine/resources/bad_resource.h"
@@ -36,14 +37,82 @@ std::string FindSound(const std::string& name) {
     return path;
 }
 
-// The stream is ours to close, because SDL_mixer leaks it when the file is damaged. An effect is decoded whole, so a
-// file above the bound of a sound is not even opened.
-EffectCache::Chunk DecodeEffect(const std::string& path) {
+// A decoder may read a sound file no further than this beyond what it has to, or else every read and seek fails, and
+// so does the opening or the decoding. Looking for the end of a stream, one goes back over what lies behind its last
+// page again and again, so that junk at the end of a file takes a time that grows with its square (a second for 16 MiB
+// of it). A track opens in kilobytes, and a chain of dozens in a few megabytes.
+constexpr std::size_t kSearchReads = std::size_t{16} << 20;
+
+struct SoundFile {
+    SDL_RWops* file;
+    std::size_t readLimit;
+    std::size_t read = 0;
+};
+
+SoundFile& SoundFileOf(SDL_RWops* stream) {
+    return *static_cast<SoundFile*>(stream->hidden.unknown.data1);
+}
+
+Sint64 SoundFileSize(SDL_RWops* stream) {
+    return SDL_RWsize(SoundFileOf(stream).file);
+}
+
+Sint64 SeekSoundFile(SDL_RWops* stream, Sint64 offset, int whence) {
+    const SoundFile& sound = SoundFileOf(stream);
+    return sound.read > sound.readLimit ? SDL_SetError("sound file read too far")
+                                        : SDL_RWseek(sound.file, offset, whence);
+}
+
+std::size_t ReadSoundFile(SDL_RWops* stream, void* to, std::size_t size, std::size_t count) {
+    SoundFile& sound = SoundFileOf(stream);
+    if (sound.read > sound.readLimit) {
+        SDL_SetError("sound file read too far");
+        return 0;
+    }
+    const std::size_t items = SDL_RWread(sound.file, to, size, count);
+    sound.read += items * size;
+    return items;
+}
+
+std::size_t WriteSoundFile(SDL_RWops* /*stream*/, const void* /*from*/, std::size_t /*size*/, std::size_t /*count*/) {
+    return 0;
+}
+
+int CloseSoundFile(SDL_RWops* stream) {
+    const std::unique_ptr<SoundFile> sound(&SoundFileOf(stream));
+    SDL_FreeRW(stream);
+    return SDL_RWclose(sound->file);
+}
+
+// What the decoder has to read: the header of music that it opens, or the whole of an effect that it decodes.
+enum class Decoding { Opening, Whole };
+
+// Null for a file above `sizeLimit`. The stream is ours to close, because SDL_mixer leaks it when the file is damaged.
+SDL_RWops* OpenSoundFile(const std::string& path, std::uintmax_t sizeLimit, Decoding decoding) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > common::kSoundReadLimit) return nullptr;
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-    return EffectCache::Chunk(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
+    if (error || size > sizeLimit) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* stream = file ? SDL_AllocRW() : nullptr;
+    if (!stream) {
+        if (file) SDL_RWclose(file);
+        return nullptr;
+    }
+    stream->size = SoundFileSize;
+    stream->seek = SeekSoundFile;
+    stream->read = ReadSoundFile;
+    stream->write = WriteSoundFile;
+    stream->close = CloseSoundFile;
+    const std::size_t mustRead = decoding == Decoding::Whole ? static_cast<std::size_t>(size) : 0;
+    stream->hidden.unknown.data1 = new SoundFile{.file = file, .readLimit = mustRead + kSearchReads};
+    return stream;
+}
+
+// An effect is decoded whole, so a file above the bound of a sound is not even opened.
+EffectCache::Chunk DecodeEffect(const std::string& path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        OpenSoundFile(path, common::kSoundReadLimit, Decoding::Whole), SDL_RWclose);
+    return EffectCache::Chunk(stream ? Mix_LoadWAV_RW(stream.get(), SDL_FALSE) : nullptr);
 }
 
 int ToMixerVolume(float volume) {
@@ -64,7 +133,7 @@ Mixer::Mixer()
 }
 
 Mixer::~Mixer() {
-    m_music.reset();
+    StopMusic();
     m_effects.Clear();
     if (m_open) Mix_CloseAudio();
     if (m_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -74,8 +143,13 @@ void Mixer::PlayMusic(const std::string& name, bool loop) {
     StopMusic();
     const std::string path = FindSound(name);
     if (path.empty() || !m_open) return;
-    m_music.reset(Mix_LoadMUS(path.c_str()));
-    if (!m_music) return ReportBadResource("sound", name);
+    m_musicFile.reset(OpenSoundFile(path, common::kMusicReadLimit, Decoding::Opening));
+    if (m_musicFile) m_music.reset(Mix_LoadMUS_RW(m_musicFile.get(), SDL_FALSE));
+    if (!m_music) {
+        m_musicFile.reset();
+        return ReportBadResource("sound", name);
+    }
+    SoundFileOf(m_musicFile.get()).readLimit = std::numeric_limits<std::size_t>::max();  // read as it plays
     Mix_PlayMusic(m_music.get(), loop ? kForEver : 1);
     m_musicPaused = false;  // as new music is, even after a pause
     FollowMusicState();
@@ -83,6 +157,7 @@ void Mixer::PlayMusic(const std::string& name, bool loop) {
 
 void Mixer::StopMusic() {
     m_music.reset();
+    m_musicFile.reset();
 }
 
 void Mixer::SetMusicPaused(bool paused) {

@@ -39,6 +39,7 @@ private:
 
     struct Deleter {
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+        void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
     };
 
     bool IsSounding(const Mix_Chunk& chunk) const;
@@ -46,6 +47,7 @@ private:
 
     bool m_initialised;
     bool m_open;
+    std::unique_ptr<SDL_RWops, Deleter> m_musicFile;  // which the music reads as it plays, and so outlives it
     std::unique_ptr<Mix_Music, Deleter> m_music;
     EffectCache m_effects;
     std::set<std::string> m_overlong;  // decoded once, and found longer than any effect

@@ -89,6 +89,19 @@ std::optional<Size> GifSize(ByteReader in) {
     return std::nullopt;
 }
 
+// The chunks after the signature, each its length, type, data and check, up to the end chunk, which the decoder does
+// not read.
+bool IsPngCutShort(ByteReader in) {
+    constexpr size_t kSignatureSize = 8, kCheckSize = 4, kTypeSize = 4;
+    in.Skip(kSignatureSize);
+    while (in.Ok() && in.Remaining() > 0) {
+        const uint32_t length = in.U32();
+        if (in.Ok() && in.Text(kTypeSize) == "IEND") return false;
+        in.Skip(size_t{length} + kCheckSize);
+    }
+    return !in.Ok();
+}
+
 }  // namespace
 
 std::optional<Size> DeclaredSize(PictureFormat format, std::span<const std::uint8_t> bytes) {
@@ -99,6 +112,10 @@ std::optional<Size> DeclaredSize(PictureFormat format, std::span<const std::uint
         case PictureFormat::Gif: return GifSize(ByteReader(bytes, ByteOrder::Little));
     }
     return std::nullopt;
+}
+
+bool IsCutShort(PictureFormat format, std::span<const std::uint8_t> bytes) {
+    return format == PictureFormat::Png && IsPngCutShort(ByteReader(bytes));
 }
 
 }  // namespace engine

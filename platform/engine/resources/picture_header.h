@@ -14,4 +14,8 @@ enum class PictureFormat { Png, Jpeg, Bmp, Gif };
 // Of the first frame. Nothing when the header is cut short or malformed.
 std::optional<Size> DeclaredSize(PictureFormat format, std::span<const std::uint8_t> bytes);
 
+// Whether a PNG ends inside one of its chunks, before the one that ends it. Its decoder would say so in a line of its
+// own; those of the other formats find a picture cut short without a word.
+bool IsCutShort(PictureFormat format, std::span<const std::uint8_t> bytes);
+
 }  // namespace engine

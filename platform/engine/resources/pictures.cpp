@@ -33,6 +33,7 @@ bool Pictures::LoadSheet(const std::string& sheet) {
     if (const auto loaded = m_sheets.find(sheet); loaded != m_sheets.end() && loaded->second.complete) return true;
     const auto file = ParseSheetFile(FilePaths::Shared().Read(sheet).value_or(""));
     if (!file) {
+        m_damagedSheets.insert(sheet);
         ReportBadResource("sheet", sheet);
         return false;
     }
@@ -145,7 +146,9 @@ Frame* Pictures::LoadFile(const std::string& name) {
 Frame* Pictures::Find(const std::string& name) {
     if (name.empty()) return nullptr;
     if (Frame* frame = Lookup(name)) return frame;
-    return IsLost(name) ? nullptr : LoadFile(name);
+    // Of the names that a damaged sheet may hold, only that of a file is looked for.
+    if (m_lostFrames.contains(name) || (IsLost(name) && FilePaths::Shared().Find(name).empty())) return nullptr;
+    return LoadFile(name);
 }
 
 void Pictures::DropUnusedFrames() {
@@ -172,6 +175,7 @@ void Pictures::Clear() {
     m_files.clear();
     m_undecodable.clear();
     m_lostFrames.clear();
+    m_damagedSheets.clear();
     m_decoding.clear();
 }
 

@@ -1,6 +1,8 @@
 // The cache of picture files and frame sheets. Whatever is missing or damaged gives null and one line in the log. A
 // picture that cannot be decoded is not decoded again, and the frames of a sheet whose picture cannot be read go with
-// its line.
+// its line. So do those of a sheet that is itself missing or damaged; as their names cannot be known then, while there
+// is such a sheet, any frame that no loaded sheet holds is taken for one of them, and so is a picture that is neither a
+// frame nor a file.
 #pragma once
 
 #include <functional>
@@ -75,7 +77,8 @@ private:
     };
 
     Frame* Lookup(std::string_view name) const;
-    bool IsLost(std::string_view frame) const { return m_lostFrames.contains(frame); }
+    // Whether a frame that no loaded sheet holds goes with the line of a sheet.
+    bool IsLost(std::string_view frame) const { return m_lostFrames.contains(frame) || !m_damagedSheets.empty(); }
     void ReportUndecodable(const std::string& picture);
     // Takes every finished decoding, whether or not its owner waited for it: the pictures that it decoded, so that a
     // pop-up closed before its sheets were in finds them at its next opening, and those that it could not decode.
@@ -86,8 +89,9 @@ private:
 
     std::map<std::string, Sheet, std::less<>> m_sheets;
     FramesByName m_files;
-    std::set<std::string, std::less<>> m_undecodable;  // Picture files.
-    std::set<std::string, std::less<>> m_lostFrames;   // Of the sheets whose picture could not be read.
+    std::set<std::string, std::less<>> m_undecodable;    // Picture files.
+    std::set<std::string, std::less<>> m_lostFrames;     // Of the sheets whose picture could not be read.
+    std::set<std::string, std::less<>> m_damagedSheets;  // Missing, or whose file is damaged.
     std::vector<Pending> m_decoding;
 };
 

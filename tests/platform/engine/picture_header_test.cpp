@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/byte_writer.h"
 #include "platform/engine/resources/image.h"
 #include "tests/support/stage/small_pictures.h"
@@ -43,6 +45,25 @@ TEST(PictureHeader, APictureThatDeclaresASideBeyondTheBoundIsNotDecoded) {
         }
         EXPECT_FALSE(Image::FromBytes(bytes)) << static_cast<int>(picture.format);
     }
+}
+
+// Its decoder would write a line of its own, which names no file, beside the one that names the picture. A picture
+// that lacks only its end chunk is decoded as before.
+TEST(PictureHeader, APngCutShortIsNotDecodedAndItsDecoderSaysNothing) {
+    const std::vector<test::SmallPicture> pictures = test::SmallPictures();
+    const auto png = std::ranges::find(pictures, PictureFormat::Png, &test::SmallPicture::format);
+    ASSERT_NE(png, pictures.end());
+    const std::string& bytes = png->bytes;
+    constexpr std::size_t kEndChunk = 12;
+    const std::size_t data = bytes.find("IDAT") - 4;
+    testing::internal::CaptureStderr();
+    for (const std::size_t length : {data + 12, bytes.size() - kEndChunk - 1}) {
+        EXPECT_FALSE(Image::FromBytes(std::string_view(bytes).substr(0, length))) << length;
+    }
+    for (const std::size_t length : {bytes.size() - kEndChunk, bytes.size() - 1}) {
+        EXPECT_TRUE(Image::FromBytes(std::string_view(bytes).substr(0, length))) << length;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

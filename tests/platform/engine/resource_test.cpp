@@ -6,6 +6,7 @@
 #include "common/atomic_file.h"
 #include "common/byte_writer.h"
 #include "platform/engine/backend/mixer.h"
+#include "platform/engine/resources/bad_resource.h"
 #include "platform/engine/resources/file_paths.h"
 #include "tests/platform/engine/engine_fixture.h"
 
@@ -102,7 +103,30 @@ TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNamedOnceAndNotDecodedAgain) {
     const std::string decoderSaid = testing::internal::GetCapturedStderr();
     EXPECT_EQ(m_log.TakeErrors(),
               (Events{"engine: missing or damaged picture: flag.png", "engine: missing or damaged frame: top"}));
-    EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
+    EXPECT_EQ(decoderSaid, "");
+}
+
+// What its frames are called cannot be known, so a frame that no loaded sheet holds, and a picture that is neither a
+// frame nor a file, are put down to it. Pictures that are there still show.
+TEST_F(ResourceTest, AMissingOrCutSheetIsNamedAloneWhateverIsAskedOfIt) {
+    const std::string sheet = m_resources.Read("flag.plist");
+    for (const std::string& contents : {std::string(), sheet.substr(0, sheet.size() / 2)}) {
+        std::filesystem::remove(m_resources.File("flag.plist"));
+        if (!contents.empty()) m_resources.Write("flag.plist", contents);
+        Pictures& pictures = Pictures::Shared();
+        EXPECT_FALSE(pictures.LoadSheet("flag.plist"));
+        EXPECT_FALSE(pictures.LoadSheet("flag.plist"));
+        EXPECT_EQ(Sprite::FromFrame("left"), nullptr);
+        m_scene->AddNew<Sprite>("right");
+        m_scene->AddNew<NineSlice>("right", Size(50, 50));
+        EXPECT_TRUE(pictures.NumberedFrames("dot_", 1, 3).empty());
+        m_scene->AddNew<Sprite>("green.png")->SetPosition({20, 20});
+        EXPECT_EQ(m_stage.PixelAt({20, 20}), kGreen);
+        EXPECT_EQ(m_log.TakeErrors(), Events{"engine: missing or damaged sheet: flag.plist"});
+        m_scene->RemoveAllChildren();
+        pictures.Clear();
+        ForgetBadResources();
+    }
 }
 
 // A pop-up closed before its sheets are in, and opened again: the picture is decoded once all the same.
@@ -121,7 +145,7 @@ TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNotDecodedAgainWhenItsLoadWasD
     EXPECT_EQ(pictures.LoadFile("flag.png"), nullptr);
     const std::string decoderSaid = testing::internal::GetCapturedStderr();
     EXPECT_EQ(m_log.TakeErrors(), Events{"engine: missing or damaged picture: flag.png"});
-    EXPECT_LE(std::ranges::count(decoderSaid, '\n'), 1) << decoderSaid;
+    EXPECT_EQ(decoderSaid, "");
 }
 
 // And a picture that decodes is kept as well: the later openings need no wait.
@@ -279,14 +303,18 @@ TEST_F(ResourceTest, DecodedEffectsAreKeptWithinABudgetButNotDroppedWhileTheySou
     EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
-// Its header says so, and the rest is sparse: a hostile install that would take gigabytes for every voice.
-TEST_F(ResourceTest, AnEffectAboveTheBoundOfASoundIsNotDecoded) {
-    const std::uint32_t data = common::kSoundReadLimit - 44 + 1;
+// Eight-bit mono at 8 kHz, whose header says that it holds `data` bytes: the rest of the file, which is sparse.
+void WriteSparseWave(const test::TempDir& folder, const std::string& name, std::uint32_t data) {
     common::ByteWriter header(common::ByteOrder::Little);
     header.Text("RIFF").U32(data + 36).Text("WAVEfmt ").U32(16).U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8);
     header.Text("data").U32(data);
-    std::filesystem::resize_file(m_resources.Write("vast.wav", std::string(common::AsText(header.View()))),
-                                 common::kSoundReadLimit + 1);
+    std::filesystem::resize_file(folder.Write(name, common::AsText(header.View())),
+                                 std::uintmax_t{data} + header.View().size());
+}
+
+// A hostile install that would take gigabytes for every voice.
+TEST_F(ResourceTest, AnEffectAboveTheBoundOfASoundIsNotDecoded) {
+    WriteSparseWave(m_resources, "vast.wav", common::kSoundReadLimit - 44 + 1);
     AudioPlayer::Shared().PlayEffect("vast.wav");
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: vast.wav"});
@@ -304,6 +332,37 @@ TEST_F(ResourceTest, AnEffectLongerThanAnyIsNotKept) {
     audio.PlayEffect("hours.wav");
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(m_log.Errors(), Events{"engine: missing or damaged sound: hours.wav"});
+}
+
+// The game's own track with zeros after it, sparse: looking for the end of the stream through them, its decoder would
+// take a second for 16 MiB, and hours for 2 GiB, as music or as an effect. Nor is a wave above the bound of music
+// opened, which would open at once.
+TEST_F(ResourceTest, SoundWithJunkAtItsEndOrMusicAboveTheBoundIsNamedAtOnce) {
+    const std::optional<common::Bytes> track = common::ReadWholeFile(KESTR_ASSET_DIR "/Sounds/bg_wait.ogg");
+    ASSERT_TRUE(track);
+    const auto padded = [&](const char* name, std::uintmax_t size) {
+        std::filesystem::resize_file(m_resources.Write(name, common::AsText(*track)), size);
+    };
+    padded("trailed.ogg", track->size() + (std::uintmax_t{64} << 10));
+    padded("padded.ogg", std::uintmax_t{16} << 20);
+    WriteSparseWave(m_resources, "vast.wav", common::kMusicReadLimit - 44 + 1);
+    WriteSparseWave(m_resources, "long.wav", common::kMusicReadLimit - 44);
+    struct Case {
+        const char* name;
+        bool plays;
+    };
+    for (const Case& each :
+         {Case{"trailed.ogg", true}, Case{"padded.ogg", false}, Case{"vast.wav", false}, Case{"long.wav", true}}) {
+        AudioPlayer::Shared().PlayMusic(each.name, true);
+        EXPECT_EQ(Mix_PlayingMusic() != 0, each.plays) << each.name;
+        EXPECT_EQ(m_log.TakeErrors(),
+                  each.plays ? Events() : Events{std::string("engine: missing or damaged sound: ") + each.name});
+    }
+    padded("voice.ogg", common::kSoundReadLimit);
+    AudioPlayer::Shared().PlayEffect("trailed.ogg");
+    AudioPlayer::Shared().PlayEffect("voice.ogg");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(m_log.TakeErrors(), Events{"engine: missing or damaged sound: voice.ogg"});
 }
 
 TEST_F(ResourceTest, WithoutAnAudioDeviceTheGameRunsSilent) {

@@ -235,6 +235,11 @@ void PrintTo(const Unreadable& unreadable, std::ostream* out) {
     *out << unreadable.file;
 }
 
+// As the error line names it.
+std::string KindOf(std::string_view file) {
+    return file.ends_with(".png") ? "picture" : file.ends_with(".plist") ? "sheet" : "layout";
+}
+
 class UnreadableLayoutTest : public test::AppTest, public testing::WithParamInterface<Unreadable> {
 protected:
     UnreadableLayoutTest() : resources(GetParam().file) {
@@ -264,11 +269,15 @@ INSTANTIATE_TEST_SUITE_P(Layouts, UnreadableLayoutTest,
                                          Unreadable{"SelectGameScene_1.ExportJson", kSelectRoomSceneTag, true},
                                          Unreadable{"Login.png", kLoginSceneTag, true},
                                          Unreadable{"SelectGame.png", kSelectGameSceneTag, true},
-                                         Unreadable{"SelectRoom.png", kSelectRoomSceneTag, true}),
+                                         Unreadable{"SelectRoom.png", kSelectRoomSceneTag, true},
+                                         Unreadable{"Login.plist", kLoginSceneTag, true},
+                                         Unreadable{"PlayGameImages.plist", kPlayGameSceneTag, true}),
                          [](const testing::TestParamInfo<Unreadable>& info) {
                              const std::string file = info.param.file;
-                             const bool picture = file.ends_with(".png");
-                             return file.substr(0, file.find(picture ? '.' : '_')) + (picture ? "Picture" : "");
+                             const std::string kind = KindOf(file);
+                             return kind == "layout"
+                                        ? file.substr(0, file.find('_'))
+                                        : file.substr(0, file.find('.')) + (kind == "picture" ? "Picture" : "Sheet");
                          });
 
 TEST_P(UnreadableLayoutTest, TheBackKeyLeadsFromEveryScreenToTheEnd) {
@@ -287,9 +296,8 @@ TEST_P(UnreadableLayoutTest, TheBackKeyLeadsFromEveryScreenToTheEnd) {
     }
     ASSERT_TRUE(AwaitBox(kBoxQuitGame));
     AnswerBox(kBoxQuitGame, BoxAnswer::Second);
-    const std::string kind = std::string(GetParam().file).ends_with(".png") ? "picture" : "layout";
-    EXPECT_EQ(log.TakeErrors(),
-              std::vector<std::string>{"engine: missing or damaged " + kind + ": " + std::string(GetParam().file)});
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"engine: missing or damaged " + KindOf(GetParam().file) +
+                                                         ": " + std::string(GetParam().file)});
 }
 
 }  // namespace
