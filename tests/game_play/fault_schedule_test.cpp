@@ -2,6 +2,7 @@
 // the hand back, a table or the rooms screen to use, or one box, soon, quietly and without a storm of dials.
 //   KESTR_FAULT_SEEDS=FIRST:COUNT game_play_test --gtest_filter='FaultSchedule*'
 // runs other seeds than the fixed ones; a failure prints its schedule and the line that replays it.
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -156,7 +157,10 @@ std::vector<uint32_t> SeedsToRun() {
     if (const char* range = std::getenv("KESTR_FAULT_SEEDS")) {
         std::istringstream in(range);
         char colon = 0;
-        in >> first >> colon >> count;
+        if (!(in >> first >> colon >> count) || colon != ':') {
+            std::fprintf(stderr, "KESTR_FAULT_SEEDS is FIRST:COUNT, not \"%s\"\n", range);
+            std::exit(2);
+        }
     }
     std::vector<uint32_t> seeds;
     for (uint32_t seed = first; seed < first + count; ++seed) seeds.push_back(seed);
