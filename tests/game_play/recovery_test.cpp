@@ -32,15 +32,6 @@ protected:
         stage.StepFrames(5);
     }
 
-    std::vector<int> ShownBoxes() const {
-        std::vector<int> boxes;
-        stage.Find<PopLayer>([&](PopLayer& each) {
-            if (each.Tag() != kMessageBoxTagBase + kBoxMissionComplete)
-                boxes.push_back(each.Tag() - kMessageBoxTagBase);
-            return false;
-        });
-        return boxes;
-    }
     bool IsABoxShown() const { return !ShownBoxes().empty(); }
 
     // In long frames; `each` is called after every frame with the time passed. Answers the time it took for a box.

@@ -116,6 +116,15 @@ void WholeGame::ExpectTheRefereesBalance() {
     EXPECT_EQ(settings->getPlayerOnlineMoney(kLocalView), beans);
 }
 
+std::vector<int> WholeGame::ShownBoxes() const {
+    std::vector<int> boxes;
+    stage.Find<PopLayer>([&](PopLayer& each) {
+        if (each.Tag() != kMessageBoxTagBase + kBoxMissionComplete) boxes.push_back(each.Tag() - kMessageBoxTagBase);
+        return false;
+    });
+    return boxes;
+}
+
 std::string WholeGame::NumberInPanel(int tag) const {
     engine::Node* panel = stage.RunningScene()->ChildByTag(kBottomBar)->ChildByTag(tag);
     const auto isLabel = [](engine::Node& node) { return dynamic_cast<engine::BitmapLabel*>(&node) != nullptr; };

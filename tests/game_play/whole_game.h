@@ -36,6 +36,9 @@ protected:
     // From the end of a finished hand to the end of its animation.
     void ExpectTheRefereesBalance();
 
+    // The ids of the message boxes shown, but for the box of a mission met, which may come at any moment.
+    std::vector<int> ShownBoxes() const;
+
     TablePlayer player;
 
 private:

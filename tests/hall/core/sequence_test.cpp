@@ -93,6 +93,9 @@ protected:
 
     void ReachRoomList(uint32_t gameParam = kBeansAndItems) {
         Connect(gameParam);
+        AnswerTheDirectory();
+    }
+    void AnswerTheDirectory() {
         SendBaseInfo();
         SendFiles();
         SendBeans(kUin);
@@ -329,6 +332,13 @@ protected:
         };
     }
     void ReenterOnEachLoss() { m_reenter = true; }
+    void EnterTheRoom() {
+        ReachRoomList();
+        AskQuickGame();
+        proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+        Settle();
+        room->FireEvent(&RoomEvent::OnSynRoomInfoSuccess);
+    }
 
     // Takes each link and drops it at once, for the given time.
     void HangUp(std::chrono::milliseconds time) {
@@ -416,11 +426,7 @@ TEST_F(BlinkingProxyTest, AnEntryAskedWhileTheLinkIsMadeAgainWaitsForIt) {
 // At a busy table the room's reconnect, the owner and the table's entry each ask for the proxy when the room is lost:
 // one dial serves them all, so that a proxy that refuses has its three tries, a second apart.
 TEST_F(BlinkingProxyTest, ARoomLostAtTheTableIsOneDialOfTheProxy) {
-    ReachRoomList();
-    AskQuickGame();
-    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
-    Settle();
-    room->FireEvent(&RoomEvent::OnSynRoomInfoSuccess);
+    EnterTheRoom();
     room->FireEvent(&RoomEvent::OnSitDownSuccess);
     timers.Advance(1s);
     sink.Take();
@@ -440,11 +446,7 @@ TEST_F(BlinkingProxyTest, ARoomLostAtTheTableIsOneDialOfTheProxy) {
 // A reconnect of the room drops the proxy's link on purpose: however soon after the link was made, that is no sign of
 // a proxy that drops its links.
 TEST_F(BlinkingProxyTest, TheHallsOwnDropsOfTheLinkAreNotCountedAgainstTheProxy) {
-    ReachRoomList();
-    AskQuickGame();
-    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
-    Settle();
-    room->FireEvent(&RoomEvent::OnSynRoomInfoSuccess);
+    EnterTheRoom();
     ReconnectAsTheGameDoes();
     for (int reconnect = 0; reconnect < 4; ++reconnect) {
         room->FireEvent(&RoomEvent::OnStartReconnect);
@@ -479,12 +481,7 @@ TEST_F(SequenceTest, ALoginAgainEndsTheEntryUnderWay) {
     proxy.lastBody.clear();
     Hall().OnAuthSuccess(false);
     AwaitRequest(9903);
-    SendBaseInfo();
-    SendFiles();
-    SendBeans(kUin);
-    SendOwnedItems();
-    AwaitLine("Stuff");
-    sink.Take();
+    AnswerTheDirectory();
     timers.Advance(25s);
     proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
     Settle();

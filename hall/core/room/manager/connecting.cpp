@@ -230,8 +230,9 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
 // A room may give the hand back and lose the link again soon after, time after time: each reconnect gets the hand back,
 // and the hand never moves on. So a hand got back is on trial until the room answers a heartbeat on its link (the link
 // has lived a time-out) or the hand moves on through the room (the table tells of it after the hand was back); the
-// third link in a row lost on trial is not made again, and the player is told that the room's link is lost. A row
-// that ends otherwise, with a connect, an entry or a replay that fails, leaves no count for the next hand got back.
+// third link in a row lost on trial is not made again, and the player is told that the room's link is lost. A room
+// left on trial is a loss on trial too, as the table leaves and enters again. A row that ends otherwise, with a
+// connect, an entry or a replay that fails, or long past, leaves no count for the next hand got back.
 bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
     return m_recovery.onTrial && m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
 }
