@@ -321,7 +321,10 @@ protected:
 
     void NoteWhetherSettled(const Outlook& outlook) {
         if (entering && boxAt) entering = false;
-        if (Held()) recoveryFrom = Now();
+        // Nothing is on trial on the rooms screen: a link back there is the screen ready to use, and ends the
+        // recovery of that loss, however soon the next loss comes.
+        roomsReady = outlook.roomsReady && outlook.boxes.empty();
+        if (Held() || roomsReady) recoveryFrom = Now();
         if (!outlook.handBack && !outlook.roomsReady && !outlook.loginReady) {
             settledSince.reset();
         } else if (!settledSince) {
@@ -340,6 +343,7 @@ protected:
     }
 
     bool Held() const { return settledSince && Now() - *settledSince >= kHeld; }
+    bool Settled() const { return Held() || roomsReady; }
 
     static std::string SceneName(int scene) {
         switch (scene) {
@@ -630,8 +634,8 @@ protected:
     void ExpectItToEnd(const Fault& fault, Clock start) {
         const Clock tap = entering && tappedAt ? *tappedAt : start;
         const Clock bound = std::max({start, lastActAt(start, fault), tap}) + (entering ? kEntryBound : kRecoveryBound);
-        while (!boxAt && !Held() && Now() < std::max(start + fault.lasts, bound) + kHeld) Frame();
-        if (!boxAt && !Held()) {
+        while (!boxAt && !Settled() && Now() < std::max(start + fault.lasts, bound) + kHeld) Frame();
+        if (!boxAt && !Settled()) {
             Breach("P1 ends",
                    "nothing settled " + std::to_string(Seconds(Now() - start)) + " s after the loss, " + Showing());
         }
@@ -740,6 +744,7 @@ private:
     bool asked = false;       // The person asked for a table.
     bool personLeft = false;  // The person answered a box, or left, so the login screen is his doing.
     bool couldDial = true;
+    bool roomsReady = false;               // The rooms screen ready to use, with no box.
     std::chrono::milliseconds tapLead{0};  // How long before the fault the tap on a room comes.
 };
 
