@@ -108,7 +108,13 @@ def frames():
     for index in range(len(DESIGNS)):
         cards[f"handcard_bg{index:02}.png"] = back(index, *HAND_CARD)
         cards[f"outcard_bg{index:02}.png"] = back(index, *SMALL_CARD)
-    return cards | rank_frames() | suit_frames() | joker_frames()
+    return cards | rank_frames() | suit_frames() | joker_frames() | count_ground()
+
+
+def count_ground():
+    """Under the count on a pile of backs, one or two digits, it hides the whole medallion of the small back."""
+    side = 28
+    return {"card_count_ground.png": Picture(side, side, look.rect(0, 0, side, side, side / 2, "#10141f"))}
 
 
 def count_glyphs():

@@ -12,7 +12,8 @@ SPINNER_STEPS = 8
 def message_box():
     frames = {f"Messagebox_{name}.png": look.label(words, 28, outline=look.GOLD.edge)
               for name, words in BOX_CAPTIONS.items()}
-    frames["Messagebox_Bkg.png"] = Picture(620, 270, look.parchment(620, 270))
+    # Wide enough for the longest one-line question, the leave box's.
+    frames["Messagebox_Bkg.png"] = Picture(700, 270, look.parchment(700, 270))
     frames["Messagebox_Button.png"] = look.half_button(92, 62, look.GOLD)
     frames["Messagebox_Button_Sel.png"] = look.half_button(92, 62, look.pressed(look.GOLD))
     return frames

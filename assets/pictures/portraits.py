@@ -99,7 +99,11 @@ def spark():
 
 
 def digit(number):
-    return Picture(34, 60, look.text(str(number), 17, 30, 48, ("#ffffff", look.GOLD.light), look.RED.edge))
+    """Red on a white rim inside a dark one, so that it reads on the pale faces and hats of the figures too."""
+    rim = "".join(f'<g stroke="{colour}" stroke-width="{width}" stroke-linejoin="round">'
+                  f'{look.text(str(number), 20, 32, 48, colour)}</g>'
+                  for colour, width in ((look.RED.edge, 13), ("#ffffff", 7)))
+    return Picture(40, 64, rim + look.text(str(number), 20, 32, 48, (look.RED.light, look.RED.dark)))
 
 
 def puff(step):

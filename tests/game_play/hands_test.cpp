@@ -5,6 +5,7 @@
 #include "tests/support/files/temp_dir.h"
 #include "ui/table/play_game_scene.h"
 #include "ui/table/table_tags.h"
+#include "ui/table/table_ui_ctrl.h"
 
 namespace test {
 namespace {
@@ -45,6 +46,37 @@ TEST_P(SeededHands, AgreeWithTheReferee) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeededHands, testing::Values(1, 2, 3));
+
+// In the first hand of this deal a robot is the landlord, and goes out with the bomb that the task names.
+class TaskMet : public Hands {
+protected:
+    TaskMet() : Hands(7) {}
+    bool BreakdownIsOpen() const { return stage.FindText("玩家倍数") != nullptr; }
+};
+
+// The player keeps the breakdown open whenever it is not his turn, so that it is open when the hand ends.
+TEST_F(TaskMet, TheBarAndTheBreakdownShowTheTaskThatIsPaid) {
+    ASSERT_TRUE(SitDown());
+    ASSERT_TRUE(player.StartHand());
+    for (;;) {
+        ASSERT_TRUE(player.PlayUntil([&] { return IsMyPlay() || IsOver(); }, 120));
+        if (IsOver()) break;
+        if (BreakdownIsOpen()) stage.PressBack();
+        ExpectTheRefereesMultiple();
+        player.Act();
+        stage.StepFrames(2);
+        TapMultiple();
+        ASSERT_TRUE(stage.StepUntil([&] { return BreakdownIsOpen(); }));
+        ExpectTheRefereesBreakdown();
+    }
+    ASSERT_TRUE(Hand().IsTaskMet());
+    ASSERT_NE(Hand().landlord, MyChair());
+    ExpectTheRefereesBreakdown();
+    EXPECT_TRUE(stage.FindText("x 2")) << "the task's line";
+    ExpectTheRefereesMultiple();
+    stage.PressBack();
+    ExpectTheRefereesBalance();
+}
 
 TEST_F(Hands, CardsShownInTheDealOrAfterItRaiseTheMultiple) {
     ASSERT_TRUE(SitDown());
@@ -104,6 +136,26 @@ TEST_F(Hands, ALeaverEndsTheHandInAnyPhaseAndTheNextOneIsSound) {
         EXPECT_EQ(settings->getPlayerOnlineMoney(kLocalView), rig.Account().beans);
     }
     PlayAnotherHand();
+}
+
+// On a change of table it is the player himself who leaves: nobody is said to have left, and only his ready mark shows
+// until the next table deals, with no start button under it.
+TEST_F(Hands, AChangeOfTableIsNoOtherPlayersLeaving) {
+    ASSERT_TRUE(SitDown());
+    ASSERT_TRUE(player.StartHand());
+    ASSERT_TRUE(player.PlayToBalance());
+    ASSERT_TRUE(player.AskForHand(kChangeTable));
+    bool toldOfLeaving = false;
+    bool offeredStart = false;
+    ASSERT_TRUE(stage.StepUntil([&] {
+        toldOfLeaving |= TableUICtrl::GetCtrlVisiable(kPlayerLeftNotice);
+        offeredStart |= player.Offers(kStart);
+        return player.Offers(kShowCardsInDeal);
+    }));
+    EXPECT_FALSE(toldOfLeaving);
+    EXPECT_FALSE(offeredStart);
+    EXPECT_EQ(rig.Noted("sit-down"), 2U);
+    PlayAndCompare();
 }
 
 TEST_F(Hands, WhoLeavesAHandAndEntersTheRoomAgainPlaysItOn) {

@@ -1,6 +1,7 @@
 #include "tests/game_play/whole_game.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/hub/net_manager.h"
 #include "practice/table/score.h"
@@ -14,7 +15,6 @@ namespace {
 using namespace table_tag;
 
 constexpr int64_t kFortune = 900'000'000;
-constexpr engine::Point kMultipleButton{737, 26};
 
 KT4PDDZ_NAMESPACE::IGameLogic& Hub() {
     return *VADNetManager::sharedNetManager();
@@ -87,12 +87,100 @@ practice::Score WholeGame::RefereesScore() {
     return practice::ScoreFinishedHand(Hand(), rig.Table()->Setup().baseMultiple);
 }
 
+int64_t WholeGame::Doubling(Chair chair) {
+    return Hand().seats[chair].doubling == practice::DoubleAct::Yes ? practice::kDoubleFactor : 1;
+}
+
+int64_t WholeGame::RefereesStake(Chair chair) {
+    const Chair landlord = Hand().landlord;
+    int64_t farmers = 0;
+    for (const Chair farmer : kAllSeats) farmers += farmer == landlord ? 0 : Doubling(farmer);
+    return RefereesScore().publicMultiple * Doubling(landlord) * (chair == landlord ? farmers : Doubling(chair));
+}
+
+std::vector<Chair> WholeGame::BreakdownOrder() {
+    const Chair landlord = Hand().landlord;
+    std::vector<Chair> order;
+    for (const Chair chair : kAllSeats) {
+        if (chair != landlord && chair != MyChair()) order.push_back(chair);
+    }
+    if (MyChair() != landlord) order.push_back(MyChair());
+    order.push_back(landlord);
+    return order;
+}
+
 void WholeGame::ExpectTheRefereesMultiple() {
     const practice::Score score = RefereesScore();
     const auto multiples = CountMultiples(Hub(), Hand().phase == practice::Phase::Balance, score.landlordWon);
     ASSERT_TRUE(multiples);
     EXPECT_EQ(multiples->publicMult, score.publicMultiple);
-    EXPECT_EQ(NumberInPanel(kMultiplePanel), std::to_string(std::abs(score.beans[MyChair()])));
+    EXPECT_EQ(NumberInPanel(kMultiplePanel), std::to_string(RefereesStake(MyChair())));
+}
+
+void WholeGame::ExpectTheRefereesBreakdown() {
+    using namespace practice;
+    const HandState& hand = Hand();
+    const engine::Node* written = stage.FindText("玩家倍数");
+    ASSERT_NE(written, nullptr) << "the breakdown is open";
+    std::map<float, std::map<float, std::string>, std::greater<>> rows;  // From the top; each from the left.
+    for (const auto& child : written->Parent()->Children()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.Get())) {
+            rows[label->GetPosition().y][label->GetPosition().x] = label->Text();
+        }
+    }
+
+    const auto power = [](int64_t factor, int64_t times) {
+        int64_t product = 1;
+        for (int64_t i = 0; i < times; ++i) product *= factor;
+        return product;
+    };
+    const int64_t base = rig.Table()->Setup().baseMultiple;
+    const int64_t rob = power(kRobFactor, std::ranges::count(hand.seats, BidAct::Yes, &SeatState::rob));
+    const int64_t bombs = power(kBombFactor, hand.bombs.plain) * power(kEightCardBombFactor, hand.bombs.eightCards) *
+                          power(kJokerBombFactor, hand.bombs.jokers);
+    const int64_t shown = hand.shown == Shown::InDeal  ? kShowInDealFactor
+                          : hand.shown == Shown::Later ? kShowLaterFactor
+                                                       : 1;
+    // A spring is known only at the end.
+    const bool ended = hand.phase == Phase::Balance;
+    const bool spring = ended && (hand.winner == hand.landlord
+                                      ? std::ranges::count(hand.seats, 0, &SeatState::playCount) == kSeatCount - 1
+                                      : hand.seats[hand.landlord].playCount == 1);
+    const int64_t springFactor = spring ? kSpringFactor : 1;
+    const int64_t task = hand.IsTaskMet() ? kTaskFactor : 1;
+    EXPECT_EQ(base * rob * bombs * shown * springFactor * task, RefereesScore().publicMultiple);
+
+    const auto times = [](int64_t factor) { return "x " + std::to_string(factor); };
+    const std::vector<Chair> order = BreakdownOrder();
+    const bool local = MyChair() == hand.landlord;
+    const std::vector<std::string> names = local ? std::vector<std::string>{"农民甲", "农民乙", "农民丙", "我"}
+                                                 : std::vector<std::string>{"农民甲", "农民乙", "我", "地主"};
+    const std::string landlordDoubling = times(Doubling(hand.landlord));
+    std::vector<std::vector<std::string>> expected = {
+        {"公共倍数", "加倍"},
+        {"初始", times(base), "炸弹", times(bombs), names[0], times(Doubling(order[0]))},
+        {"春天", ended ? times(springFactor) : "－", names[1], times(Doubling(order[1]))},
+        {"抢地主", times(rob)},
+        {"明牌", times(shown), names[2], times(Doubling(order[2]))},
+        {"牌型", hand.IsTaskMet() ? times(task) : "－", names[3], landlordDoubling},
+        {"公共倍数", "加倍", "玩家倍数"},
+    };
+    const std::string publicMultiple = std::to_string(RefereesScore().publicMultiple);
+    for (size_t place = 0; place < order.size(); ++place) {
+        const Chair chair = order[place];
+        const std::string doubling = chair == hand.landlord ? "x (" + std::to_string(Doubling(order[0])) + "+" +
+                                                                  std::to_string(Doubling(order[1])) + "+" +
+                                                                  std::to_string(Doubling(order[2])) + ")"
+                                                            : times(Doubling(chair));
+        expected.push_back(
+            {names[place], publicMultiple, landlordDoubling, doubling, "=    " + std::to_string(RefereesStake(chair))});
+    }
+    std::vector<std::vector<std::string>> shownRows;
+    for (const auto& [y, row] : rows) {
+        shownRows.emplace_back();
+        for (const auto& [x, text] : row) shownRows.back().push_back(text);
+    }
+    EXPECT_EQ(shownRows, expected);
 }
 
 void WholeGame::ExpectTheRefereesBalance() {
@@ -103,13 +191,8 @@ void WholeGame::ExpectTheRefereesBalance() {
     for (const Chair chair : kAllSeats) byView[ViewOf(chair)] = std::to_string(score.beans[chair]);
     ASSERT_TRUE(stage.StepUntil([&] { return !ScoresOnScreen().empty(); }));
     EXPECT_EQ(ScoresOnScreen(), byView);
-
-    ASSERT_TRUE(stage.StepUntil([&] { return ScoresOnScreen().empty(); }));
-    // The bar takes in a spring or a met task only when it is tapped.
-    player.Act();
-    stage.Tap(kMultipleButton);
     ExpectTheRefereesMultiple();
-    stage.PressBack();
+    ASSERT_TRUE(stage.StepUntil([&] { return ScoresOnScreen().empty(); }));
 
     const int64_t beans = rig.Account().beans;
     stage.StepUntil([&] { return settings->getPlayerOnlineMoney(kLocalView) == beans; }, 1);
@@ -123,6 +206,10 @@ std::vector<int> WholeGame::ShownBoxes() const {
         return false;
     });
     return boxes;
+}
+
+void WholeGame::TapMultiple() {
+    stage.Tap(stage.RunningScene()->ChildByTag(kBottomBar)->ChildByTag(kMultiplePanel)->ToWorld({}));
 }
 
 std::string WholeGame::NumberInPanel(int tag) const {

@@ -33,8 +33,12 @@ protected:
     // way.
     void ExpectTheRefereesCards();
     void ExpectTheRefereesMultiple();
-    // From the end of a finished hand to the end of its animation.
+    // From the end of a finished hand to the end of its animation. The bar already holds what is paid.
     void ExpectTheRefereesBalance();
+    // Opens the breakdown while a hand is on.
+    void TapMultiple();
+    // Every line of the open breakdown, its factors multiplying to the referee's public multiple.
+    void ExpectTheRefereesBreakdown();
 
     // The ids of the message boxes shown, but for the box of a mission met, which may come at any moment.
     std::vector<int> ShownBoxes() const;
@@ -45,6 +49,11 @@ private:
     ViewChair ViewOf(Chair chair) { return (chair + kSeatCount - MyChair()) % kSeatCount; }
     void TapAndWait(const engine::Node* node);
     practice::Score RefereesScore();
+    // What the seat wins or loses by: the public multiple, times the doubling on each side.
+    int64_t RefereesStake(Chair chair);
+    int64_t Doubling(Chair chair);
+    // The three farmers, the local one last, and then the landlord, as the breakdown lists them.
+    std::vector<Chair> BreakdownOrder();
     std::string NumberInPanel(int tag) const;
     std::vector<std::string> ScoresOnScreen() const;
 };

@@ -52,7 +52,7 @@ const ButtonSet kButtonSets[] = {
 
 // A box whose pictures cannot be read is drawn plainly, as large as they are, so that its buttons are where they
 // always are and can be read and tapped.
-constexpr engine::Size kPlainBoxSize{620, 270};
+constexpr engine::Size kPlainBoxSize{700, 270};
 constexpr engine::Size kPlainButtonSize{184, 62};
 constexpr engine::Color kPlainBoxColor{250, 234, 196};
 constexpr engine::Color kPlainButtonColor{230, 172, 50};

@@ -67,3 +67,11 @@ void VADToast::Show(Picture picture, float seconds) {
     root->SetPosition({engine::Director::Shared().DesignSize().width / 2, kPictureY});
     tips->AddNew<PopLayer>(root, seconds)->SetTag(tag);
 }
+
+void VADToast::HideAll() {
+    engine::Node* tips = FindTipsLayer();
+    if (!tips) return;
+    for (const auto& child : tips->Children()) {
+        if (dynamic_cast<PopLayer*>(child.Get())) tips->RemoveChild(child.Get());
+    }
+}

@@ -13,6 +13,8 @@ public:
     static void Show(const std::string& text, const std::string& fontFlag, float seconds);
     // Not while the same picture is still shown.
     static void Show(Picture picture, float seconds);
+    // Takes away every toast that is still shown.
+    static void HideAll();
 
     class PopLayer : public engine::Layer {
     public:

@@ -89,10 +89,12 @@ void PlayGameScene::OnTransitionFinished() {
 }
 
 void PlayGameScene::AddPopUps() {
-    AddChild(CommonInfoPopLayer::Create(this), kPlayerInfoZ);
-    if (SettingPopLayer* settings = SettingPopLayer::Create(this)) {
-        settings->SetInTable(true);
-        AddChild(settings, kSettingsZ);
+    m_playerInfo = CommonInfoPopLayer::Create(this);
+    AddChild(m_playerInfo, kPlayerInfoZ);
+    m_settings = SettingPopLayer::Create(this);
+    if (m_settings) {
+        m_settings->SetInTable(true);
+        AddChild(m_settings, kSettingsZ);
     }
     m_chat = ChatPopLayer::Create(this);
     AddChild(m_chat, kChatZ);
@@ -103,6 +105,8 @@ void PlayGameScene::AddPopUps() {
 void PlayGameScene::OnExit() {
     engine::NotificationCenter::Shared().Remove(this, kReceiveChatMSGNotification);
     m_chat = nullptr;
+    m_playerInfo = nullptr;
+    m_settings = nullptr;
     m_balanceAnimation = nullptr;
     m_breakdown = nullptr;
     RemoveAllChildren();
@@ -154,6 +158,16 @@ void PlayGameScene::chatItemClicked() {
     if (m_chat && !m_chat->IsOpen()) m_chat->constructChatInGame();
 }
 
+// While one of these pop-ups is open it takes every touch, so that a tap on an act button would only close it, and most
+// of them lie over the buttons too. Left open, they would let the player's turn run out and count towards the trustee.
+// Each closes as the back key would close it.
+void PlayGameScene::MakeWayForTheTurn() {
+    for (engine::KeyListener* popUp :
+         std::initializer_list<engine::KeyListener*>{m_playerInfo, m_settings, m_chat, m_breakdown}) {
+        if (popUp) popUp->OnBackKey();
+    }
+}
+
 void PlayGameScene::notifyChatCommonWordSelected(ScrollPageLayer* page, int index) {
     if (m_chat) m_chat->chatCommonWordSelectedAction(page, index);
 }
@@ -183,6 +197,12 @@ void PlayGameScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
 void PlayGameScene::OnGameStart() {
     m_byTableState = TableState::Playing;
     BaseScene::OnGameStart();
+}
+
+// The player's own leaving, on a change of table, is no other player's leaving: it must neither tell him that a player
+// left nor bring back the start button while the next table seats him.
+void PlayGameScene::OnUserExit(uint32_t uin) {
+    if (uin != VADUserDefault::sharedUserDefault()->getPlayerOnlineUIN(kLocalView)) BaseScene::OnUserExit(uin);
 }
 
 void PlayGameScene::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) {

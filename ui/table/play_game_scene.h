@@ -8,7 +8,9 @@
 class BalanceAnimationLayer;
 class BalancePopLayer;
 class ChatPopLayer;
+class CommonInfoPopLayer;
 class ScrollPageLayer;
+class SettingPopLayer;
 
 enum class TableState : uint8_t { Idle = 0, Matching = 3, Playing = 5 };
 
@@ -23,6 +25,7 @@ public:
     void OnLayerEvent(LayerEvent event, unsigned parameter) override;
     void OnMessageBoxEvent(int boxId, BoxAnswer answer) override;
     void OnGameStart() override;
+    void OnUserExit(uint32_t uin) override;
     void OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) override;
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
     void OnConnectFailed() override;
@@ -30,6 +33,9 @@ public:
     void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* message) override;
 
     void chatItemClicked();
+    // The player's act buttons have come up, or his turn has only seconds left: the pop-ups that lie over them give
+    // way.
+    void MakeWayForTheTurn();
     // From the chat's pages.
     void notifyChatCommonWordSelected(ScrollPageLayer* page, int index);
     void notifyChatFaceSelected(ScrollPageLayer* page, int tag);
@@ -58,6 +64,8 @@ private:
     int m_buyButtonX = 0;
     // Children; null until the entering slide has finished.
     BalanceAnimationLayer* m_balanceAnimation = nullptr;
+    CommonInfoPopLayer* m_playerInfo = nullptr;
+    SettingPopLayer* m_settings = nullptr;
     ChatPopLayer* m_chat = nullptr;
     BalancePopLayer* m_breakdown = nullptr;
     bool m_damagedSheet = false;  // Not yet told.

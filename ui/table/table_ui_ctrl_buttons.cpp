@@ -1,5 +1,7 @@
 // The operations on the play menu.
+#include "platform/engine/engine.h"
 #include "ui/table/buttons/play_menu.h"
+#include "ui/table/play_game_scene.h"
 #include "ui/table/table_tags.h"
 #include "ui/table/table_ui_ctrl.h"
 
@@ -11,10 +13,18 @@ PlayMenu* FindPlayMenu() {
     return dynamic_cast<PlayMenu*>(TableUICtrl::getMenuByTag(kPlayButtonsLayer));
 }
 
+// When the player is asked to act (the button of his answer is up; in trustee play it is not), the pop-ups give way.
+void MakeWayIfAsked(int answer) {
+    const PlayMenu* menu = FindPlayMenu();
+    auto* table = dynamic_cast<PlayGameScene*>(engine::Director::Shared().RunningScene());
+    if (menu && table && menu->Shows(answer)) table->MakeWayForTheTurn();
+}
+
 void ShowBidButtons(int yesTag, int noTag, bool show) {
     TableUICtrl::SetButtonVisiable(yesTag, show);
     TableUICtrl::SetButtonVisiable(noTag, show);
     TableUICtrl::SetButtonVisiable(kShowCardsInDeal, false);
+    if (show) MakeWayIfAsked(noTag);
 }
 
 }  // namespace
@@ -42,6 +52,7 @@ void TableUICtrl::ShowRobBtns(bool show) {
 
 void TableUICtrl::ShowRiseBtns(bool show) {
     if (PlayMenu* menu = FindPlayMenu()) menu->ShowRiseRow(show);
+    if (show) MakeWayIfAsked(kNoRise);
 }
 
 void TableUICtrl::DisableRiseBtns(bool disable) {
@@ -51,6 +62,7 @@ void TableUICtrl::DisableRiseBtns(bool disable) {
 
 void TableUICtrl::ShowGiveCardBtns(bool show) {
     if (PlayMenu* menu = FindPlayMenu()) menu->ShowPlayRow(show);
+    if (show) MakeWayIfAsked(kPass);
 }
 
 void TableUICtrl::SetButtonDisable(int tag, bool disable) {

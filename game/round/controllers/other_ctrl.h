@@ -1,4 +1,4 @@
-// Keeps the status of the last-hand task.
+// Keeps the status of the last-hand task, and tells the player of a task when it is announced.
 #pragma once
 
 #include "game/round/controllers/base_logic_ctrl.h"
@@ -8,7 +8,7 @@ namespace KT4PDDZ_NAMESPACE {
 class CLogicCtrlOther : public CBaseLogicCtrl {
 public:
     void OnGameMessage(const GameMessage& message) override;
-    // The task is shown nowhere, so a cleared table leaves nothing to take away.
+    // The task's notice fades by itself, so a cleared table leaves nothing to take away.
     void ClearUI() {}
 
 private:

@@ -54,6 +54,7 @@ void SdlInput::Handle(const SDL_Event& event, WindowNews& news) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) touches.End(ToScene(event.button.x, event.button.y));
             break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
         case SDL_TEXTINPUT:
             if (TextField* field = TextField::Focused()) field->Insert(event.text.text);
             break;
@@ -79,6 +80,15 @@ void SdlInput::SetInBackground(bool inBackground) {
     Application* application = Application::Current();
     if (!application) return;
     inBackground ? application->OnBackground() : application->OnForeground();
+}
+
+// The wheel acts where the pointer is, as a touch there would.
+void SdlInput::HandleWheel(const SDL_MouseWheelEvent& event) const {
+    const float sign = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    TouchDispatcher::Shared().Wheel(ToScene(x, y), sign * static_cast<float>(event.y));
 }
 
 // The input method is on only while a field has the keyboard, and shows its candidates beside that field.

@@ -26,6 +26,7 @@ public:
 private:
     void Handle(const SDL_Event& event, WindowNews& news);
     void HandleWindowEvent(const SDL_WindowEvent& event, WindowNews& news);
+    void HandleWheel(const SDL_MouseWheelEvent& event) const;
     void SetInBackground(bool inBackground);
     // Answers whether it turned the input method on or off.
     bool FollowTextFocus() const;

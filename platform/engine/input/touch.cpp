@@ -69,6 +69,14 @@ void TouchDispatcher::Cancel() {
     Tell(std::exchange(m_claims, {}), &TouchReceiver::OnTouchCancelled);
 }
 
+void TouchDispatcher::Wheel(Point location, float notches) {
+    if (m_suspended) return;
+    const auto entries = m_entries;
+    for (const Entry& entry : entries) {
+        if (IsRegistered(entry) && entry.receiver->OnWheel(location, notches)) return;
+    }
+}
+
 // By serial and not by address: a new receiver may have been given the memory of a destroyed one.
 bool TouchDispatcher::IsRegistered(const Entry& entry) const {
     return std::ranges::find(m_entries, entry.serial, &Entry::serial) != m_entries.end();

@@ -24,6 +24,9 @@ public:
     virtual void OnTouchMoved(const Touch&) {}
     virtual void OnTouchEnded(const Touch&) {}
     virtual void OnTouchCancelled(const Touch&) {}
+    // A mouse wheel turned by so many notches over the location, positive away from the user. Answers whether the
+    // receiver took them.
+    virtual bool OnWheel(Point /*location*/, float /*notches*/) { return false; }
 };
 
 // Whether a claimed touch is kept from the receivers that come later.
@@ -47,6 +50,8 @@ public:
     void Move(Point location);
     void End(Point location);
     void Cancel();
+    // Goes to the receivers in the order of a touch, until one takes it.
+    void Wheel(Point location, float notches);
 
 private:
     struct Entry {

@@ -15,6 +15,7 @@ constexpr float kRestingSpeed = 30;      // Points a second.
 constexpr float kGlideSeconds = 0.15F;
 constexpr int kGlideTag = -2;
 constexpr const char* kMotionTimer = "scroll motion";
+constexpr float kWheelStep = 60;  // Points a notch: about two lines of text.
 
 }  // namespace
 
@@ -76,6 +77,14 @@ void ScrollView::OnTouchEnded(const Touch&) {
 void ScrollView::OnTouchCancelled(const Touch& touch) {
     m_speed = 0;
     ScrollView::OnTouchEnded(touch);
+}
+
+bool ScrollView::OnWheel(Point location, float notches) {
+    if (!IsHitBy(location) || m_dragging) return false;
+    StopMoving();
+    const float towardsTheStart = notches * kWheelStep;
+    ScrollBy(m_direction == ScrollDirection::Vertical ? -towardsTheStart : towardsTheStart);
+    return true;
 }
 
 void ScrollView::OnDragEnded(float speed) {

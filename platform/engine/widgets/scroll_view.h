@@ -32,6 +32,8 @@ public:
     void OnTouchMoved(const Touch& touch) override;
     void OnTouchEnded(const Touch& touch) override;
     void OnTouchCancelled(const Touch& touch) override;
+    // Turned away from the user, it brings the top or the left of the content nearer.
+    bool OnWheel(Point location, float notches) override;
 
 protected:
     virtual void OnScrolled() {}

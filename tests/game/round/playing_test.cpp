@@ -190,6 +190,32 @@ TEST_F(Playing, TheLastHandTaskCountsOnceItIsSetAndCompleted) {
     EXPECT_EQ(Multiples(true).publicMult, 3);
 }
 
+// The task names its hand type in the server's value of the record.
+TEST_F(Playing, AnAnnouncedOpenTaskIsToldToThePlayer) {
+    const struct {
+        uint8_t completed;
+        int32_t handType;
+        uint8_t announced;
+        const char* told;
+    } cases[] = {
+        {0, 2, 1, "ShowToast 最后一手牌：出顺子胜利，×2倍  5"},
+        {0, 7, 1, "ShowToast 最后一手牌：出三带二胜利，×2倍  5"},
+        {0, 42, 1, "ShowToast 最后一手牌任务：胜利×2倍  5"},
+        {0, 2, 0, nullptr},
+        {1, 2, 1, nullptr},
+    };
+    StartPlay(1);
+    for (const auto& [completed, handType, announced, told] : cases) {
+        Receive(109, 0, Body{completed, 1}.Int(1).Int(2).Int(handType).Bytes({announced}).Zeros(3));
+        const Lines shown = ui.Take();
+        if (told) {
+            EXPECT_THAT(shown, Contains(told));
+        } else {
+            EXPECT_THAT(shown, Each(Not(testing::StartsWith("ShowToast")))) << handType;
+        }
+    }
+}
+
 TEST_F(Playing, AFarmerWinsWhenTheLandlordLosesAndHearsWhoLeft) {
     StartPlay(1);
     Receive(106, 0, Body().Zeros(89));

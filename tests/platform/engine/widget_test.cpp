@@ -107,6 +107,22 @@ TEST_F(WidgetTest, AScrollViewClipsFollowsADragAndCoastsToItsEnd) {
     EXPECT_GT(Director::Shared().IdleSeconds(), 1);
 }
 
+// Each notch moves the content by two lines or so, up to its end; a wheel elsewhere moves nothing.
+TEST_F(WidgetTest, AScrollViewFollowsTheWheelOverIt) {
+    auto* view = m_scene->AddNew<ScrollView>(Size(100, 200));
+    view->SetContent(Make<ColorLayer>(kRed, kOpaque, Size(100, 600)));
+    view->ScrollToTop();
+    TouchDispatcher& touches = TouchDispatcher::Shared();
+    touches.Wheel({50, 100}, -1);
+    EXPECT_EQ(view->Offset(), Point(0, -340));
+    touches.Wheel({150, 100}, -1);
+    EXPECT_EQ(view->Offset(), Point(0, -340));
+    touches.Wheel({50, 100}, -10);
+    EXPECT_EQ(view->Offset(), Point(0, 0));
+    touches.Wheel({50, 100}, 2);
+    EXPECT_EQ(view->Offset(), Point(0, -120));
+}
+
 struct Rows : TableSource {
     int RowCount() const override { return 50; }
     Size CellSize() const override { return {100, 50}; }

@@ -6,6 +6,7 @@
 #include "game/settings/user_default.h"
 #include "platform/engine/engine.h"
 #include "ui/base/message_box.h"
+#include "ui/base/toast.h"
 #include "ui/table/balance/multiples.h"
 #include "ui/table/table_tags.h"
 
@@ -23,6 +24,7 @@ constexpr float kBoxAboveCenter = 40;
 constexpr float kEntrySeconds = 0.3F;
 constexpr Size kScoreCell{33, 44};
 constexpr Size kScoreBox{100, 40};
+constexpr float kScoreMargin = 16;  // Between a long result and the window's right edge.
 
 struct Glint {
     Point position;
@@ -88,6 +90,8 @@ void BalanceAnimationLayer::OnExit() {
 void BalanceAnimationLayer::triggerAnimation(bool normal, const TCMD_BALANCE_SC_NORMALEND* normalEnd,
                                              const TCMD_BALANCE_SC_USEREXIT* userExit) {
     TakeTouches(kTouchPriority, Swallow::Yes);
+    // What was said about the last turns is stale once the hand is over.
+    VADToast::HideAll();
     for (const ViewChair view : kAllSeats) m_logic->RequestUserDetails(m_settings->getPlayerOnlineUIN(view));
     if (!normal && userExit) escapeBalance(*userExit);
     if (!normal || !normalEnd) return;
@@ -192,7 +196,7 @@ Node* BalanceAnimationLayer::AddScore(ViewChair view) {
     sign->SetX(-sign->Width() * (result < 0 ? 1.0F : 2.0F));
 
     const Point position = ScorePosition(view, m_winSize);
-    score->SetPosition({std::min(position.x, m_winSize.width - reachToTheRight), position.y});
+    score->SetPosition({std::min(position.x, m_winSize.width - kScoreMargin - reachToTheRight), position.y});
     return score;
 }
 

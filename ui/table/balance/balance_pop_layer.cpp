@@ -29,12 +29,13 @@ void AddPaper(Node& view) {
     view.AddNew<Sprite>("card_buy_position_tip.png")->PlaceAt(kPointerPosition, kTopLeft);
 }
 
-void AddText(Node& view, const Breakdown& breakdown) {
+Node* AddText(Node& view, const Breakdown& breakdown) {
     auto* window = view.AddNew<ScrollView>(Size(kViewSize.width - 2 * kBorder, kViewSize.height - 2 * kBorder));
     window->SetPosition({kBorder, kBorder});
     window->SetTouchEnabled(false);
     window->SetContent(MakeBreakdownSheet(breakdown, window->GetSize()));
     window->SetOffset({kTextIndent, 0});
+    return window;
 }
 
 }  // namespace
@@ -50,6 +51,7 @@ void BalancePopLayer::OnExit() {
 void BalancePopLayer::SetOutcome(bool countSpring, bool landlordWon) {
     m_countSpring = countSpring;
     m_landlordWon = landlordWon;
+    Announce();
 }
 
 bool BalancePopLayer::LocalIsLandlord() const {
@@ -87,16 +89,29 @@ void BalancePopLayer::constructBalanceView() {
 void BalancePopLayer::AddView() {
     const auto multiples = CountMultiples(*m_logic, m_countSpring, m_landlordWon);
     if (!multiples) return destroyBalanceView();
-    countChairOrder();
     m_view = AddNew<Node>();
     m_view->SetSize(kViewSize);
     m_view->SetPosition(m_winSize.Center() - kViewSize.Center() + kViewFromCenter);
     AddPaper(*m_view);
-    AddText(*m_view, {.multiples = *multiples,
-                      .baseMultiple = m_config->baseMultiple,
-                      .order = m_order,
-                      .localIsLandlord = LocalIsLandlord(),
-                      .springCounted = m_countSpring});
+    WriteBreakdown(*multiples);
+}
+
+void BalancePopLayer::WriteBreakdown(const KT4PDDZ_NAMESPACE::STRUCT_COMM_BALANCE_RET& multiples) {
+    countChairOrder();
+    m_view->RemoveChild(std::exchange(m_text, nullptr));
+    m_text = AddText(*m_view, {.multiples = multiples,
+                               .baseMultiple = m_config->baseMultiple,
+                               .order = m_order,
+                               .localIsLandlord = LocalIsLandlord(),
+                               .springCounted = m_countSpring,
+                               .taskMet = m_status->lastHandTask.completed != 0});
+}
+
+// An open breakdown keeps up with the bar.
+void BalancePopLayer::Announce() {
+    RaiseLayerEvent(LayerEvent::MultipleChanged);
+    if (!m_view) return;
+    if (const auto multiples = CountMultiples(*m_logic, m_countSpring, m_landlordWon)) WriteBreakdown(*multiples);
 }
 
 void BalancePopLayer::destroyBalanceView() {
@@ -104,6 +119,7 @@ void BalancePopLayer::destroyBalanceView() {
     Unschedule(Pictures::kLoadTimer);
     m_opening = false;
     Pictures::Shared().UnloadSheet(kPaperSheet);
+    m_text = nullptr;
     RemoveChild(std::exchange(m_view, nullptr));
 }
 

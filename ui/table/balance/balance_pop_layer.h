@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/round/balance/comm_balance.h"
 #include "ui/base/base_layer.h"
 
 class BalancePopLayer : public BaseLayer {
@@ -13,7 +14,7 @@ public:
     int getMultTimes();
     void constructBalanceView();
     void destroyBalanceView();
-    // A spring counts only once a hand has ended normally.
+    // A spring counts only once a hand has ended normally. The multiple is told again, as it may have grown.
     void SetOutcome(bool countSpring, bool landlordWon);
 
     void OnGameStart() override { m_countSpring = false; }
@@ -26,6 +27,8 @@ public:
     }
     void OnPlayerGivedAllCard(ViewChair) override { Announce(); }
     void OnPlayerGiveCardFailed(ViewChair, ENM_GIVECARD_FAILED_REASON, const STRUCT_CARD_HAND*) override { Announce(); }
+    // The task is found met only after the last play, and its factor is paid.
+    void OnLastHandTaskComplete() override { Announce(); }
     void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT*) override { destroyBalanceView(); }
 
     void OnTouchEnded(const engine::Touch& touch) override;
@@ -36,12 +39,14 @@ protected:
     void OnExit() override;
 
 private:
-    void Announce() { RaiseLayerEvent(LayerEvent::MultipleChanged); }
+    void Announce();
     void countChairOrder();
     bool LocalIsLandlord() const;
     void AddView();
+    void WriteBreakdown(const KT4PDDZ_NAMESPACE::STRUCT_COMM_BALANCE_RET& multiples);
 
     engine::Node* m_view = nullptr;
+    engine::Node* m_text = nullptr;                     // In the view, above the paper.
     bool m_opening = false;                             // Until the paper is in.
     std::array<Chair, kSeatCount> m_order = kAllSeats;  // The other farmers, a local farmer, the landlord.
     bool m_countSpring = false;

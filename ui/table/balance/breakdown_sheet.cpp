@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "platform/engine/text/label.h"
 #include "ui/table/balance/multiples.h"
@@ -58,6 +59,28 @@ std::string Times(int64_t factor) {
     return "x " + std::to_string(factor);
 }
 
+constexpr float kColumnGap = 16;
+
+float LeftOf(const Column& column) {
+    return column.x - column.width / 2;
+}
+
+Column Moved(Column column, float by) {
+    column.x += by;
+    return column;
+}
+
+float Widest(std::span<const std::string> texts) {
+    float widest = 0;
+    for (const std::string& text : texts) widest = std::max(widest, Label::Measure(text, "Arial", kFontSize).width);
+    return widest;
+}
+
+// The column where it stands, or further right if the texts of the one before it reach into it.
+Column After(const Column& column, const Column& before, std::span<const std::string> texts) {
+    return Moved(column, std::max(0.0F, LeftOf(before) + Widest(texts) + kColumnGap - LeftOf(column)));
+}
+
 float RowUnder(float header, int row) {
     return header + kRowPitch * static_cast<float>(row + 1);
 }
@@ -78,7 +101,7 @@ public:
             {"炸弹", Times(m_multiples.bombMult)},
             {"春天", m_breakdown.springCounted ? Times(m_multiples.springMult) : kNotCounted},
             {"明牌", Times(m_multiples.mingPaiMult)},
-            {"牌型", kNotCounted},
+            {"牌型", m_breakdown.taskMet ? Times(m_multiples.lastHandTaskMult) : kNotCounted},
         };
         for (int row = 0; const auto& [name, value] : factors) {
             const float y = RowUnder(kFactorsTop, row++);
@@ -100,18 +123,35 @@ public:
         }
     }
 
+    // A row reads as the product that it is: the public multiple, the landlord's doubling and the doubling that he
+    // answers for, a farmer's own or the three farmers' together. The two doublings stand side by side under "加倍",
+    // and a column moves right only as far as the widest text before it needs, so that no figure runs into the next.
     void WriteProducts() {
-        Write(kPublicHeader, kProductsTop, "公共倍数");
-        Write(kProductDoublingHeader, kProductsTop, "加倍");
-        Write(kProductTotalHeader, kProductsTop, "玩家倍数");
+        std::array<std::string, kSeatCount> doublings;
+        std::array<std::string, kSeatCount> totals;
+        for (int place = 0; place < kSeatCount; ++place) {
+            doublings[place] = place == kLandlordPlace ? FarmersSum() : Times(DoublingAt(place));
+            totals[place] = "=    " + std::to_string(TotalAt(place));
+        }
+        const std::string publicHeader = "公共倍数";
+        const std::string publicMultiple = std::to_string(m_multiples.publicMult);
+        const std::string landlordDoubling = Times(m_multiples.landlordRiseMult);
+        const Column landlord =
+            After(After(kProductLandlord, kProductPublic, {&publicMultiple, 1}), kPublicHeader, {&publicHeader, 1});
+        const Column farmers = Moved(
+            kProductFarmers, LeftOf(landlord) + Widest({&landlordDoubling, 1}) + kColumnGap - LeftOf(kProductFarmers));
+        const Column total = After(kProductTotal, farmers, doublings);
+
+        Write(kPublicHeader, kProductsTop, publicHeader);
+        Write(Moved(kProductDoublingHeader, LeftOf(landlord) - LeftOf(kProductDoublingHeader)), kProductsTop, "加倍");
+        Write(Moved(kProductTotalHeader, LeftOf(total) - LeftOf(kProductTotal)), kProductsTop, "玩家倍数");
         for (int place = 0; place < kSeatCount; ++place) {
             const float y = RowUnder(kProductsTop, place);
             Write(kFirstNames, y, NameAt(place));
-            Write(kProductPublic, y, std::to_string(m_multiples.publicMult));
-            Write(kProductLandlord, y, Times(m_multiples.landlordRiseMult));
-            Write(kProductFarmers, y,
-                  place == kLandlordPlace ? FarmersSum() : Times(m_multiples.landlordRiseMult * DoublingAt(place)));
-            Write(kProductTotal, y, "=    " + std::to_string(TotalAt(place)));
+            Write(kProductPublic, y, publicMultiple);
+            Write(landlord, y, landlordDoubling);
+            Write(farmers, y, doublings[place]);
+            Write(total, y, totals[place]);
         }
     }
 

@@ -13,6 +13,7 @@ struct Breakdown {
     std::array<KT4PDDZ_NAMESPACE::Chair, KT4PDDZ_NAMESPACE::kSeatCount> order{};
     bool localIsLandlord = false;
     bool springCounted = false;
+    bool taskMet = false;  // The last hand's task: its factor is part of the public multiple.
 };
 
 engine::Node* MakeBreakdownSheet(const Breakdown& breakdown, engine::Size size);

@@ -87,8 +87,12 @@ void PlayButtonsLayer::OnShowCardsTapped(const char* multiplePicture) {
     m_logic->MingpaiRequest();
 }
 
+// One that still floats is hidden, not removed: the tag of the show-cards picture keeps guarding until its end.
 void PlayButtonsLayer::FloatMultiple(const char* picture, int tag) {
     using namespace engine;
+    for (const auto& child : Children()) {
+        if (child.Get() != m_menu) child->SetVisible(false);
+    }
     auto* multiple = Make<Sprite>(picture);
     multiple->SetPosition(m_winSize.Center());
     AddChild(multiple, kButtonsZ, tag);

@@ -15,6 +15,9 @@ constexpr int kTouchPriority = -1;
 constexpr int kCardsZ = 2;
 constexpr const char* kCountFont = "fonts/LeftCardsNum.fnt";
 constexpr Point kCountAnchor{0.55, 0.5};
+// Under the count's digits: without it one digit leaves the edges of the back's medallion showing.
+constexpr const char* kCountGround = "card_count_ground.png";
+constexpr int kUnderTheLabelZ = -1;
 
 constexpr int kPlayedStep = 20;
 constexpr int kBeneathInRow = 4;
@@ -90,6 +93,7 @@ void CardsLayer::init_handcards_number() {
         auto* label = engine::Make<engine::BitmapLabel>("", kCountFont);
         label->SetAnchor(kCountAnchor);
         label->SetVisible(false);
+        label->AddChild(engine::Make<engine::Sprite>(kCountGround), kUnderTheLabelZ);
         AddChild(label, kCardsZ, table_tag::kFirstCardCount + seat);
     }
 }
@@ -99,6 +103,7 @@ void CardsLayer::update_handcards_number(ViewChair seat, Point position, int ind
     if (!label) return;
     label->SetPosition(position);
     label->SetText(std::to_string(index + 1));
+    for (engine::Node* ground : label->Children()) ground->SetPosition(label->GetSize().Center());
     label->SetVisible(show && !m_cursor.table.allOpen);
 }
 

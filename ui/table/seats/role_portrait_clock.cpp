@@ -1,5 +1,6 @@
 // The portrait's turn clock: a ring that fills in a hundred steps, and a countdown over the last seconds.
 #include "platform/engine/engine.h"
+#include "ui/table/play_game_scene.h"
 #include "ui/table/seats/role_portrait_sprite.h"
 #include "ui/table/vibration.h"
 
@@ -84,9 +85,11 @@ void RolePortraitSprite::step() {
     if (before > kAlertSecondsLeft && left <= kAlertSecondsLeft) Alert();
 }
 
+// The player's own clock runs only on his turns. Whatever he opened during one gives way with its last seconds.
 void RolePortraitSprite::Alert() {
     if (!m_listener) return;
     VibrateIfEnabled();
+    if (auto* table = dynamic_cast<PlayGameScene*>(m_scene); table && m_view == kLocalView) table->MakeWayForTheTurn();
     m_listener->OnTimeAlert(m_view);
 }
 

@@ -365,7 +365,7 @@ TEST_P(DamagedBoxPicturesTest, ABoxKeepsItsButtonsWhereTheyAreWithTheirWords) {
             return color.r + color.g + color.b;
         };
         stage.Draw();
-        for (const engine::Point edge : {engine::Point(203, 320), engine::Point(300.5F, 247)}) {
+        for (const engine::Point edge : {engine::Point(163, 320), engine::Point(300.5F, 247)}) {
             EXPECT_LT(lightness(edge), lightness(edge + engine::Point(10, 0)) - 150) << edge.x;
         }
     }

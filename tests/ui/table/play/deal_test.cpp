@@ -22,6 +22,15 @@ protected:
         return label->IsVisible() ? label->Text() : "hidden";
     }
     static int BacksInTheMiddle() { return TableUICtrl::getNodeByTag(kDealContainer)->ChildCount(); }
+    std::vector<std::string> FloatingMultiples() const {
+        std::vector<std::string> shown;
+        Find<engine::Sprite>([&](const engine::Sprite& sprite) {
+            const std::string picture = sprite.PictureName();
+            if (sprite.IsVisible() && picture.starts_with("Animation_Text_X")) shown.push_back(picture);
+            return false;
+        });
+        return shown;
+    }
 };
 
 TEST_F(Dealing, GivesEachSeat25CardsAndThenSortsTheLocalHand) {
@@ -43,6 +52,21 @@ TEST_F(Dealing, GivesEachSeat25CardsAndThenSortsTheLocalHand) {
     EXPECT_EQ(CountOn(kRight), "25");
     EXPECT_EQ(BacksInTheMiddle(), kBottomCards);
     EXPECT_THAT(ShownButtons(), IsEmpty());
+}
+
+// One digit or two, the count on a pile hides the medallion at the middle of the back under it.
+TEST_F(Dealing, ACountCoversTheMedallionOfItsPile) {
+    StartDeal();
+    const engine::Node* count = TableUICtrl::getNodeByTag(kFirstCardCount + kLeft);
+    constexpr engine::Point kAroundTheMiddle[] = {{-12, 0}, {0, 12}, {0, -12}, {-9, 9}, {9, -9}};
+    for (const char* shown : {"9", "25"}) {
+        ASSERT_TRUE(StepUntil([&] { return CountOn(kLeft) == shown; }, 3)) << shown;
+        const engine::Point middle = count->Parent()->ToWorld(count->GetPosition());
+        for (const engine::Point offset : kAroundTheMiddle) {
+            const engine::Color pixel = PixelAt(middle + offset);
+            EXPECT_LT(std::max({pixel.r, pixel.g, pixel.b}), 40) << shown << " at " << offset.x << ", " << offset.y;
+        }
+    }
 }
 
 // A dealt card joins its hand at the end, where the hand makes room for it, and never lies past the window's edge.
@@ -96,6 +120,18 @@ TEST_F(Dealing, ADoubleTapAsksToShowCardsOnce) {
     TapButton(kShowCardsInDeal);
     TapButton(kShowCardsInDeal);
     EXPECT_THAT(Sent(), ElementsAre(Wire(104, 100)));
+}
+
+// The later multiple takes the place of the one that still floats.
+TEST_F(Dealing, MultiplesTappedInTurnFloatOneAtATime) {
+    StartDeal();
+    TapButton(kShowCardsInDeal);
+    EXPECT_THAT(FloatingMultiples(), ElementsAre("Animation_Text_X5.png"));
+    StartDoubling(kMe);
+    TapButton(kRise);
+    EXPECT_THAT(FloatingMultiples(), ElementsAre("Animation_Text_X2.png"));
+    StepSeconds(3.1);
+    EXPECT_THAT(FloatingMultiples(), IsEmpty());
 }
 
 TEST_F(Dealing, ASnapshotReplacesTheRunningDeal) {

@@ -5,6 +5,7 @@
 #include "tests/support/game/card_text.h"
 #include "tests/support/table/table_fixture.h"
 #include "ui/table/cards/cards_sprite.h"
+#include "ui/table/chat/chat_pop_layer.h"
 
 namespace {
 
@@ -38,6 +39,46 @@ protected:
     }
 
     bool IsHandDimmed() const { return CardsIn(kFirstHand).front()->GetColor() != engine::kWhite; }
+
+    // A portrait does not answer a tap while it turns into the landlord's or a farmer's.
+    static constexpr double kPortraitSwitchSeconds = 1.5;
+
+    // The pop-ups that the player can open at the table, each of which takes every touch while it is open.
+    struct PopUp {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+        bool closesByItself = false;  // After six seconds untouched.
+    };
+    std::vector<PopUp> PopUps() {
+        const auto shows = [this](const char* picture) {
+            return [=, this] { return FindPicture(picture) != nullptr; };
+        };
+        const auto tapPortrait = [this](ViewChair view) {
+            return [=, this] {
+                engine::Node* portrait = scene->ChildByTag(kPortraitsLayer)->Children().at(view);
+                Tap(portrait->FindIf([](engine::Node& node) { return dynamic_cast<engine::Button*>(&node); }));
+            };
+        };
+        return {
+            {"chat", [this] { scene->OnLayerEvent(LayerEvent::ChatPressed, 0); },
+             [this] { return Find<ChatPopLayer>()->IsOpen(); }, true},
+            {"breakdown", [this] { Tap(FindByTag(kMultiplePanel)->ToWorld({})); },
+             [this] { return FindText("玩家倍数") != nullptr; }},
+            {"the right seat's card", tapPortrait(kRight), shows("player_info_pop_bg.png")},
+            {"the player's own card", tapPortrait(kMe), shows("player_info_pop_bg.png")},
+            {"settings", [this] { scene->OnLayerEvent(LayerEvent::SettingsPressed, 0); },
+             shows("setting_background_half.png"), true},
+        };
+    }
+    void Open(const PopUp& popUp) {
+        popUp.open();
+        ASSERT_TRUE(StepUntil(popUp.isOpen, 1));
+    }
+    // The settings slide away.
+    void ExpectClosed(const PopUp& popUp) {
+        EXPECT_TRUE(StepUntil([&] { return !popUp.isOpen(); }, 0.4));
+    }
 };
 
 TEST_F(Playing, ATapTogglesOneCardEvenOnTheEdgeBetweenTwo) {
@@ -117,6 +158,66 @@ TEST_F(Playing, WithoutALargerHandOnlyPassingIsLeft) {
     EXPECT_TRUE(FindPicture("Toast_NoLargerCards.png"));
     TapButton(kPass);
     EXPECT_THAT(Sent(), ElementsAre(Request(PlayAct::Pass)));
+}
+
+// A pop-up that the player opened while the others played does not keep his turn from him.
+TEST_F(Playing, EveryPopUpGivesWayWhenThePlayersTurnBegins) {
+    StartPlay(kLeft);
+    StepSeconds(kPortraitSwitchSeconds);
+    for (const PopUp& popUp : PopUps()) {
+        SCOPED_TRACE(popUp.name);
+        ASSERT_NO_FATAL_FAILURE(Open(popUp));
+        Plays(kLeft, "5");
+        Turn(kMe);
+        ExpectClosed(popUp);
+        TapButton(kPass);
+        EXPECT_THAT(Sent(), ElementsAre(Request(PlayAct::Pass)));
+        Plays(kRight);
+        Plays(kTop);
+    }
+}
+
+// One that he opens on his turn is his to close, until six seconds are left.
+TEST_F(Playing, WhatThePlayerOpensOnHisTurnGivesWayWithSixSecondsLeft) {
+    StartPlay(kLeft);
+    StepSeconds(kPortraitSwitchSeconds);
+    for (const PopUp& popUp : PopUps()) {
+        if (popUp.closesByItself) continue;
+        SCOPED_TRACE(popUp.name);
+        Plays(kLeft, "5");
+        Turn(kMe);
+        ASSERT_NO_FATAL_FAILURE(Open(popUp));
+        StepSeconds(8.5);
+        EXPECT_TRUE(popUp.isOpen());
+        StepSeconds(0.6);
+        EXPECT_FALSE(popUp.isOpen());
+        TapButton(kPass);
+        EXPECT_THAT(Sent(), ElementsAre(Request(PlayAct::Pass)));
+        Plays(kRight);
+        Plays(kTop);
+    }
+}
+
+TEST_F(Playing, TheBidsAndTheDoublingMakeWayToo) {
+    const std::vector<PopUp> popUps = PopUps();
+    Deal();
+    Sent();
+    ASSERT_NO_FATAL_FAILURE(Open(popUps[0]));
+    Deliver(message::CallTurn(kLocalChair));
+    ExpectClosed(popUps[0]);
+    TapButton(kCall);
+
+    ASSERT_NO_FATAL_FAILURE(Open(popUps[1]));
+    Deliver(message::RobTurn(kLocalChair));
+    ExpectClosed(popUps[1]);
+    TapButton(kNoRob);
+
+    StepSeconds(kPortraitSwitchSeconds);
+    ASSERT_NO_FATAL_FAILURE(Open(popUps[2]));
+    StartDoubling(kMe);
+    ExpectClosed(popUps[2]);
+    TapButton(kNoRise);
+    EXPECT_THAT(Sent(), ElementsAre(test::Wire(101, 100, {1}), test::Wire(102, 100, {2}), test::Wire(103, 100, {3})));
 }
 
 TEST_F(Playing, TheClockPassesOrLeadsForAnAbsentPlayer) {

@@ -3,6 +3,7 @@
 
 #include "tests/support/table/table_fixture.h"
 #include "ui/base/base_layer.h"
+#include "ui/base/toast.h"
 
 namespace {
 
@@ -60,7 +61,10 @@ TEST_F(Balance, ASpringComesFirstAndTheResultsFloatUpAtTheirSeatsInFull) {
 
     ASSERT_TRUE(FindText("6000000000") && FindText("-5999999997"));
     EXPECT_EQ(FindText("6000000000")->WorldBox().Center().x, 512);
-    EXPECT_GT(FindText("-5999999997")->WorldBox().x, 600);
+    // The digits run on from the left of their box, a cell each.
+    const engine::Rect right = FindText("-5999999997")->WorldBox();
+    EXPECT_GT(right.x, 600);
+    EXPECT_LE(right.x + 33 * std::string("-5999999997").size(), 1024 - 10) << "clear of the window's edge";
     EXPECT_TRUE(endings.empty());
     StepSeconds(3.1);
     EXPECT_EQ(endings, std::vector<unsigned>{1});
@@ -74,6 +78,26 @@ TEST_F(Balance, ATapCutsItShort) {
     EXPECT_FALSE(Appears("game_animation_win_case.png"));
     Tap({500, 500});
     EXPECT_EQ(endings.size(), 1);
+}
+
+TEST_F(Balance, TheNoticesOfTheLastTurnsGoWhenTheHandEnds) {
+    for (const bool normal : {true, false}) {
+        PlayWithoutSpring(kMe);
+        VADToast::Show(VADToast::Picture::NoLargerCards, 2);
+        VADToast::Show("last turn", "", 5);
+        StepFrames();
+        ASSERT_TRUE(FindPicture("Toast_NoLargerCards.png") && FindText("last turn"));
+        if (normal) {
+            Settle({.landlordWon = 1});
+        } else {
+            const TCMD_BALANCE_SC_USEREXIT exit{ChairAt(kTop), "gone"};
+            scene->OnBalanceUserExit(&exit);
+        }
+        StepFrames();
+        EXPECT_FALSE(FindPicture("Toast_NoLargerCards.png")) << normal;
+        EXPECT_FALSE(FindText("last turn")) << normal;
+        normal ? Tap({500, 500}) : AnswerBox(kBoxPlayerEscaped, BoxAnswer::First);
+    }
 }
 
 TEST_F(Balance, APlayersLeavingIsExplainedInABox) {
@@ -119,17 +143,64 @@ TEST_F(Breakdown, TheLandlordAnswersForAllThreeFarmers) {
         EXPECT_TRUE(FindText(text)) << text;
 }
 
-// The end of a hand decides the spring; a reconnect afterwards does not undo it.
+// The end of a hand decides the spring, and the bar takes it in at once; a reconnect afterwards does not undo it.
 TEST_F(Breakdown, ASnapshotAfterTheEndKeepsTheSpring) {
     StartPlay(kMe);
     const std::string beforeTheEnd = BarMultiple();
     FinishHand(kMe);
+    EXPECT_EQ(BarMultiple(), std::to_string(2 * std::stoi(beforeTheEnd)));
     StepSeconds(3.1);
     Deliver(practice::message::Snapshot(hand, kLocalChair));
     EXPECT_EQ(BarMultiple(), std::to_string(2 * std::stoi(beforeTheEnd)));
     scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
     ASSERT_TRUE(StepUntil([&] { return IsOpen(); }));
     EXPECT_TRUE(FindText("x 2")) << "the spring line";
+}
+
+// A row of products reads as the product that it is, however long the public multiple, with no figure running into
+// the next; "加倍" stands over both doublings.
+TEST_F(Breakdown, EachRowOfProductsIsItsProductAndItsFiguresStandApart) {
+    StartPlay(kRight);
+    for (const int64_t baseMultiple : {20480, std::numeric_limits<int>::max() / 4}) {
+        SCOPED_TRACE(baseMultiple);
+        Double(static_cast<int>(baseMultiple), {kRight, kMe});
+        scene->OnLayerEvent(LayerEvent::MultipleTapped, 0);
+        ASSERT_TRUE(StepUntil([&] { return IsOpen(); }));
+        struct Text {
+            float left, right;
+            std::string text;
+            auto operator<=>(const Text&) const = default;
+        };
+        const auto rowOf = [&](float y) {
+            std::vector<Text> row;
+            Find<engine::Label>([&](const engine::Label& label) {
+                const engine::Rect box = label.WorldBox();
+                if (box.y == y) row.push_back({box.x, box.x + label.TextSize().width, label.Text()});
+                return false;
+            });
+            std::ranges::sort(row);
+            return row;
+        };
+        const auto texts = [](const std::vector<Text>& row) {
+            std::vector<std::string> texts;
+            for (const Text& text : row) texts.push_back(text.text);
+            return texts;
+        };
+        const std::string p = std::to_string(baseMultiple);
+        const std::vector<Text> mine = rowOf(FindText("=    " + std::to_string(baseMultiple * 4))->WorldBox().y);
+        EXPECT_EQ(texts(mine),
+                  (std::vector<std::string>{"我", p, "x 2", "x 2", "=    " + std::to_string(baseMultiple * 4)}));
+        const std::vector<Text> first = rowOf(FindText("=    " + std::to_string(baseMultiple * 2))->WorldBox().y);
+        EXPECT_EQ(texts(first),
+                  (std::vector<std::string>{"农民甲", p, "x 2", "x 1", "=    " + std::to_string(baseMultiple * 2)}));
+        for (size_t i = 1; i < mine.size(); ++i) EXPECT_LT(mine[i - 1].right, mine[i].left) << mine[i].text;
+
+        std::vector<Text> headers = rowOf(FindText("玩家倍数")->WorldBox().y);
+        ASSERT_EQ(texts(headers), (std::vector<std::string>{"公共倍数", "加倍", "玩家倍数"}));
+        EXPECT_LT(headers[1].left, mine[2].right) << "over the landlord's doubling";
+        EXPECT_GT(headers[1].right, mine[3].left) << "over the one he answers for";
+        PressBack();
+    }
 }
 
 // The top row is the bottom row upside down: an inner piece is turned by half a turn, and still fills its cell.

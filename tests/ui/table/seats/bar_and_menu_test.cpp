@@ -81,6 +81,10 @@ TEST_F(CornerMenu, LeavingInTheMiddleOfAHandAsksFirst) {
     Open();
     Tap(Item(FanView::kExitTag));
     EXPECT_TRUE(MessageBox(kBoxLeaveWhilePlaying));
+    // The question stands whole on one line, not with its last word alone on a second.
+    const auto* question = dynamic_cast<engine::Label*>(FindText(" 现在离开会加倍扣分，你确定要离开吗？ "));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->LineCount(), 1);
 }
 
 }  // namespace
