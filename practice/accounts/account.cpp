@@ -23,8 +23,7 @@ void Account::AddBeans(int64_t change) {
     beans = std::max<int64_t>(beans + change, 0);
 }
 
-void Account::RecordHand(int64_t beansWon) {
-    const bool won = beansWon > 0;
+void Account::RecordHand(int64_t beansWon, bool won) {
     AddBeans(beansWon);
     ++(won ? wins : losses);
     points = std::max<int64_t>(points + (won ? kPointsForWin : kPointsForLoss), 0);

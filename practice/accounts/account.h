@@ -32,7 +32,7 @@ struct Account {
 
     // Nobody owes: a loss takes at most what is there.
     void AddBeans(int64_t change);
-    void RecordHand(int64_t beansWon);
+    void RecordHand(int64_t beansWon, bool won);
     // Counts a win towards the room's open mission. Answers the mission if that completed it; its reward is then paid.
     const Mission* AdvanceMission(int32_t sceneId);
     void Grant(const Goods& goods);

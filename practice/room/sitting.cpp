@@ -70,11 +70,14 @@ void Sitting::OnHandStarted() {
 
 // The client asks the proxy for the new beans when it sees the hand end; by then they are booked.
 void Sitting::OnHandEnded(const HandState& hand, const Score& score) {
-    for (Chair chair = 0; chair < kChairCount; ++chair) AccountAt(chair).RecordHand(score.beans[chair]);
+    // A winner is owed his stake even when the losers' purses pay him little or nothing of it.
+    for (Chair chair = 0; chair < kChairCount; ++chair) {
+        AccountAt(chair).RecordHand(score.beans[chair], score.stakes[chair] > 0);
+    }
 
     const Chair chair = Person().chair;
     Account& person = AccountAt(chair);
-    const Mission* done = score.beans[chair] > 0 ? person.AdvanceMission(m_room.sceneId) : nullptr;
+    const Mission* done = score.stakes[chair] > 0 ? person.AdvanceMission(m_room.sceneId) : nullptr;
     m_services.accounts.Save(person);
     m_services.journal.Note("balance account=%u winner=%d multiple=%" PRId64 " won=%" PRId64 " beans=%" PRId64,
                             person.uin, hand.winner, score.publicMultiple, score.beans[chair], person.beans);

@@ -46,6 +46,7 @@ private:
     void OnGameMessage(common::ByteView message) override;
     void OnHandStarted() override;
     void OnHandEnded(const HandState& hand, const Score& score) override;
+    int64_t BeansAt(Chair chair) const override { return AccountAt(chair).beans; }
     void OnNote(const std::string& line) override;
 
     Account& AccountAt(Chair chair) const;

@@ -16,7 +16,6 @@ constexpr size_t kReservedBytes = 16;
 constexpr size_t kChatFieldBytes = 513;
 constexpr int32_t kMultiply = 1;
 constexpr int32_t kTimeOutsBeforeTrustee = 2;
-constexpr uint8_t kMayDouble = 255;
 
 class Message : public ByteWriter {
 public:
@@ -81,13 +80,16 @@ Bytes BaseInfo() {
 }
 
 Bytes Configuration(const TableSetup& setup) {
-    constexpr size_t kTimeOutsAt = 7, kClocksAt = 15, kBaseMultipleAt = 43, kFactorsAt = 75, kSize = 192;
+    constexpr size_t kTimeOutsAt = 7, kClocksAt = 15, kBaseMultipleAt = 43, kDoublingThresholdAt = 51;
+    constexpr size_t kFactorsAt = 75, kSize = 192;
     constexpr int kClocks = 6;
     Message message(52, 0);
     message.At(kTimeOutsAt).I32(kTimeOutsBeforeTrustee);
     message.At(kClocksAt);
     for (int clock = 0; clock < kClocks; ++clock) message.I32(kTurnTime.count());
     message.At(kBaseMultipleAt).I32(setup.baseMultiple);
+    // The client names it to a player who may not double.
+    message.At(kDoublingThresholdAt).I32(setup.lowerLimit);
     message.At(kFactorsAt);
     for (const int32_t factor : {kShowInDealFactor, kShowLaterFactor, kRobFactor, kDoubleFactor, kBombFactor,
                                  kEightCardBombFactor, kJokerBombFactor, kSpringFactor}) {
@@ -102,14 +104,14 @@ Bytes Status(const HandState& hand) {
     return message.Finish();
 }
 
-Bytes Seats(const TableSetup& setup) {
+Bytes Seats(const TableSetup& setup, const HandState& hand) {
     constexpr size_t kActBytes = 5, kRecordBytes = 86;
     Message message(53, 0);
     message.I32(kChairCount).Zeros(kReservedBytes);
     for (Chair chair = 0; chair < kChairCount; ++chair) {
         const size_t end = message.Size() + kRecordBytes;
         message.U32(setup.players[chair].uin).I16(setup.players[chair].playerId).U8(chair);
-        message.Zeros(kActBytes).U8(kMayDouble);
+        message.Zeros(kActBytes).U8(hand.seats[chair].doublingBlocker);
         message.At(end);
     }
     return message.Finish();
@@ -170,8 +172,10 @@ Bytes CardsShown(Chair chair, const CardSet& cards) {
     return message.Finish();
 }
 
-Bytes DoublingStart() {
-    return OfBytes(103, 0, kMayDouble, kMayDouble, kMayDouble, kMayDouble);
+// For each chair, the one whose purse keeps it from doubling; none means that it may.
+Bytes DoublingStart(const HandState& hand) {
+    const auto blocker = [&](Chair chair) { return hand.seats[chair].doublingBlocker; };
+    return OfBytes(103, 0, blocker(0), blocker(1), blocker(2), blocker(3));
 }
 
 Bytes Doubled(Chair chair, DoubleAct act) {

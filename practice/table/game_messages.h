@@ -24,7 +24,8 @@ Bytes RoomInfo(const TableSetup& setup, int handsPlayed);
 Bytes BaseInfo();
 Bytes Configuration(const TableSetup& setup);
 Bytes Status(const HandState& hand);
-Bytes Seats(const TableSetup& setup);
+// The seats carry who may double in the hand.
+Bytes Seats(const TableSetup& setup, const HandState& hand);
 Bytes Ready(Chair chair);
 Bytes GameStart();
 Bytes Deal(const HandState& hand, Chair viewer);
@@ -37,7 +38,7 @@ Bytes RobTurn(Chair chair);
 Bytes Robbed(Chair chair, BidAct act);
 Bytes Landlord(Chair chair);
 Bytes CardsShown(Chair chair, const CardSet& cards);
-Bytes DoublingStart();
+Bytes DoublingStart(const HandState& hand);
 Bytes Doubled(Chair chair, DoubleAct act);
 Bytes Task(const HandState& hand);
 Bytes PlayTurn(Chair chair);

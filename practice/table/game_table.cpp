@@ -37,7 +37,7 @@ void GameTable::Welcome() {
     if (!IsHandRunning()) return;
 
     Send(message::Configuration(m_setup));
-    Send(message::Seats(m_setup));
+    Send(message::Seats(m_setup, Hand()));
     Send(message::Snapshot(Hand(), m_setup.humanChair));
     Send(message::Task(Hand()));
     // The client starts its clock afresh. And the snapshot has told what was still to be announced: a landlord who
@@ -75,7 +75,7 @@ void GameTable::Leave(Chair chair) {
     if (!IsHandRunning()) return;
     m_referee.Abandon();
     Send(message::PlayerLeft(chair));
-    EndHand(ScoreAbandonedHand(Hand(), m_setup.baseMultiple, chair), message::EndReason::PlayerLeft);
+    EndHand(ScoreAbandonedHand(Hand(), m_setup.baseMultiple, chair, PursesNow()), message::EndReason::PlayerLeft);
 }
 
 void GameTable::Update() {
@@ -124,7 +124,7 @@ void GameTable::OnBaseInfoSeen() {
     m_clientConfigured = true;
     Send(message::Configuration(m_setup));
     Send(message::Status(HandState{}));
-    Send(message::Seats(m_setup));
+    Send(message::Seats(m_setup, HandState{}));
     StartWhenAllAreReady();
 }
 
@@ -154,6 +154,7 @@ void GameTable::StartHand() {
     m_humanReady = false;
     m_deals = 0;
     m_listener.OnHandStarted();
+    m_referee.LimitDoubling(PursesNow(), m_setup.lowerLimit);
     Send(message::GameStart());
     Deal();
 }
@@ -193,12 +194,13 @@ void GameTable::ActForSeatInTurn() {
 void GameTable::DoubleForNextSeat() {
     Chair chair = NextChair(m_setup.humanChair);
     while (Hand().seats[chair].doubling != DoubleAct::None) chair = NextChair(chair);
-    if (chair == m_setup.humanChair) return Double(chair, DoubleAct::ByServer);
+    const bool mayDouble = Hand().seats[chair].doublingBlocker == kNoChair;
+    if (chair == m_setup.humanChair) return Double(chair, mayDouble ? DoubleAct::ByServer : DoubleAct::NoChoice);
 
     const CardSet& cards = Hand().seats[chair].cards;
     if (robot::WantsToShow(cards)) ShowCards(chair);
     WaitForTurn(NextChair(chair));
-    Double(chair, robot::WantsToDouble(cards) ? DoubleAct::Yes : DoubleAct::No);
+    Double(chair, !mayDouble ? DoubleAct::NoChoice : robot::WantsToDouble(cards) ? DoubleAct::Yes : DoubleAct::No);
 }
 
 void GameTable::ResolveNoCall() {
@@ -264,7 +266,7 @@ void GameTable::AnnounceLandlord() {
 void GameTable::StartDoubling() {
     Note("landlord", Hand().landlord, Format("cards=%d", Hand().seats[Hand().landlord].cards.count));
     Note("turn", m_setup.humanChair, "double");
-    Send(message::DoublingStart());
+    Send(message::DoublingStart(Hand()));
     WaitFor(m_setup.robotDelay);
 }
 
@@ -279,8 +281,14 @@ void GameTable::AnnounceTurn() {
     announce(Hand().toBeat == kNoChair ? "lead" : "follow", message::PlayTurn);
 }
 
+Purses GameTable::PursesNow() const {
+    Purses purses{};
+    for (Chair chair = 0; chair < kChairCount; ++chair) purses[chair] = m_listener.BeansAt(chair);
+    return purses;
+}
+
 void GameTable::FinishHand() {
-    const Score score = ScoreFinishedHand(Hand(), m_setup.baseMultiple);
+    const Score score = ScoreFinishedHand(Hand(), m_setup.baseMultiple, PursesNow());
     if (Hand().IsTaskMet()) Send(message::TaskMet());
     Send(message::Balance(score));
     Send(message::HandsRevealed(Hand()));

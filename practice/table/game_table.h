@@ -17,6 +17,8 @@ public:
     // Before the hand's first message, and after its last.
     virtual void OnHandStarted() = 0;
     virtual void OnHandEnded(const HandState& hand, const Score& score) = 0;
+    // What the seat holds now, which is the most that it can lose. A listener that keeps no accounts has no bottom.
+    virtual int64_t BeansAt(Chair /*chair*/) const { return kBottomlessPurse; }
     // A plain line about a deal, a turn, an act or a chat.
     virtual void OnNote(const std::string& /*line*/) {}
 };
@@ -75,6 +77,7 @@ private:
     void AnnounceLandlord();
     void StartDoubling();
     void AnnounceTurn();
+    Purses PursesNow() const;
     void FinishHand();
     void EndHand(const Score& score, message::EndReason reason);
 

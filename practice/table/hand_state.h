@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "game/cards/card_hand.h"
 
@@ -19,6 +20,11 @@ inline constexpr Chair kNoChair = 255;
 constexpr Chair NextChair(Chair chair) {
     return (chair + 1) % kChairCount;
 }
+
+// The beans that each seat holds, by chair.
+using Purses = std::array<int64_t, kChairCount>;
+inline constexpr int64_t kBottomlessPurse = std::numeric_limits<int64_t>::max();
+inline constexpr Purses kBottomlessPurses = {kBottomlessPurse, kBottomlessPurse, kBottomlessPurse, kBottomlessPurse};
 
 // These enumerations have their wire values.
 enum class Phase : uint8_t { Waiting = 1, Dealing, Calling, Robbing, Doubling, Playing, Balance };
@@ -49,8 +55,9 @@ struct SeatState {
     BidAct call = BidAct::None;
     BidAct rob = BidAct::None;
     DoubleAct doubling = DoubleAct::None;
-    PlayAct act = PlayAct::None;  // None again when the seat's turn comes.
-    Play lastPlay;                // Empty after a pass.
+    Chair doublingBlocker = kNoChair;  // Whose purse keeps this seat from doubling: its own, or an opponent's.
+    PlayAct act = PlayAct::None;       // None again when the seat's turn comes.
+    Play lastPlay;                     // Empty after a pass.
     int playCount = 0;
 };
 

@@ -69,6 +69,11 @@ void Referee::Deal(Random& random) {
     m_state.task = kTasks[random() % std::size(kTasks)];
 }
 
+void Referee::LimitDoubling(const Purses& purses, int64_t threshold) {
+    m_purses = purses;
+    m_doublingThreshold = threshold;
+}
+
 void Referee::EndDeal() {
     if (m_state.landlord != kNoChair) return StartDoubling();
     m_state.phase = Phase::Calling;
@@ -125,6 +130,7 @@ bool Referee::Rob(Chair chair, BidAct act) {
 bool Referee::Double(Chair chair, DoubleAct act) {
     SeatState& seat = m_state.seats[chair];
     if (m_state.phase != Phase::Doubling || seat.doubling != DoubleAct::None || act == DoubleAct::None) return false;
+    if (act == DoubleAct::Yes && seat.doublingBlocker != kNoChair) return false;
     seat.doubling = act;
     if (std::ranges::count(m_state.seats, DoubleAct::None, &SeatState::doubling) == 0) {
         m_state.phase = Phase::Playing;
@@ -168,6 +174,18 @@ void Referee::MakeLandlord(Chair chair) {
 void Referee::StartDoubling() {
     m_state.phase = Phase::Doubling;
     m_state.turn = kNoChair;
+    for (Chair chair = 0; chair < kChairCount; ++chair) m_state.seats[chair].doublingBlocker = DoublingBlocker(chair);
+}
+
+// The seat itself first, then its opponents in turn.
+Chair Referee::DoublingBlocker(Chair chair) const {
+    Chair other = chair;
+    do {
+        const bool counts = other == chair || !m_state.AreOnOneSide(chair, other);
+        if (counts && m_purses[other] < m_doublingThreshold) return other;
+        other = NextChair(other);
+    } while (other != chair);
+    return kNoChair;
 }
 
 bool Referee::MayPlay(const Play& play) const {

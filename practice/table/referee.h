@@ -18,6 +18,8 @@ public:
     const HandState& State() const { return m_state; }
 
     void Deal(Random& random);
+    // For the hands to come: a seat may double only when its own purse and its opponents' hold at least the threshold.
+    void LimitDoubling(const Purses& purses, int64_t threshold);
     void EndDeal();
     void Abandon() { m_state.phase = Phase::Balance; }
 
@@ -29,7 +31,7 @@ public:
     void ForceCall();
     // The other three are asked in turn; if one of them robs, the caller has the last word.
     bool Rob(Chair chair, BidAct act);
-    // In any order.
+    // In any order. A seat that may not double cannot say yes.
     bool Double(Chair chair, DoubleAct act);
     // The cards of a pass are not looked at.
     bool PlayCards(Chair chair, PlayAct act, const CardSet& cards);
@@ -38,11 +40,14 @@ private:
     bool IsTurn(Phase phase, Chair chair) const { return m_state.phase == phase && m_state.turn == chair; }
     void MakeLandlord(Chair chair);
     void StartDoubling();
+    Chair DoublingBlocker(Chair chair) const;
     bool MayPlay(const Play& play) const;
     void CountBomb(const Play& play);
     void PassTurnTo(Chair chair);
 
     HandState m_state;
+    Purses m_purses = kBottomlessPurses;
+    int64_t m_doublingThreshold = 0;
 };
 
 }  // namespace practice

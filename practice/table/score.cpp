@@ -1,7 +1,10 @@
 #include "practice/table/score.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <ranges>
+#include <utility>
 
 namespace practice {
 namespace {
@@ -39,27 +42,61 @@ int64_t Doubling(const SeatState& seat) {
     return seat.doubling == DoubleAct::Yes ? kDoubleFactor : 1;
 }
 
-void Pay(Score& score, Chair from, Chair to, int64_t beans) {
-    score.beans[from] -= beans;
-    score.beans[to] += beans;
+void Stake(Score& score, Chair from, Chair to, int64_t beans) {
+    score.stakes[from] -= beans;
+    score.stakes[to] += beans;
+}
+
+// Nobody pays more than he holds, and the winners share what was paid in proportion to their stakes. The shares are
+// rounded down; the beans that this leaves over go one each to the largest fractions dropped, and between equal
+// fractions to the earlier in turn from the first chair.
+void PayOutOfPurses(Score& score, const Purses& purses, Chair first) {
+    int64_t paid = 0;
+    int64_t owed = 0;
+    for (Chair chair = 0; chair < kChairCount; ++chair) {
+        const int64_t stake = score.stakes[chair];
+        if (stake < 0) {
+            score.beans[chair] = -std::min(-stake, std::max<int64_t>(purses[chair], 0));
+            paid -= score.beans[chair];
+        } else {
+            owed += stake;
+        }
+    }
+
+    std::array<int64_t, kChairCount> dropped{};  // Of each share, over what was owed.
+    int64_t shared = 0;
+    for (Chair chair = 0; chair < kChairCount; ++chair) {
+        if (score.stakes[chair] <= 0) continue;
+        // A stake times what was paid can pass 64 bits.
+        const __int128 share = static_cast<__int128>(score.stakes[chair]) * paid;
+        score.beans[chair] = static_cast<int64_t>(share / owed);
+        dropped[chair] = static_cast<int64_t>(share % owed);
+        shared += score.beans[chair];
+    }
+    std::array<Chair, kChairCount> order{};
+    for (Chair& chair : order) chair = std::exchange(first, NextChair(first));
+    std::ranges::stable_sort(order, std::greater{}, [&](Chair chair) { return dropped[chair]; });
+    for (const Chair chair : order | std::views::take(paid - shared)) ++score.beans[chair];
 }
 
 }  // namespace
 
-Score ScoreFinishedHand(const HandState& hand, int32_t baseMultiple) {
+Score ScoreFinishedHand(const HandState& hand, int32_t baseMultiple, const Purses& purses) {
     Score score{.publicMultiple = PublicMultiple(hand, baseMultiple), .landlordWon = hand.winner == hand.landlord};
     for (Chair farmer = NextChair(hand.landlord); farmer != hand.landlord; farmer = NextChair(farmer)) {
         const int64_t stake = score.publicMultiple * Doubling(hand.seats[farmer]) * Doubling(hand.seats[hand.landlord]);
-        Pay(score, farmer, hand.landlord, score.landlordWon ? stake : -stake);
+        Stake(score, farmer, hand.landlord, score.landlordWon ? stake : -stake);
     }
+    PayOutOfPurses(score, purses, NextChair(hand.landlord));
     return score;
 }
 
-Score ScoreAbandonedHand(const HandState& hand, int32_t baseMultiple, Chair leaver) {
+Score ScoreAbandonedHand(const HandState& hand, int32_t baseMultiple, Chair leaver, const Purses& purses) {
     Score score{.publicMultiple = PublicMultiple(hand, baseMultiple)};
     for (Chair other = NextChair(leaver); other != leaver; other = NextChair(other)) {
-        Pay(score, leaver, other, score.publicMultiple * kLeaverFactor);
+        Stake(score, leaver, other, score.publicMultiple * kLeaverFactor);
     }
+    PayOutOfPurses(score, purses, NextChair(leaver));
     return score;
 }
 

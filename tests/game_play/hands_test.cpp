@@ -47,6 +47,37 @@ TEST_P(SeededHands, AgreeWithTheReferee) {
 
 INSTANTIATE_TEST_SUITE_P(, SeededHands, testing::Values(1, 2, 3));
 
+TEST_F(Hands, ShortPursesPayWhatTheyHoldAndTheBalanceShowsWhatWasPaid) {
+    constexpr int64_t kRobotsPurse = 7;  // Less than any stake.
+    ASSERT_TRUE(SitDown());
+    int robotsEmptied = 0;
+    for (int hand = 0; hand < 3; ++hand) {
+        SCOPED_TRACE("hand " + std::to_string(hand + 1));
+        ASSERT_TRUE(player.StartHand());
+        for (const Chair chair : kAllSeats) {
+            if (chair != MyChair()) AccountAt(chair).beans = kRobotsPurse;
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayAndCompare());
+        for (const Chair chair : kAllSeats) robotsEmptied += chair != MyChair() && AccountAt(chair).beans == 0;
+    }
+    EXPECT_GT(robotsEmptied, 0);
+}
+
+TEST_F(Hands, APlayerBelowTheRoomsLimitIsToldThatHeMayNotDouble) {
+    ASSERT_TRUE(SitDown());
+    ASSERT_TRUE(player.AskForHand());
+    ASSERT_TRUE(stage.StepUntil([&] { return rig.Table(); }));
+    const practice::TableSetup& setup = rig.Table()->Setup();
+    rig.Account().beans = setup.lowerLimit + setup.ticket - 1;  // Taken at the start of the hand.
+
+    player.habits = {.calls = 0, .robs = 0, .doubles = 100};
+    ASSERT_TRUE(player.PlayUntil([&] { return player.Button(kNoRise) && player.Button(kNoRise)->IsShown(); }));
+    EXPECT_FALSE(player.Offers(kRise));
+    EXPECT_TRUE(stage.FindText(":" + std::to_string(setup.lowerLimit) + ";"));
+    PlayAndCompare();
+    EXPECT_EQ(Hand().seats[MyChair()].doubling, practice::DoubleAct::NoChoice);
+}
+
 // In the first hand of this deal a robot is the landlord, and goes out with the bomb that the task names.
 class TaskMet : public Hands {
 protected:

@@ -40,6 +40,11 @@ std::vector<int> Codes(const std::vector<CardsSprite*>& sprites) {
 WholeGame::WholeGame(uint32_t seed, std::chrono::milliseconds robotDelay)
     : AppTest({.seed = seed, .robotDelay = robotDelay}), player(stage, rig, seed) {
     rig.Account().beans = kFortune;
+    engine::Scheduler::Shared().EveryFrame(this, "accounts", [this](float /*seconds*/) { NoteTheAccounts(); });
+}
+
+WholeGame::~WholeGame() {
+    engine::Scheduler::Shared().CancelAll(this);
 }
 
 void WholeGame::PlayAndCompare() {
@@ -82,9 +87,18 @@ void WholeGame::ExpectTheRefereesCards() {
               Codes(hand.seats[hand.toBeat].lastPlay.cards));
 }
 
-// In a running hand this is what the player would lose if the hand ended now, without a spring or a task.
+// In a running hand its stakes are what the player would lose if the hand ended now, without a spring or a task.
 practice::Score WholeGame::RefereesScore() {
-    return practice::ScoreFinishedHand(Hand(), rig.Table()->Setup().baseMultiple);
+    practice::Purses purses = practice::kBottomlessPurses;
+    if (m_accounts) std::ranges::transform(*m_accounts, purses.begin(), &practice::Account::beans);
+    return practice::ScoreFinishedHand(Hand(), rig.Table()->Setup().baseMultiple, purses);
+}
+
+void WholeGame::NoteTheAccounts() {
+    if (!rig.Table() || !rig.Table()->IsHandRunning()) return;
+    std::array<practice::Account, kSeatCount> accounts;
+    for (const Chair chair : kAllSeats) accounts[chair] = AccountAt(chair);
+    m_accounts = accounts;
 }
 
 int64_t WholeGame::Doubling(Chair chair) {
@@ -191,6 +205,7 @@ void WholeGame::ExpectTheRefereesBalance() {
     for (const Chair chair : kAllSeats) byView[ViewOf(chair)] = std::to_string(score.beans[chair]);
     ASSERT_TRUE(stage.StepUntil([&] { return !ScoresOnScreen().empty(); }));
     EXPECT_EQ(ScoresOnScreen(), byView);
+    ExpectTheAccountsToHaveChangedBy(score);
     ExpectTheRefereesMultiple();
     ASSERT_TRUE(stage.StepUntil([&] { return ScoresOnScreen().empty(); }));
 
@@ -206,6 +221,20 @@ std::vector<int> WholeGame::ShownBoxes() const {
         return false;
     });
     return boxes;
+}
+
+void WholeGame::ExpectTheAccountsToHaveChangedBy(const practice::Score& score) {
+    ASSERT_TRUE(m_accounts);
+    for (const Chair chair : kAllSeats) {
+        SCOPED_TRACE("chair " + std::to_string(chair));
+        const practice::Account& before = (*m_accounts)[chair];
+        const practice::Account& after = AccountAt(chair);
+        int64_t rewards = 0;
+        for (const practice::Mission& mission : practice::kMissions) {
+            if (after.HasDone(mission) && !before.HasDone(mission)) rewards += mission.reward;
+        }
+        EXPECT_EQ(after.beans - before.beans - rewards, score.beans[chair]);
+    }
 }
 
 void WholeGame::TapMultiple() {

@@ -10,9 +10,11 @@ class WholeGame : public AppTest {
 protected:
     // The player is rich enough for any number of hands in the senior room.
     explicit WholeGame(uint32_t seed = 1, std::chrono::milliseconds robotDelay = std::chrono::milliseconds(50));
+    ~WholeGame() override;
 
     [[nodiscard]] bool SitDown() { return EnterRoom(Room::Senior); }
     const practice::HandState& Hand() { return rig.Table()->Hand(); }
+    practice::Account& AccountAt(Chair chair) { return rig.Account(rig.Table()->Setup().players[chair].uin); }
     Chair MyChair() { return rig.Table()->Setup().humanChair; }
     bool IsMyPlay() const { return player.Offers(table_tag::kPass) || player.Offers(table_tag::kPlay); }
     bool IsOver() const { return player.Offers(table_tag::kContinue); }
@@ -33,7 +35,8 @@ protected:
     // way.
     void ExpectTheRefereesCards();
     void ExpectTheRefereesMultiple();
-    // From the end of a finished hand to the end of its animation. The bar already holds what is paid.
+    // From the end of a finished hand to the end of its animation. The bar already holds what is paid; the balance is
+    // what the accounts could pay, and what they changed by.
     void ExpectTheRefereesBalance();
     // Opens the breakdown while a hand is on.
     void TapMultiple();
@@ -54,6 +57,11 @@ private:
     int64_t Doubling(Chair chair);
     // The three farmers, the local one last, and then the landlord, as the breakdown lists them.
     std::vector<Chair> BreakdownOrder();
+    // Every frame of a running hand, after its ticket: the beans do not move again until the balance.
+    void NoteTheAccounts();
+    void ExpectTheAccountsToHaveChangedBy(const practice::Score& score);
+
+    std::optional<std::array<practice::Account, kSeatCount>> m_accounts;  // As the last running hand found them.
     std::string NumberInPanel(int tag) const;
     std::vector<std::string> ScoresOnScreen() const;
 };

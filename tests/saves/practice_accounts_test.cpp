@@ -37,7 +37,7 @@ TEST(PracticeAccountFiles, OneThatCannotBeReadIsNamedAndNeverReplaced) {
         fault.reset();
 
         EXPECT_EQ(account.beans, practice::kStartingBeans) << "the account is played from memory";
-        account.RecordHand(100);
+        account.RecordHand(100, true);
         store.Save(account);
         store.Save(account);
         store.Save(store.Get(10002));
@@ -59,7 +59,7 @@ TEST(PracticeAccountFiles, ALinkToNothingIsNamedAndKept) {
     practice::AccountStore store(dir.Path());
     testing::internal::CaptureStderr();
     practice::Account& account = store.Get(10001);
-    account.RecordHand(100);
+    account.RecordHand(100, true);
     store.Save(account);
     EXPECT_THAT(Lines(testing::internal::GetCapturedStderr()),
                 ElementsAre("kestr-practice: cannot read " + path +

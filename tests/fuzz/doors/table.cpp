@@ -91,7 +91,8 @@ public:
         SeatPlayers(kLocalChair);
         for (ViewChair view : kAllSeats) settings->setPlayerOnlineMoney(view, 12'000);
         const practice::TableSetup setup = Setup();
-        for (const auto& bytes : {message::RoomInfo(setup, 0), message::Configuration(setup), message::Seats(setup)}) {
+        for (const auto& bytes :
+             {message::RoomInfo(setup, 0), message::Configuration(setup), message::Seats(setup, {})}) {
             Deliver(bytes);
         }
     }

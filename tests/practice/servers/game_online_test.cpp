@@ -123,6 +123,29 @@ TEST_F(GameOnline, HandsAreBookedWithTheirTicketUntilAMissionPays) {
     EXPECT_EQ(settings->getPlayerOnlineMoney(0), beans + kMission.reward);
 }
 
+TEST_F(GameOnline, APoorLoserPaysWhatHeHasAndTheTableMakesNoBeans) {
+    LogIn();
+    rig.Account().beans = kRoom.ticket + 1;
+    rig.Account().missionWins = {{1, 3}, {2, 10}};  // No reward comes into it.
+    SitDown();
+    const practice::TableSetup setup = rig.Table()->Setup();
+    const auto beansAtTheTable = [&] {
+        int64_t beans = 0;
+        for (const practice::TablePlayer& player : setup.players) beans += rig.Account(player.uin).beans;
+        return beans;
+    };
+    while (rig.Account().losses == 0) {
+        ASSERT_LT(rig.Account().wins, 20);
+        const int64_t before = beansAtTheTable();
+        const int64_t held = std::max<int64_t>(rig.Account().beans - kRoom.ticket, 0);
+        const int64_t tickets = (practice::kChairCount - 1) * kRoom.ticket + rig.Account().beans - held;
+        const int64_t won = PlayHand();
+        EXPECT_EQ(beansAtTheTable(), before - tickets);
+        EXPECT_EQ(rig.Account().beans, held + won);
+    }
+    EXPECT_EQ(rig.Account().beans, 0);
+}
+
 TEST_F(GameOnline, ALostLinkEndsAtTheSameTableTheWayTheScreensGoAboutIt) {
     LogIn();
     SitDown();

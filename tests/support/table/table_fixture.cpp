@@ -76,7 +76,7 @@ TableFixture::TableFixture() : TableScreen(static_cast<Stage&>(*this)) {
     Deliver(message::RoomInfo(setup, 0));
     Deliver(message::Configuration(setup));
     Deliver(message::Status(hand));
-    Deliver(message::Seats(setup));
+    Deliver(message::Seats(setup, hand));
     Sent();
 }
 
@@ -118,7 +118,7 @@ void TableFixture::StartDoubling(ViewChair landlord) {
     hand.landlord = hand.caller = ChairAt(landlord);
     hand.seats[hand.landlord].cards.AddCards(hand.bottom);
     Deliver(message::Landlord(hand.landlord));
-    Deliver(message::DoublingStart());
+    Deliver(message::DoublingStart(hand));
 }
 
 void TableFixture::StartPlay(ViewChair landlord) {
