@@ -130,6 +130,30 @@ TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsAtItsBoundFromTheTap) {
     EXPECT_EQ(rig.Noted("enter"), 0u);
 }
 
+// In the lobby the proxy hangs up each new link until the hall gives it up: the player is told once, and nothing more
+// is dialled. On the rooms screen a tap then dials the proxy and enters, though the beans that the screen asked for
+// on opening never came over the dead link.
+TEST_F(Recovery, AProxyGivenUpInTheLobbyIsToldOnceAndTheNextTapDials) {
+    ASSERT_TRUE(LogIn());
+    stage.StepSeconds(1);
+    rig.Proxy().HangUp(true);
+    rig.Proxy().CutLinks();
+    const auto box = WaitForABox(20s);
+    ASSERT_TRUE(box) << "no box";
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
+    ExpectQuietBehindTheBox();
+
+    rig.Proxy().HangUp(false);
+    AnswerBox(kBoxNoNetwork);
+    ASSERT_TRUE(ChooseGame());
+    stage.StepSeconds(1);
+    const practice::LinkId proxyLinks = rig.Proxy().LinksTaken();
+    TapRoom(Room::Senior);
+    EXPECT_TRUE(AwaitScene(kPlayGameSceneTag, 5));
+    EXPECT_EQ(rig.Proxy().LinksTaken(), proxyLinks + 1);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+}
+
 // The proxy's link alone is lost mid-hand: the table leaves the room and enters it again, and the room's new link is
 // lost while the hand is asked back. The server has kept the seat, and the next link gives the hand back.
 TEST_F(Recovery, ALinkLostWhileTheHandIsAskedBackAfterALostProxyCostsNoHand) {

@@ -1,5 +1,6 @@
 #include "ui/shell/lobby/lobby_scene.h"
 
+#include "ui/base/message_box.h"
 #include "ui/popups/common_info_pop_layer.h"
 #include "ui/popups/setting_pop_layer.h"
 #include "ui/shell/shell_screens.h"
@@ -36,6 +37,12 @@ void LobbyScene::OnLayerEvent(LayerEvent event, unsigned parameter) {
 
 void LobbyScene::OnBeansRefreshed() {
     if (m_topBar) m_topBar->UpdateJoyalBean();
+}
+
+// The hall gave up a link that nothing of the player's waits on, so nothing else would tell him.
+void LobbyScene::OnConnectFailed() {
+    BaseScene::OnConnectFailed();
+    if (!EntryAnswersLoss()) VADMessageBox::ShowNoNetwork();
 }
 
 void LobbyScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {

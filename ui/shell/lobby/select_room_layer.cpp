@@ -65,7 +65,8 @@ void SelectRoomLayer::OnButtonPress(RoomIndex room) {
 
 void SelectRoomLayer::OnButtonRelease(RoomIndex room) {
     if (!shell::CheckNetwork()) return Focus(std::nullopt);
-    if (!m_beansKnown) {
+    // Over a link given up no beans come: the count known stands, and the entry dials.
+    if (!m_beansKnown && !shell::Logic().IsProxyGivenUp()) {
         m_pendingRoom = room;
         StartWaiting();
         shell::RequestOwnBeans();
@@ -132,6 +133,16 @@ void SelectRoomLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
         Focus(std::nullopt);
         VADMessageBox::Show(MessageType::Ok, kBoxEnterRoomFailed, " 连接超时,请重试。 ");
     }
+}
+
+// The beans awaited over the lost link will not come: the wait ends, and the box of the lost link answers the tap.
+bool SelectRoomLayer::OnConnectFailed() {
+    if (m_enteringRoom) return true;
+    if (m_pendingRoom) {
+        StopWaiting();
+        Focus(std::nullopt);
+    }
+    return false;
 }
 
 void SelectRoomLayer::EnterRoomTimeOut() {
