@@ -141,9 +141,8 @@ public:
     // True when the hall could not start because a file that it needs is missing or damaged (the log names it): no
     // login can succeed.
     virtual bool HasDamagedFiles() = 0;
-    // True once the hall has given up the access proxy's link, until a link is made again: nothing asked of the proxy
-    // meanwhile is answered, and only an entry of a room dials it anew.
-    virtual bool IsProxyGivenUp() = 0;
+    // Makes the access proxy's link again, when the hall has given it up and not made it since.
+    virtual void ConnectProxyAgain() = 0;
 
 protected:
     ~IGameLogic() = default;

@@ -149,7 +149,7 @@ private:
     void ResFetchMissionStatus() override;
     void ResSubmitMisson() override;
     bool HasDamagedFiles() override { return m_hall && !m_hallStarted; }
-    bool IsProxyGivenUp() override { return m_proxyGivenUp; }
+    void ConnectProxyAgain() override;
 
     void AuthSuccess() override { FireLogin(ENM_LOGIN_RESULT::Authenticated); }
     void AuthFailure(bool networkError, const char* text) override;

@@ -103,6 +103,10 @@ void VADNetManager::OnEndReconnecting(bool ok) {
     if (!ok) FireEvt(&IEvtUserMgr::OnConnectFailed);
 }
 
+void VADNetManager::ConnectProxyAgain() {
+    if (m_hall && m_proxyGivenUp) m_hall->ConnectToVarro(false);
+}
+
 void VADNetManager::OnConnectFailed(LxGame::eumCONNTYPE link) {
     if (link == LxGame::eumCONNTYPE::Proxy) m_proxyGivenUp = true;
     FireEvt(&IEvtUserMgr::OnConnectFailed);

@@ -131,26 +131,26 @@ TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsAtItsBoundFromTheTap) {
 }
 
 // In the lobby the proxy hangs up each new link until the hall gives it up: the player is told once, and nothing more
-// is dialled. On the rooms screen a tap then dials the proxy and enters, though the beans that the screen asked for
-// on opening never came over the dead link.
-TEST_F(Recovery, AProxyGivenUpInTheLobbyIsToldOnceAndTheNextTapDials) {
+// is dialled. His answer to the box tries again, and once the proxy is back the rooms are there to enter.
+TEST_F(Recovery, AProxyGivenUpInTheLobbyIsToldOnceAndTheAnswerTriesAgain) {
     ASSERT_TRUE(LogIn());
     stage.StepSeconds(1);
     rig.Proxy().HangUp(true);
     rig.Proxy().CutLinks();
-    const auto box = WaitForABox(20s);
-    ASSERT_TRUE(box) << "no box";
+    ASSERT_TRUE(WaitForABox(20s)) << "no box";
     EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
     ExpectQuietBehindTheBox();
 
-    rig.Proxy().HangUp(false);
     AnswerBox(kBoxNoNetwork);
-    ASSERT_TRUE(ChooseGame());
-    stage.StepSeconds(1);
+    ASSERT_TRUE(WaitForABox(20s)) << "no box for the second try";
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
+
+    rig.Proxy().HangUp(false);
     const practice::LinkId proxyLinks = rig.Proxy().LinksTaken();
-    TapRoom(Room::Senior);
-    EXPECT_TRUE(AwaitScene(kPlayGameSceneTag, 5));
+    AnswerBox(kBoxNoNetwork);
+    ASSERT_TRUE(stage.StepUntil([&] { return rig.Proxy().IsConnected(PracticeRig::kUin); }, 5));
     EXPECT_EQ(rig.Proxy().LinksTaken(), proxyLinks + 1);
+    EXPECT_TRUE(EnterRoom(Room::Senior));
     EXPECT_EQ(ShownBoxes(), std::vector<int>{});
 }
 

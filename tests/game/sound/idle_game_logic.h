@@ -71,7 +71,7 @@ public:
     void ResFetchMissionStatus() override {}
     void ResSubmitMisson() override {}
     bool HasDamagedFiles() override { return false; }
-    bool IsProxyGivenUp() override { return false; }
+    void ConnectProxyAgain() override {}
 };
 
 }  // namespace KT4PDDZ_NAMESPACE

@@ -46,6 +46,8 @@ void LobbyScene::OnConnectFailed() {
 }
 
 void LobbyScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
+    // The answer to the no-network box is the player's ask to try again: the link given up is made anew.
+    if (boxId == kBoxNoNetwork) return shell::Logic().ConnectProxyAgain();
     // The shop closes when its result box is answered.
     if (boxId == kBoxConfirmBuyItem || boxId == kBoxConfirmBuyCardBack || boxId == kBoxPurchaseResult) {
         BaseScene::OnMessageBoxEvent(boxId, answer);

@@ -65,8 +65,7 @@ void SelectRoomLayer::OnButtonPress(RoomIndex room) {
 
 void SelectRoomLayer::OnButtonRelease(RoomIndex room) {
     if (!shell::CheckNetwork()) return Focus(std::nullopt);
-    // Over a link given up no beans come: the count known stands, and the entry dials.
-    if (!m_beansKnown && !shell::Logic().IsProxyGivenUp()) {
+    if (!m_beansKnown) {
         m_pendingRoom = room;
         StartWaiting();
         shell::RequestOwnBeans();
