@@ -73,6 +73,7 @@ bool TcpServer::Poll() {
         busy |= Receive(link);
         Deliver(id, link, now);
         Flush(link);
+        DropWhenDue(link, now);
         if (link.owedSince && now - *link.owedSince >= kMaxFrameTime) link.lost = true;
     }
     RemoveEndedLinks();
@@ -112,6 +113,7 @@ bool TcpServer::Accept() {
         Link& link = m_links[++m_lastLink];
         link.socket = std::move(socket);
         link.owedSince = now;
+        link.drop = m_dropNewLinks;
     }
     if (errno == EMFILE || errno == ENFILE) m_listenerWakes = now + kListenerRest;
     return m_lastLink != before;
@@ -149,10 +151,17 @@ void TcpServer::Deliver(LinkId id, Link& link, std::chrono::microseconds now) {
         const size_t used = OnBytes(id, rest);
         if (used == 0) break;
         rest = rest.subspan(used);
+        ++link.frames;
     }
     if (rest.size() < link.inbox.size()) link.owedSince.reset();
     if (!rest.empty() && !link.owedSince) link.owedSince = now;
     link.inbox.erase(link.inbox.begin(), link.inbox.end() - static_cast<ptrdiff_t>(rest.size()));
+}
+
+void TcpServer::DropWhenDue(Link& link, std::chrono::microseconds now) {
+    if (!link.drop) return;
+    if (!link.dropAt && link.frames >= link.drop->afterFrames) link.dropAt = now + link.drop->wait;
+    if (link.dropAt && now >= *link.dropAt) link.lost = true;
 }
 
 void TcpServer::RemoveEndedLinks() {

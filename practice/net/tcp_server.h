@@ -41,6 +41,13 @@ public:
     // While hanging up, each link is closed as soon as it is accepted, as by a relay whose server is gone.
     void HangUp(bool on) { m_hangingUp = on; }
     void CutLinks();
+    // While set, each link accepted from then on is closed once it has brought so many frames and then so much time
+    // has passed, as by a relay that keeps failing a little after each new call.
+    struct LinkDrop {
+        size_t afterFrames = 0;
+        std::chrono::milliseconds wait{0};
+    };
+    void DropNewLinks(std::optional<LinkDrop> drop) { m_dropNewLinks = drop; }
 
 protected:
     // Answers how many bytes from the front it has used; 0 to wait for more.
@@ -60,6 +67,9 @@ private:
         bool lost = false;
         // From the link's start, and from the first byte of each frame after its first; none while no frame is begun.
         std::optional<std::chrono::microseconds> owedSince;
+        std::optional<LinkDrop> drop;
+        size_t frames = 0;
+        std::optional<std::chrono::microseconds> dropAt;
     };
 
     void Bind();
@@ -68,6 +78,7 @@ private:
     static void Flush(Link& link);
     void Deliver(LinkId id, Link& link, std::chrono::microseconds now);
     void RemoveEndedLinks();
+    static void DropWhenDue(Link& link, std::chrono::microseconds now);
 
     common::UniqueFd m_listener;
     uint16_t m_port = 0;
@@ -77,6 +88,7 @@ private:
     bool m_refusing = false;
     bool m_stalled = false;
     bool m_hangingUp = false;
+    std::optional<LinkDrop> m_dropNewLinks;
 };
 
 }  // namespace practice

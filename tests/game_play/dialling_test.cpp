@@ -1,12 +1,6 @@
 // With the default settings the game calls nobody but this machine.
-#include <arpa/inet.h>
-#include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <netdb.h>
 
-#include <map>
-#include <mutex>
-#include <optional>
 #include <set>
 #include <thread>
 
@@ -16,97 +10,9 @@
 #include "hall/api/sdk_hall.h"
 #include "hall/runtime/login/engine/zep_login.h"
 #include "tests/game_play/whole_game.h"
+#include "tests/game_play/wiretap.h"
 #include "tests/support/clocks/eventually.h"
 #include "tests/support/net/web_peer.h"
-
-namespace {
-
-// While one exists, it notes every call and every name looked up anywhere in the process. It lets no call through
-// but those to the test's own servers: the others go to a closed port on loopback, which refuses them as a machine
-// would.
-class Wiretap {
-public:
-    // Calls to these ports on loopback go through.
-    explicit Wiretap(std::set<uint16_t> open) : m_open(std::move(open)) { Plant(this); }
-    ~Wiretap() { Plant(nullptr); }
-
-    // Nothing when there is no tap; otherwise the loopback port that the call goes to.
-    static std::optional<uint16_t> NoteCall(const std::string& host, uint16_t port) {
-        const std::lock_guard lock(s_mutex);
-        if (!s_current) return std::nullopt;
-        return s_current->Note(host, port);
-    }
-    // Answers whether there is a tap.
-    static bool NoteLookup(const std::string& name) {
-        const std::lock_guard lock(s_mutex);
-        if (!s_current) return false;
-        s_current->m_hosts.insert(name);
-        return true;
-    }
-
-    // The next call to this port on loopback goes to the other.
-    void ForwardNext(uint16_t port, uint16_t to) {
-        const std::lock_guard lock(s_mutex);
-        m_forwards[port] = to;
-    }
-
-    std::set<std::string> Hosts() const {
-        const std::lock_guard lock(s_mutex);
-        return m_hosts;
-    }
-    // "host:port", oldest first, since the last time.
-    std::vector<std::string> TakeCalls() {
-        const std::lock_guard lock(s_mutex);
-        return std::exchange(m_calls, {});
-    }
-
-private:
-    uint16_t Note(const std::string& host, uint16_t port) {
-        m_hosts.insert(host);
-        m_calls.push_back(host + ":" + std::to_string(port));
-        if (host != common::kLoopbackHost) return m_closed.Port();
-        if (const auto forward = m_forwards.find(port); forward != m_forwards.end()) {
-            return m_forwards.extract(forward).mapped();
-        }
-        return m_open.contains(port) ? port : m_closed.Port();
-    }
-
-    static void Plant(Wiretap* tap) {
-        const std::lock_guard lock(s_mutex);
-        s_current = tap;
-    }
-
-    static inline std::mutex s_mutex;
-    static inline Wiretap* s_current = nullptr;
-    std::set<std::string> m_hosts;
-    std::vector<std::string> m_calls;
-    std::map<uint16_t, uint16_t> m_forwards;
-    const std::set<uint16_t> m_open;
-    const test::LoopbackPeer m_closed;
-};
-
-}  // namespace
-
-// These two stand in front of the C library's, for the libraries and the JVM too.
-extern "C" [[gnu::visibility("default")]] int connect(int socket, const sockaddr* address, socklen_t size) {
-    static const auto next = reinterpret_cast<decltype(&connect)>(dlsym(RTLD_NEXT, "connect"));
-    if (address->sa_family != AF_INET && address->sa_family != AF_INET6) return next(socket, address, size);
-    char host[NI_MAXHOST] = "";
-    char port[NI_MAXSERV] = "";
-    getnameinfo(address, size, host, sizeof host, port, sizeof port, NI_NUMERICHOST | NI_NUMERICSERV);
-    const std::optional<uint16_t> destination = Wiretap::NoteCall(host, static_cast<uint16_t>(std::stoi(port)));
-    if (!destination) return next(socket, address, size);
-    const sockaddr_in loopback{
-        .sin_family = AF_INET, .sin_port = htons(*destination), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    return next(socket, reinterpret_cast<const sockaddr*>(&loopback), sizeof loopback);
-}
-
-extern "C" [[gnu::visibility("default")]] int getaddrinfo(const char* name, const char* service, const addrinfo* hints,
-                                                          addrinfo** found) {
-    if (name && Wiretap::NoteLookup(name) && std::string_view(name) != common::kLoopbackHost) return EAI_NONAME;
-    static const auto next = reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"));
-    return next(name, service, hints, found);
-}
 
 namespace test {
 namespace {

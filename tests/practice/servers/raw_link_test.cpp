@@ -259,6 +259,36 @@ TEST_F(RawLink, ALinkThatLeavesAFrameUnfinishedForHalfAMinuteIsClosed) {
     for (size_t i = 0; i < links.size(); ++i) EXPECT_EQ(IsClosed(links[i]), cases[i].closed) << cases[i].what;
 }
 
+TEST_F(RawLink, WhileDroppingNewLinksEachIsClosedAWhileAfterItsFramesAndTheOldOnesStay) {
+    using namespace std::chrono_literals;
+    const std::string heartbeat = Packet(Command::Heartbeat);
+    const common::UniqueFd old = Dial(rig.Proxy());
+    Send(old, heartbeat);
+    rig.Proxy().DropNewLinks({{.afterFrames = 2, .wait = 1s}});
+    const common::UniqueFd fresh = Dial(rig.Proxy());
+    Send(fresh, heartbeat);
+    rig.clock.Advance(5s);
+    rig.Poll();
+    EXPECT_FALSE(IsClosed(fresh)) << "one frame of two";
+
+    Send(fresh, heartbeat);
+    rig.clock.Advance(900ms);
+    rig.Poll();
+    EXPECT_FALSE(IsClosed(fresh)) << "not yet a second after its second frame";
+    rig.clock.Advance(100ms);
+    rig.Poll();
+    EXPECT_TRUE(IsClosed(fresh));
+    EXPECT_FALSE(IsClosed(old));
+
+    rig.Proxy().DropNewLinks(std::nullopt);
+    const common::UniqueFd after = Dial(rig.Proxy());
+    Send(after, heartbeat);
+    Send(after, heartbeat);
+    rig.clock.Advance(5s);
+    rig.Poll();
+    EXPECT_FALSE(IsClosed(after));
+}
+
 TEST_F(RawLink, AWebHeadThatGoesBeyondEightKiBIsRefusedAtOnce) {
     const std::string filler = "X-Filler: " + std::string(1000, 'a') + "\r\n";
     std::string head = "GET /cgi-bin/none HTTP/1.1\r\n";

@@ -47,7 +47,8 @@ Sprite* AddEmptyAt(Node& parent, Point position) {
     return AddAt(parent, "", position);
 }
 
-// The rocket's blast ends in the smoke of the common bomb.
+// The rocket's blast ends in the smoke of the common bomb. The blast's frames are taken as the bomb starts to fall: a
+// scene that comes in meanwhile forgets the frames that nothing holds, and the table plays on through its way out.
 void PrepareBomb(bool rocket) {
     VibrateIfEnabled();
     Pictures::Shared().LoadSheet(kBombSheet);
@@ -113,12 +114,12 @@ void GameAnimationLayer::triggerBombAnimation() {
     AddAt(*bomb, "game_animation_bomb_star.png", Point(bomb->Width(), bomb->Height()) + kSparkFromTopRight)
         ->Run(RepeatForever(Sequence(shrink, Reverse(shrink))));
     bomb->Run(Sequence(MoveBy(0.4F, {0, -Height() / 2 - 50}),
-                       CallWithNode([this](Node& landed) { bombDownCallback(landed); })));
+                       CallWithNode([this, blast = Play(kBlast)](Node& landed) { bombDownCallback(landed, blast); })));
 }
 
-void GameAnimationLayer::bombDownCallback(Node& bomb) {
+void GameAnimationLayer::bombDownCallback(Node& bomb, const Action& blast) {
     const Action burnOutFuse = CallWithNode([](Node& node) { node.RemoveAllChildren(); });
-    bomb.Run(Sequence(MoveBy(0.1F, kBounce), MoveBy(0.1F, -kBounce), burnOutFuse, Play(kBlast), Complete()));
+    bomb.Run(Sequence(MoveBy(0.1F, kBounce), MoveBy(0.1F, -kBounce), burnOutFuse, blast, Complete()));
 }
 
 void GameAnimationLayer::triggerKingBombAnimation() {
@@ -127,12 +128,14 @@ void GameAnimationLayer::triggerKingBombAnimation() {
     rocket->SetRotation(100);
     AddEmptyAt(*rocket, {rocket->Width() / 2, rocket->Height()})->Run(Repeat(Play(kRocketTail), kRocketTailRepeats));
     rocket->Run(Sequence(Spawn(MoveBy(0.6F, {-Width() / 2, -(Height() / 2 - 10)}), RotateBy(0.6F, -65)),
-                         CallWithNode([this](Node& landed) { kingBombDownCallback(landed); })));
+                         CallWithNode([this, blast = Sequence(Play(kKingBlast), Play(kBlastSmoke))](Node& landed) {
+                             kingBombDownCallback(landed, blast);
+                         })));
 }
 
-void GameAnimationLayer::kingBombDownCallback(Node& rocket) {
+void GameAnimationLayer::kingBombDownCallback(Node& rocket, const Action& blast) {
     rocket.RemoveAllChildren();
-    rocket.Run(Sequence(Play(kKingBlast), Play(kBlastSmoke), Complete()));
+    rocket.Run(Sequence(blast, Complete()));
 }
 
 void GameAnimationLayer::triggerPlaneAnimation() {

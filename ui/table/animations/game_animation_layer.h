@@ -29,9 +29,9 @@ private:
     static Animation AnimationFor(ENM_HAND_TYPE type);
 
     void triggerBombAnimation();
-    void bombDownCallback(engine::Node& bomb);
+    void bombDownCallback(engine::Node& bomb, const engine::Action& blast);
     void triggerKingBombAnimation();
-    void kingBombDownCallback(engine::Node& rocket);
+    void kingBombDownCallback(engine::Node& rocket, const engine::Action& blast);
     void triggerPlaneAnimation();
     void triggerCombAnimation();
     void triggerJunkoAnimation();

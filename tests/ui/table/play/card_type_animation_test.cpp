@@ -47,6 +47,27 @@ TEST_F(CardTypeAnimation, EachRarePlayHasItsOwnAndCleansUp) {
     }
 }
 
+// A scene that comes in forgets the frames that nothing shows, while the table plays on through its way out.
+TEST_F(CardTypeAnimation, ABombKeepsItsBlastThroughAScenesComingIn) {
+    const struct {
+        const char* faces;
+        const char* picture;
+        const char* blast;
+    } cases[] = {
+        {"9999", "game_animation_common_bomb.png", "game_animation_common_bomb_particle_frame_5.png"},
+        {"wwWW", "game_animation_king_bomb.png", "game_animation_king_bomb_particle_frame_5.png"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.faces);
+        Plays(kRight, each.faces);
+        ASSERT_TRUE(Starts(each.picture));
+        engine::Pictures::Shared().DropUnusedFrames();
+        EXPECT_TRUE(StepUntil([&] { return FindPicture(each.blast) != nullptr; }, 1.5));
+        StepSeconds(1.5);
+        EXPECT_FALSE(IsRunning());
+    }
+}
+
 TEST_F(CardTypeAnimation, OnlyAnotherAnimationOrALeavingPlayerCutsOneShort) {
     Plays(kRight, kPlane);
     ASSERT_TRUE(Starts("game_animation_plane.png"));
