@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kReconnectGuard = "localReplayTimeOut";
 constexpr float kReconnectSeconds = 90;
+constexpr const char* kHandHeld = "handHeld";
+constexpr float kHeldSeconds = 20;  // the room's heartbeat
 constexpr float kToastSeconds = 2;
 
 bool IsVisibleNode(const engine::Node* node) {
@@ -183,12 +185,15 @@ void TipsLayer::OnConnectFailed() {
 
 // The guard waits for the entry asked for here. A request that the hall refuses at once, as it does while an earlier
 // entry is under way, is not that entry's failure. A link lost again during the reconnection is part of it: the guard
-// runs on from the first loss.
+// runs on from the first loss, and the room, left already, is not left a second time. So is a link lost while the hand
+// got back is on trial: once the guard has run out meanwhile, that loss ends the reconnection at once.
 void TipsLayer::Reconnect() {
+    if (m_guardRunOut) return localReplayTimeOut();
     HideAllTips();
     addDisConnectTip();
+    const bool leftAlready = m_reconnection == Reconnection::EnteringAgain;
     m_reconnection = Reconnection::None;
-    m_logic->RequestExitGame();
+    if (!leftAlready) m_logic->RequestExitGame();
     m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
     SetReconnection(Reconnection::EnteringAgain);
 }
@@ -196,10 +201,36 @@ void TipsLayer::Reconnect() {
 void TipsLayer::SetReconnection(Reconnection state) {
     m_reconnection = state;
     if (state != Reconnection::None) {
+        Unschedule(kHandHeld);
+        m_handOnTrial = false;
         if (!IsScheduled(kReconnectGuard))
-            ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
+            ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { OnReconnectGuard(); });
     } else {
         Unschedule(kReconnectGuard);
+        Unschedule(kHandHeld);
+        m_handOnTrial = m_guardRunOut = false;
+    }
+}
+
+// A hand got back may be lost again at once, time after time, each loss a reconnection that gets it back: so one got
+// back is on trial, and the reconnection with it, until the hand has stayed back for as long as the room's heartbeat
+// takes to prove the link. Only then is the reconnection over; a link lost before is part of it, within its guard.
+void TipsLayer::OnReplaySuccess() {
+    if (m_reconnection == Reconnection::None) {
+        if (!m_handOnTrial) EndReconnect();
+        return;
+    }
+    m_reconnection = Reconnection::None;
+    m_handOnTrial = true;
+    HideAllTips();
+    ScheduleOnce(kHandHeld, kHeldSeconds, [this] { EndReconnect(); });
+}
+
+void TipsLayer::OnReconnectGuard() {
+    if (m_handOnTrial) {
+        m_guardRunOut = true;
+    } else {
+        localReplayTimeOut();
     }
 }
 

@@ -549,15 +549,27 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
     }
 }
 
-// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand moving on after
-// the burst that gave it back: the count starts again.
+// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand a time-out after
+// it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves nothing.
 TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
-    const std::function<void()> holds[] = {
-        [this] {
-            timers.Advance(kTimeOut);
-            link->Answer(199, Wire().Words(0));
-        },
-        [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); }};
+    const auto aPlay = [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); };
+    SitDownAndLoseTheHandTwice();
+    aPlay();
+    LoseTheLinkAndGetTheHandBack();
+    aPlay();
+    owner.Take();
+    link->Drop();
+    EXPECT_EQ(owner.Take(), (Lines{"LeftRoom", "Disconnected"}));
+    Forget();
+
+    const std::function<void()> holds[] = {[this] {
+                                               timers.Advance(kTimeOut);
+                                               link->Answer(199, Wire().Words(0));
+                                           },
+                                           [&] {
+                                               timers.Advance(kTimeOut);
+                                               aPlay();
+                                           }};
     for (const auto& hold : holds) {
         SitDownAndLoseTheHandTwice();
         hold();

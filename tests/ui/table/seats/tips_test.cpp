@@ -12,6 +12,11 @@ class Tips : public test::TableFixture {
 protected:
     static bool Shown(int tag) { return TableUICtrl::GetCtrlVisiable(tag); }
     void LoseProxy() { scene->OnConnDisconnect(LxGame::eumCONNTYPE::Proxy); }
+    // The replay, and the snapshot of the hand that comes with it.
+    void GetTheHandBack() {
+        scene->OnReplaySuccess();
+        scene->m_byTableState = TableState::Playing;
+    }
 };
 
 TEST_F(Tips, AnAnswerReplacesItsOppositeAndStaysForFourSeconds) {
@@ -110,6 +115,53 @@ TEST_F(Tips, ALinkLostAgainDuringTheReconnectionDoesNotPutOffItsEnd) {
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
     StepSeconds(2);
     EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+}
+
+// A hand got back is on trial until it has stayed back for twenty seconds: one lost again before is part of the same
+// reconnection, whose guard runs on from the first loss, and the room, left already at a loss while entering again, is
+// not left twice. One that held ends the reconnection, and the next loss has a guard of its own.
+TEST_F(Tips, AHandGotBackAndLostAgainBeforeItHeldIsPartOfTheSameReconnection) {
+    scene->OnGameStart();
+    Sent();
+    const auto loseAndGetBack = [&](double backFor) {
+        LoseProxy();
+        LoseProxy();
+        scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+        GetTheHandBack();
+        EXPECT_FALSE(Shown(kReconnectingNotice));
+        StepSeconds(backFor);
+    };
+    for (int lost = 0; lost < 44; ++lost) loseAndGetBack(2);
+    EXPECT_EQ(Sent(), test::Lines(44, "other 3 1"));
+    loseAndGetBack(3);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+    LoseProxy();
+    EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+    StepSeconds(0.3);
+    ASSERT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+}
+
+TEST_F(Tips, OnlyAHandGotBackThatHeldEndsTheReconnection) {
+    const auto getTheHandBackAfter = [&](double seconds) {
+        LoseProxy();
+        scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+        StepSeconds(seconds);
+        GetTheHandBack();
+    };
+    scene->OnGameStart();
+    getTheHandBackAfter(60);
+    StepSeconds(21);
+    getTheHandBackAfter(80);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost)) << "a hand that held leaves nothing of its guard";
+
+    StepSeconds(15);  // the guard of the second runs out while its hand is on trial
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+    LoseProxy();
+    EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+    StepSeconds(0.3);
+    ASSERT_EQ(RunningScene()->Tag(), kLoginSceneTag);
 }
 
 // Entered again, the room may still be lost before the hand comes back, or later, once he has left it for another.
