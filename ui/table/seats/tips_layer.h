@@ -86,6 +86,7 @@ private:
     // Also starts the guard when a reconnection begins, and stops it when it ends.
     void SetReconnection(Reconnection state);
     void EndReconnect();
+    void PutOnTrial();
     void OnReconnectGuard();
     void localReplayTimeOut();
     void GiveUpConnection();
@@ -93,6 +94,6 @@ private:
     engine::Node* m_batch = nullptr;
     std::vector<engine::Ref<engine::Frame>> m_dotFrames;
     Reconnection m_reconnection = Reconnection::None;
-    bool m_handOnTrial = false;  // got back by a reconnection, and not held yet
+    bool m_handOnTrial = false;  // the hand or the table got back by a reconnection, and not held yet
     bool m_guardRunOut = false;  // while the hand is on trial
 };

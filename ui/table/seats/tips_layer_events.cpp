@@ -112,10 +112,10 @@ void TipsLayer::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) 
 }
 
 // The entry that a reconnection asked for succeeds or fails. A reconnection that lost no hand, the link having gone
-// while he was matching, ends once the room is entered; one that lost a hand waits for the snapshot of that hand, which
-// the hall asks back, and meanwhile the hall enters the room again each time that it loses the link. An entry that
-// fails before the hand is back ends the reconnection, and the table is left with no room behind it. A room left while
-// entering again is the one that the reconnection itself leaves.
+// while he was matching, has the table back once the room is entered; one that lost a hand waits for the snapshot of
+// that hand, which the hall asks back, and meanwhile the hall enters the room again each time that it loses the link.
+// An entry that fails before the hand is back ends the reconnection, and the table is left with no room behind it. A
+// room left while entering again is the one that the reconnection itself leaves.
 void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
     switch (event) {
         case ENM_ROOM_EVENT::EnterFailed:
@@ -126,8 +126,14 @@ void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
             return;
         case ENM_ROOM_EVENT::Entered:
             if (m_reconnection != Reconnection::WaitingForTheHand) {
-                const bool handLost = m_reconnection == Reconnection::EnteringAgain && IsTableIn(TableState::Playing);
-                SetReconnection(handLost ? Reconnection::WaitingForTheHand : Reconnection::None);
+                const bool entering = m_reconnection == Reconnection::EnteringAgain;
+                if (entering && IsTableIn(TableState::Playing)) {
+                    SetReconnection(Reconnection::WaitingForTheHand);
+                } else if (entering) {
+                    PutOnTrial();
+                } else {
+                    SetReconnection(Reconnection::None);
+                }
             }
             SetTableState(TableState::Idle);
             ShowOnlyTicketLabel();
@@ -135,9 +141,9 @@ void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
     }
 }
 
-// A new hand is dealt, so the one lost with the link is not coming back.
+// A new hand is dealt, so the one lost with the link is not coming back: the table is back with the new one.
 void TipsLayer::OnGameStart() {
-    if (m_reconnection == Reconnection::WaitingForTheHand) SetReconnection(Reconnection::None);
+    if (m_reconnection == Reconnection::WaitingForTheHand) PutOnTrial();
     HideAllTips();
 }
 
@@ -212,18 +218,23 @@ void TipsLayer::SetReconnection(Reconnection state) {
     }
 }
 
-// A hand got back may be lost again at once, time after time, each loss a reconnection that gets it back: so one got
-// back is on trial, and the reconnection with it, until the hand has stayed back for as long as the room's heartbeat
-// takes to prove the link. Only then is the reconnection over; a link lost before is part of it, within its guard.
+// A hand got back may be lost again at once, time after time, each loss a reconnection that gets it back, and so may
+// a table got back while matching: so what a reconnection got back is on trial, and the reconnection with it, until it
+// has stayed back for as long as the room's heartbeat takes to prove the link. Only then is the reconnection over; a
+// link lost before is part of it, within its guard.
 void TipsLayer::OnReplaySuccess() {
     if (m_reconnection == Reconnection::None) {
         if (!m_handOnTrial) EndReconnect();
         return;
     }
+    PutOnTrial();
+    HideAllTips();
+}
+
+void TipsLayer::PutOnTrial() {
     m_reconnection = Reconnection::None;
     m_handOnTrial = true;
-    HideAllTips();
-    ScheduleOnce(kHandHeld, kHeldSeconds, [this] { EndReconnect(); });
+    ScheduleOnce(kHandHeld, kHeldSeconds, [this] { SetReconnection(Reconnection::None); });
 }
 
 void TipsLayer::OnReconnectGuard() {

@@ -17,6 +17,26 @@ protected:
         scene->OnReplaySuccess();
         scene->m_byTableState = TableState::Playing;
     }
+    // Lost and got back every two seconds, twice lost while entering again: one box, 90 s after the first loss.
+    void ExpectOneGuardForLossesAfter(const std::function<void()>& getBack) {
+        Sent();
+        const auto loseAndGetBack = [&](double backFor) {
+            LoseProxy();
+            LoseProxy();
+            getBack();
+            EXPECT_FALSE(Shown(kReconnectingNotice));
+            StepSeconds(backFor);
+        };
+        for (int lost = 0; lost < 44; ++lost) loseAndGetBack(2);
+        EXPECT_EQ(Sent(), test::Lines(44, "other 3 1"));
+        loseAndGetBack(3);
+        EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+        LoseProxy();
+        EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+        AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+        StepSeconds(0.3);
+        EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+    }
 };
 
 TEST_F(Tips, AnAnswerReplacesItsOppositeAndStaysForFourSeconds) {
@@ -117,31 +137,26 @@ TEST_F(Tips, ALinkLostAgainDuringTheReconnectionDoesNotPutOffItsEnd) {
     EXPECT_TRUE(MessageBox(kBoxConnectionLost));
 }
 
-// A hand got back is on trial until it has stayed back for twenty seconds: one lost again before is part of the same
-// reconnection, whose guard runs on from the first loss, and the room, left already at a loss while entering again, is
-// not left twice. One that held ends the reconnection, and the next loss has a guard of its own.
+// What a reconnection gets back, the hand or the table while matching, is on trial until it has stayed back for twenty
+// seconds: one lost again before is part of the same reconnection, whose guard runs on from the first loss, and the
+// room, left already at a loss while entering again, is not left twice.
 TEST_F(Tips, AHandGotBackAndLostAgainBeforeItHeldIsPartOfTheSameReconnection) {
     scene->OnGameStart();
-    Sent();
-    const auto loseAndGetBack = [&](double backFor) {
-        LoseProxy();
-        LoseProxy();
+    ExpectOneGuardForLossesAfter([&] {
         scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
         GetTheHandBack();
-        EXPECT_FALSE(Shown(kReconnectingNotice));
-        StepSeconds(backFor);
-    };
-    for (int lost = 0; lost < 44; ++lost) loseAndGetBack(2);
-    EXPECT_EQ(Sent(), test::Lines(44, "other 3 1"));
-    loseAndGetBack(3);
-    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
-    LoseProxy();
-    EXPECT_TRUE(MessageBox(kBoxConnectionLost));
-    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
-    StepSeconds(0.3);
-    ASSERT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+    });
 }
 
+TEST_F(Tips, ATableGotBackWhileMatchingAndLostAgainBeforeItHeldIsPartOfTheSameReconnection) {
+    TapButton(kStart);
+    ExpectOneGuardForLossesAfter([&] {
+        scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+        scene->m_byTableState = TableState::Matching;  // and the hall matches him again
+    });
+}
+
+// One that held ends the reconnection, and the next loss has a guard of its own.
 TEST_F(Tips, OnlyAHandGotBackThatHeldEndsTheReconnection) {
     const auto getTheHandBackAfter = [&](double seconds) {
         LoseProxy();
