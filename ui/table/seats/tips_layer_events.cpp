@@ -176,7 +176,9 @@ void TipsLayer::OnUserExit(uint32_t /*uin*/) {
     ShowTips(Tip(kPlayerLeftNotice), kTipSeconds, true);
 }
 
+// A table that he has left hears the links until it has slid out, but they are no business of it any more.
 void TipsLayer::OnConnDisconnect(LxGame::eumCONNTYPE link) {
+    if (BaseScene::m_pCurrentScene != m_scene) return;
     if (link == LxGame::eumCONNTYPE::MainServer) {
         GiveUpConnection();
     } else if (!IsTableIn(TableState::Idle)) {
@@ -257,6 +259,7 @@ void TipsLayer::EndReconnect() {
 }
 
 void TipsLayer::localReplayTimeOut() {
+    if (BaseScene::m_pCurrentScene != m_scene) return;  // he has left the table, and its reconnection with it
     m_settings->setLeaveCurGameReaSon(0);
     GiveUpConnection();
 }

@@ -179,6 +179,22 @@ TEST_F(Tips, OnlyAHandGotBackThatHeldEndsTheReconnection) {
     ASSERT_EQ(RunningScene()->Tag(), kLoginSceneTag);
 }
 
+// He leaves the table while it reconnects: on its way out it neither enters the room again nor gives up with a box.
+TEST_F(Tips, ATableThatHeLeftTakesNoMorePartInTheLinks) {
+    scene->OnGameStart();
+    LoseProxy();
+    PressBack();
+    AnswerBox(kBoxLeaveWhilePlaying, BoxAnswer::First);
+    EXPECT_EQ(Sent(), (test::Lines{"other 3 1", "other 3 1"}));
+    LoseProxy();
+    scene->OnConnDisconnect(LxGame::eumCONNTYPE::MainServer);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
+    EXPECT_EQ(Sent(), test::Lines{});
+    StepSeconds(91);
+    EXPECT_EQ(RunningScene()->Tag(), kSelectRoomSceneTag);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+}
+
 // Entered again, the room may still be lost before the hand comes back, or later, once he has left it for another.
 TEST_F(Tips, ARoomLostAfterItWasEnteredAgainEndsTheReconnection) {
     scene->OnGameStart();
