@@ -217,7 +217,9 @@ void CNoxHallImp::OnLeaveTable() {
     m_modules.Call(&ITablePlayerManager::ClearAllPlayer, false);
 }
 
+// An entry under way ends with the room left: its quick game, answered later, seats nobody.
 void CNoxHallImp::OnLeaveRoom() {
+    StopTimer(kQuickGameTimer);
     m_nStatus = HallStatus::RoomList;
     Tell(&Sink::OnLeaveRoom);
     m_modules.Call(&IRoomEventDispatcher::ProcessLeaveRoom);

@@ -601,6 +601,20 @@ TEST_F(SequenceTest, QuickGameAnswerAfterItsTimeOutIsDropped) {
     EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
 }
 
+// He leaves while the entry waits for its quick game, as he may at a table that enters the room again: the answer
+// that comes later seats nobody, and no time-out is shown for it.
+TEST_F(SequenceTest, AQuickGameAnsweredAfterTheRoomWasLeftSeatsNobody) {
+    ReachRoomList();
+    AskQuickGame();
+    room->FireEvent(&RoomEvent::OnLeaveRoom);
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    timers.Advance(25s);
+    EXPECT_EQ(room->calls, Lines{});
+    EXPECT_EQ(sink.Take(), (Lines{"LeaveRoom"}));
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+}
+
 TEST_F(SequenceTest, UnlockedBeansRepeatTheQuickGame) {
     ReachRoomList();
     AskQuickGame();

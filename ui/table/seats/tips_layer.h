@@ -42,7 +42,7 @@ public:
     void OnGameStart() override;
     void OnLogicGameEnd(const LxGame::TCMD_NOTIFY_GAME_END* notice) override;
     void OnPlayerReady(Chair chair) override;
-    void OnReplaySuccess() override { EndReconnect(); }
+    void OnReplaySuccess() override;
     void OnReplayFailed() override;
     void OnConnDisconnect(LxGame::eumCONNTYPE link) override;
     void OnConnectFailed() override;
@@ -63,7 +63,7 @@ private:
         None,
         EnteringAgain,      // from the entry's request until the room is entered
         WaitingForTheHand,  // the room is entered again, and the hand lost with the link is being asked back
-    };                      // the guard runs from the first loss while either lasts
+    };  // the guard runs from the first loss while either lasts, and on while the hand got back is on trial
 
     struct WaitingNotice;
 
@@ -86,10 +86,14 @@ private:
     // Also starts the guard when a reconnection begins, and stops it when it ends.
     void SetReconnection(Reconnection state);
     void EndReconnect();
+    void PutOnTrial();
+    void OnReconnectGuard();
     void localReplayTimeOut();
     void GiveUpConnection();
 
     engine::Node* m_batch = nullptr;
     std::vector<engine::Ref<engine::Frame>> m_dotFrames;
     Reconnection m_reconnection = Reconnection::None;
+    bool m_handOnTrial = false;  // the hand or the table got back by a reconnection, and not held yet
+    bool m_guardRunOut = false;  // while the hand is on trial
 };

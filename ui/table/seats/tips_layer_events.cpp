@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kReconnectGuard = "localReplayTimeOut";
 constexpr float kReconnectSeconds = 90;
+constexpr const char* kHandHeld = "handHeld";
+constexpr float kHeldSeconds = 20;  // the room's heartbeat
 constexpr float kToastSeconds = 2;
 
 bool IsVisibleNode(const engine::Node* node) {
@@ -110,10 +112,10 @@ void TipsLayer::OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* /*snapshot*/) 
 }
 
 // The entry that a reconnection asked for succeeds or fails. A reconnection that lost no hand, the link having gone
-// while he was matching, ends once the room is entered; one that lost a hand waits for the snapshot of that hand, which
-// the hall asks back, and meanwhile the hall enters the room again each time that it loses the link. An entry that
-// fails before the hand is back ends the reconnection, and the table is left with no room behind it. A room left while
-// entering again is the one that the reconnection itself leaves.
+// while he was matching, has the table back once the room is entered; one that lost a hand waits for the snapshot of
+// that hand, which the hall asks back, and meanwhile the hall enters the room again each time that it loses the link.
+// An entry that fails before the hand is back ends the reconnection, and the table is left with no room behind it. A
+// room left while entering again is the one that the reconnection itself leaves.
 void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
     switch (event) {
         case ENM_ROOM_EVENT::EnterFailed:
@@ -124,8 +126,14 @@ void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
             return;
         case ENM_ROOM_EVENT::Entered:
             if (m_reconnection != Reconnection::WaitingForTheHand) {
-                const bool handLost = m_reconnection == Reconnection::EnteringAgain && IsTableIn(TableState::Playing);
-                SetReconnection(handLost ? Reconnection::WaitingForTheHand : Reconnection::None);
+                const bool entering = m_reconnection == Reconnection::EnteringAgain;
+                if (entering && IsTableIn(TableState::Playing)) {
+                    SetReconnection(Reconnection::WaitingForTheHand);
+                } else if (entering) {
+                    PutOnTrial();
+                } else {
+                    SetReconnection(Reconnection::None);
+                }
             }
             SetTableState(TableState::Idle);
             ShowOnlyTicketLabel();
@@ -133,9 +141,9 @@ void TipsLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
     }
 }
 
-// A new hand is dealt, so the one lost with the link is not coming back.
+// A new hand is dealt, so the one lost with the link is not coming back: the table is back with the new one.
 void TipsLayer::OnGameStart() {
-    if (m_reconnection == Reconnection::WaitingForTheHand) SetReconnection(Reconnection::None);
+    if (m_reconnection == Reconnection::WaitingForTheHand) PutOnTrial();
     HideAllTips();
 }
 
@@ -168,7 +176,9 @@ void TipsLayer::OnUserExit(uint32_t /*uin*/) {
     ShowTips(Tip(kPlayerLeftNotice), kTipSeconds, true);
 }
 
+// A table that he has left hears the links until it has slid out, but they are no business of it any more.
 void TipsLayer::OnConnDisconnect(LxGame::eumCONNTYPE link) {
+    if (BaseScene::m_pCurrentScene != m_scene) return;
     if (link == LxGame::eumCONNTYPE::MainServer) {
         GiveUpConnection();
     } else if (!IsTableIn(TableState::Idle)) {
@@ -183,12 +193,15 @@ void TipsLayer::OnConnectFailed() {
 
 // The guard waits for the entry asked for here. A request that the hall refuses at once, as it does while an earlier
 // entry is under way, is not that entry's failure. A link lost again during the reconnection is part of it: the guard
-// runs on from the first loss.
+// runs on from the first loss, and the room, left already, is not left a second time. So is a link lost while the hand
+// got back is on trial: once the guard has run out meanwhile, that loss ends the reconnection at once.
 void TipsLayer::Reconnect() {
+    if (m_guardRunOut) return localReplayTimeOut();
     HideAllTips();
     addDisConnectTip();
+    const bool leftAlready = m_reconnection == Reconnection::EnteringAgain;
     m_reconnection = Reconnection::None;
-    m_logic->RequestExitGame();
+    if (!leftAlready) m_logic->RequestExitGame();
     m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
     SetReconnection(Reconnection::EnteringAgain);
 }
@@ -196,10 +209,41 @@ void TipsLayer::Reconnect() {
 void TipsLayer::SetReconnection(Reconnection state) {
     m_reconnection = state;
     if (state != Reconnection::None) {
+        Unschedule(kHandHeld);
+        m_handOnTrial = false;
         if (!IsScheduled(kReconnectGuard))
-            ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
+            ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { OnReconnectGuard(); });
     } else {
         Unschedule(kReconnectGuard);
+        Unschedule(kHandHeld);
+        m_handOnTrial = m_guardRunOut = false;
+    }
+}
+
+// A hand got back may be lost again at once, time after time, each loss a reconnection that gets it back, and so may
+// a table got back while matching: so what a reconnection got back is on trial, and the reconnection with it, until it
+// has stayed back for as long as the room's heartbeat takes to prove the link. Only then is the reconnection over; a
+// link lost before is part of it, within its guard.
+void TipsLayer::OnReplaySuccess() {
+    if (m_reconnection == Reconnection::None) {
+        if (!m_handOnTrial) EndReconnect();
+        return;
+    }
+    PutOnTrial();
+    HideAllTips();
+}
+
+void TipsLayer::PutOnTrial() {
+    m_reconnection = Reconnection::None;
+    m_handOnTrial = true;
+    ScheduleOnce(kHandHeld, kHeldSeconds, [this] { SetReconnection(Reconnection::None); });
+}
+
+void TipsLayer::OnReconnectGuard() {
+    if (m_handOnTrial) {
+        m_guardRunOut = true;
+    } else {
+        localReplayTimeOut();
     }
 }
 
@@ -215,6 +259,7 @@ void TipsLayer::EndReconnect() {
 }
 
 void TipsLayer::localReplayTimeOut() {
+    if (BaseScene::m_pCurrentScene != m_scene) return;  // he has left the table, and its reconnection with it
     m_settings->setLeaveCurGameReaSon(0);
     GiveUpConnection();
 }

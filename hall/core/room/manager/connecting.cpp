@@ -228,11 +228,11 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
 }
 
 // A room may give the hand back and lose the link again soon after, time after time: each reconnect gets the hand back,
-// and the hand never moves on. So a hand got back is on trial until the room answers a heartbeat on its link (the link
-// has lived a time-out) or the hand moves on through the room (the table tells of it after the hand was back); the
-// third link in a row lost on trial is not made again, and the player is told that the room's link is lost. A room
-// left on trial is a loss on trial too, as the table leaves and enters again. A row that ends otherwise, with a
-// connect, an entry or a replay that fails, or long past, leaves no count for the next hand got back.
+// and the player never gets to play it. So a hand got back is on trial until its link has lived a time-out: the room
+// answers a heartbeat on it, or the table tells of the hand a time-out after it was back. The third link in a row lost
+// on trial is not made again, and the player is told that the room's link is lost. A room left on trial is a loss on
+// trial too, as the table leaves and enters again. A row that ends otherwise, with a connect, an entry or a replay
+// that fails, or long past, leaves no count for the next hand got back.
 bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
     return m_recovery.onTrial && m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
 }
@@ -252,9 +252,10 @@ void CMainSvrProtocolManagerImp::StartRecoveryTrial() {
     m_recovery.backAt = now;
 }
 
-// The room gives the hand back in one burst of the table's messages; one that comes later is the hand moving on.
+// The hand moving on proves no link by itself: the robots play on whether the player's link holds or not. A message
+// of the table that comes a time-out after the hand was back comes on a link that has lived as long as a heartbeat.
 void CMainSvrProtocolManagerImp::OnNotifyGameEvent(const tagNotifyGameEventParam&) {
-    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kRetryAfterDropMs) EndRecoveryRow();
+    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= m_timeOutMs) EndRecoveryRow();
 }
 
 // The trial of the hand got back, and the count of the row with it.

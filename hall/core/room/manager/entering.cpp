@@ -130,6 +130,7 @@ void CMainSvrProtocolManagerImp::OnSyncRoomInfoSuccessful(const tagResponseSyncR
     if (replay) StartReplay();
     m_progress.synchronised = true;
     if (IsReConnecting()) {
+        if (!replay) StartRecoveryTrial();  // the room got back, with no seat to give back: he was matching
         FireEvent(&Event::OnEndReconnect, Event::kReconnected);
         m_linkStatistic.SetReplayOrSitdonw(replay);
     }

@@ -22,12 +22,13 @@ void ProcessRequestChangeTable(IMainSvrProtocolManager& mainServer) {
     mainServer.RequestChangeTable();
 }
 
+// With no record of his own he has no seat to stand up from, but he may be entering the room again after a lost link:
+// leaving ends that entry too, so that nothing of it seats him later.
 void ProcessGameExit(IMainSvrProtocolManager& mainServer, bool leaveRoom) {
     const IVistroPlayerInfo* self = GetSelfVistroInfo();
-    if (!self) return;
     auto* standUp = mainServer.GetHandler<IStandUpProtocolHandler>();
     const auto* mixData = FindHallModule<IMixDataManager>();
-    if (standUp && mixData && !self->IsLookingOn()) {
+    if (self && standUp && mixData && !self->IsLookingOn()) {
         standUp->StandUp(self->GetUIN(), mixData->GetSceneRoomID(), self->GetPlayerID(), enumStandUpMode::Normal);
     }
     if (leaveRoom) mainServer.LeaveRoom(true);

@@ -549,15 +549,58 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
     }
 }
 
-// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand moving on after
-// the burst that gave it back: the count starts again.
+// While he is matching there is no hand to give back, but the room got back is on trial all the same: lost again each
+// time before it held, it is given up the third time. A seat that the room gives him meanwhile is the room holding.
+TEST_F(MainSvrManagerTest, ARoomGotBackWhileMatchingThatNeverHoldsIsGivenUpTheThirdTime) {
+    const auto loseTheRoomAndGetItBack = [this] {
+        link->Drop();
+        timers.Advance(1s);
+        link->Accept();
+        AnswerBurst();
+        timers.Advance(1s);
+    };
+    for (const bool seated : {false, true}) {
+        SCOPED_TRACE(seated ? "seated meanwhile" : "matching");
+        EnterRoom();
+        manager.AutoSitDown();
+        link->Answer(111, Wire().Words(78));
+        loseTheRoomAndGetItBack();
+        loseTheRoomAndGetItBack();
+        if (seated) {
+            manager.AutoSitDown();
+            link->Answer(111, SeatAnswer());
+        }
+        loseTheRoomAndGetItBack();
+        owner.Take();
+        link->Drop();
+        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), seated ? 0 : 1);
+        manager.LeaveRoom(false);
+        Forget();
+        timers.Advance(3 * kTimeOut);
+    }
+}
+
+// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand a time-out after
+// it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves nothing.
 TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
-    const std::function<void()> holds[] = {
-        [this] {
-            timers.Advance(kTimeOut);
-            link->Answer(199, Wire().Words(0));
-        },
-        [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); }};
+    const auto aPlay = [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); };
+    SitDownAndLoseTheHandTwice();
+    aPlay();
+    LoseTheLinkAndGetTheHandBack();
+    aPlay();
+    owner.Take();
+    link->Drop();
+    EXPECT_EQ(owner.Take(), (Lines{"LeftRoom", "Disconnected"}));
+    Forget();
+
+    const std::function<void()> holds[] = {[this] {
+                                               timers.Advance(kTimeOut);
+                                               link->Answer(199, Wire().Words(0));
+                                           },
+                                           [&] {
+                                               timers.Advance(kTimeOut);
+                                               aPlay();
+                                           }};
     for (const auto& hold : holds) {
         SitDownAndLoseTheHandTwice();
         hold();

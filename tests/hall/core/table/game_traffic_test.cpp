@@ -88,6 +88,22 @@ TEST_F(GameTrafficTest, ReadyAndExitRequests) {
     EXPECT_EQ(owner.Take(), (Lines{"LeftTable", "LeftRoom"}));
 }
 
+// Leaving while the room is being entered again, before it has told who he is, ends that entry: nothing of it dials
+// later or seats him.
+TEST_F(GameTrafficTest, AnExitRequestEndsAnEntryUnderWay) {
+    Connect();
+    link->Drop();  // the room hangs up, and the entry dials again a second later
+    owner.Take();
+    Request(kGameRequestExit, "0");
+    EXPECT_EQ(owner.Take(), (Lines{}));
+    Request(kGameRequestExit, "1");
+    EXPECT_EQ(owner.Take(), (Lines{"LeftRoom"}));
+    const int dialled = link->connects;
+    timers.Advance(3 * kTimeOut);
+    EXPECT_EQ(link->connects, dialled);
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+}
+
 TEST_F(GameTrafficTest, OutgoingChatKeepsItsHeadAndIsCut) {
     TakeSeat();
     SendChat("head");

@@ -12,6 +12,31 @@ class Tips : public test::TableFixture {
 protected:
     static bool Shown(int tag) { return TableUICtrl::GetCtrlVisiable(tag); }
     void LoseProxy() { scene->OnConnDisconnect(LxGame::eumCONNTYPE::Proxy); }
+    // The replay, and the snapshot of the hand that comes with it.
+    void GetTheHandBack() {
+        scene->OnReplaySuccess();
+        scene->m_byTableState = TableState::Playing;
+    }
+    // Lost and got back every two seconds, twice lost while entering again: one box, 90 s after the first loss.
+    void ExpectOneGuardForLossesAfter(const std::function<void()>& getBack) {
+        Sent();
+        const auto loseAndGetBack = [&](double backFor) {
+            LoseProxy();
+            LoseProxy();
+            getBack();
+            EXPECT_FALSE(Shown(kReconnectingNotice));
+            StepSeconds(backFor);
+        };
+        for (int lost = 0; lost < 44; ++lost) loseAndGetBack(2);
+        EXPECT_EQ(Sent(), test::Lines(44, "other 3 1"));
+        loseAndGetBack(3);
+        EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+        LoseProxy();
+        EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+        AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+        StepSeconds(0.3);
+        EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+    }
 };
 
 TEST_F(Tips, AnAnswerReplacesItsOppositeAndStaysForFourSeconds) {
@@ -110,6 +135,64 @@ TEST_F(Tips, ALinkLostAgainDuringTheReconnectionDoesNotPutOffItsEnd) {
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
     StepSeconds(2);
     EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+}
+
+// What a reconnection gets back, the hand or the table while matching, is on trial until it has stayed back for twenty
+// seconds: one lost again before is part of the same reconnection, whose guard runs on from the first loss, and the
+// room, left already at a loss while entering again, is not left twice.
+TEST_F(Tips, AHandGotBackAndLostAgainBeforeItHeldIsPartOfTheSameReconnection) {
+    scene->OnGameStart();
+    ExpectOneGuardForLossesAfter([&] {
+        scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+        GetTheHandBack();
+    });
+}
+
+TEST_F(Tips, ATableGotBackWhileMatchingAndLostAgainBeforeItHeldIsPartOfTheSameReconnection) {
+    TapButton(kStart);
+    ExpectOneGuardForLossesAfter([&] {
+        scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+        scene->m_byTableState = TableState::Matching;  // and the hall matches him again
+    });
+}
+
+// One that held ends the reconnection, and the next loss has a guard of its own.
+TEST_F(Tips, OnlyAHandGotBackThatHeldEndsTheReconnection) {
+    const auto getTheHandBackAfter = [&](double seconds) {
+        LoseProxy();
+        scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+        StepSeconds(seconds);
+        GetTheHandBack();
+    };
+    scene->OnGameStart();
+    getTheHandBackAfter(60);
+    StepSeconds(21);
+    getTheHandBackAfter(80);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost)) << "a hand that held leaves nothing of its guard";
+
+    StepSeconds(15);  // the guard of the second runs out while its hand is on trial
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+    LoseProxy();
+    EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+    AnswerBox(kBoxConnectionLost, BoxAnswer::First);
+    StepSeconds(0.3);
+    ASSERT_EQ(RunningScene()->Tag(), kLoginSceneTag);
+}
+
+// He leaves the table while it reconnects: on its way out it neither enters the room again nor gives up with a box.
+TEST_F(Tips, ATableThatHeLeftTakesNoMorePartInTheLinks) {
+    scene->OnGameStart();
+    LoseProxy();
+    PressBack();
+    AnswerBox(kBoxLeaveWhilePlaying, BoxAnswer::First);
+    EXPECT_EQ(Sent(), (test::Lines{"other 3 1", "other 3 1"}));
+    LoseProxy();
+    scene->OnConnDisconnect(LxGame::eumCONNTYPE::MainServer);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
+    EXPECT_EQ(Sent(), test::Lines{});
+    StepSeconds(91);
+    EXPECT_EQ(RunningScene()->Tag(), kSelectRoomSceneTag);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
 }
 
 // Entered again, the room may still be lost before the hand comes back, or later, once he has left it for another.
