@@ -201,7 +201,7 @@ void TipsLayer::Reconnect() {
     addDisConnectTip();
     const bool leftAlready = m_reconnection == Reconnection::EnteringAgain;
     m_reconnection = Reconnection::None;
-    if (!leftAlready) m_logic->RequestExitGame();
+    if (!leftAlready) m_logic->RequestExitToEnterAgain();
     m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
     SetReconnection(Reconnection::EnteringAgain);
 }

@@ -37,7 +37,9 @@ void EndConnectEvent(int result) {
 
 }  // namespace
 
+// An entry that the table's leaving at a lost link did not ask for begins with no row: he left, or logged in anew.
 void CMainSvrProtocolManagerImp::StartConnectToMainServer() {
+    if (!std::exchange(m_recovery.enteringAgain, false)) EndRecoveryRow();
     StartTimer(kConnectTimer);
     m_enmRoomStatus = RoomStatus::Entering;
     m_startTick = SystemAPI().GetCurrentTime();
@@ -230,9 +232,10 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
 // A room may give the hand back and lose the link again soon after, time after time: each reconnect gets the hand back,
 // and the player never gets to play it. So a hand got back is on trial until its link has lived a time-out: the room
 // answers a heartbeat on it, or the table tells of the hand a time-out after it was back. The third link in a row lost
-// on trial is not made again, and the player is told that the room's link is lost. A room left on trial is a loss on
-// trial too, as the table leaves and enters again. A row that ends otherwise, with a connect, an entry or a replay
-// that fails, or long past, leaves no count for the next hand got back.
+// on trial is not made again, and the player is told that the room's link is lost. A room that the table leaves on
+// trial, to enter it again at once, is a loss on trial too. A row that ends otherwise, with his own leaving, a new
+// entry that the table did not ask for, a connect, an entry or a replay that fails, or long past, leaves no count for
+// the next hand got back.
 bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
     return m_recovery.onTrial && m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
 }
@@ -243,8 +246,7 @@ void CMainSvrProtocolManagerImp::NoteLossOnTrial() {
     m_recovery.lostAt = SystemAPI().GetCurrentTime();
 }
 
-// A row may also end where the manager does not see it, as when he leaves the room and the table's box sends him to
-// the login; one whose last loss is long past is over however it ended, and a hand got back then begins a new one.
+// A row whose last loss is long past is over however it ended, and a hand got back then begins a new one.
 void CMainSvrProtocolManagerImp::StartRecoveryTrial() {
     const uint32_t now = SystemAPI().GetCurrentTime();
     if (m_recovery.unheld > 0 && now - m_recovery.lostAt >= RowLapseMs()) EndRecoveryRow();

@@ -28,7 +28,7 @@ protected:
             StepSeconds(backFor);
         };
         for (int lost = 0; lost < 44; ++lost) loseAndGetBack(2);
-        EXPECT_EQ(Sent(), test::Lines(44, "other 3 1"));
+        EXPECT_EQ(Sent(), test::Lines(44, "other 3 2"));
         loseAndGetBack(3);
         EXPECT_FALSE(MessageBox(kBoxConnectionLost));
         LoseProxy();
@@ -111,7 +111,7 @@ TEST_F(Tips, ALostProxyMattersOnlyAtABusyTableAndIsGivenUpAfterNinetySeconds) {
     Sent();
     LoseProxy();
     EXPECT_TRUE(Shown(kReconnectingNotice));
-    EXPECT_EQ(Sent(), test::Lines{"other 3 1"});
+    EXPECT_EQ(Sent(), test::Lines{"other 3 2"});
     StepSeconds(89);
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
     StepSeconds(2);
@@ -185,7 +185,7 @@ TEST_F(Tips, ATableThatHeLeftTakesNoMorePartInTheLinks) {
     LoseProxy();
     PressBack();
     AnswerBox(kBoxLeaveWhilePlaying, BoxAnswer::First);
-    EXPECT_EQ(Sent(), (test::Lines{"other 3 1", "other 3 1"}));
+    EXPECT_EQ(Sent(), (test::Lines{"other 3 2", "other 3 1"}));
     LoseProxy();
     scene->OnConnDisconnect(LxGame::eumCONNTYPE::MainServer);
     scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
