@@ -14,8 +14,6 @@ namespace {
 
 using Proxy = IGameHallProtocolManager;
 
-constexpr int kMaxConnectAttempts = 3;
-
 // The last three digits of a scene id name its game.
 int GameOfScene(uint32_t sceneId) {
     return static_cast<int>(sceneId % 1000);
@@ -36,6 +34,7 @@ void CNoxHallImp::OnAuthSuccess(bool verifyShown) {
     m_loginCancelled = false;
     m_roomListReached = false;
     m_modules.Call(&ILumoLoginInfo::OnRefreshOptionalData);
+    EndEntryUnderWay();
     if (m_connectAfterLogin) {
         m_nStatus = HallStatus::ConnectingToProxy;  // a new login begins with the directory, whatever the last left
         ConnectToVarroSvr(false);
@@ -43,38 +42,12 @@ void CNoxHallImp::OnAuthSuccess(bool verifyShown) {
     m_modules.Call(&IStatisticInfoCollector::OnEndLogin, true, verifyShown);
 }
 
-// The owner dials again as soon as it hears of a lost link. From the room list the directory is asked for again on
-// the new link; an entry under way, or a room, stays where it is, and an entry asks its quick game on the new link.
-void CNoxHallImp::ConnectToVarroSvr(bool byDefaultAddress) {
-    if (m_nStatus <= HallStatus::RoomList) m_nStatus = HallStatus::ConnectingToProxy;
-    m_autoConnect = true;
-    ConnectToVarro(byDefaultAddress);
-}
-
-void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
-    platform::Log(platform::LogLevel::Debug, "CNoxHallImp", "start to connect to varro");
-    auto* proxy = m_modules.Get<Proxy>();
-    if (!proxy || PutOffDial(byDefaultAddress)) return;
-    StopTimer(kRedialTimer);  // this dial stands for one put off
-    GetNoxLoggerInstance()->OutputTraceLog("Start Connect to Varro%s", byDefaultAddress ? " by default address" : "");
-    ++m_connectAttempts;
-    m_retryOnTimeoutOnly = false;
-    ListenToProxy(*proxy);
-    if (proxy->ConnectToSvr(byDefaultAddress)) {
-        StopTimer(kTryConnectTimer);
-    } else if (m_timers && !m_timers->IsActiveTimer(kTryConnectTimer.id)) {
-        StartTimer(kTryConnectTimer);
-    }
-    if (m_autoConnect) StartTimer(kProxyConnectTimer);
-    BeginOperation();
-}
-
-// After a link that the proxy dropped at once, whoever dials waits out the second: at most a dial a second.
-bool CNoxHallImp::PutOffDial(bool byDefaultAddress) {
-    if (m_shortProxyLinks == 0 || SystemAPI().GetCurrentTime() - m_proxyDroppedAt >= kShortLinkMs) return false;
-    m_redialByDefaultAddress = byDefaultAddress;
-    if (m_timers && !m_timers->IsActiveTimer(kRedialTimer.id)) StartTimer(kRedialTimer);
-    return true;
+// An entry left under way by the last login is over: its quick game is not waited for, and a room that it was
+// entering is left, so that nothing of it reaches the new login.
+void CNoxHallImp::EndEntryUnderWay() {
+    if (m_nStatus != HallStatus::QuickGameAsked) return;
+    StopTimer(kQuickGameTimer);
+    if (std::exchange(m_roomAssigned, false)) m_modules.Call(&IMainSvrProtocolManager::LeaveRoom, false);
 }
 
 // The newest listener hears first, and the modules that store an answer must have it before the core announces it.
@@ -85,87 +58,6 @@ void CNoxHallImp::ListenToProxy(Proxy& proxy) {
                             dynamic_cast<Listener*>(m_modules.Get<IMixDataManager>())}) {
         if (store) proxy.AddListener<Listener>(store);
     }
-}
-
-void CNoxHallImp::OnConnectProxySuccess() {
-    m_proxyLinkedAt = SystemAPI().GetCurrentTime();
-    m_connectAttempts = 0;
-    StopTimer(kProxyConnectTimer);
-    m_autoConnect = true;
-    GetNoxLoggerInstance()->OutputTraceLog("Connect to Varro Succ! time cost : %d", OperationTime());
-    if (m_nStatus == HallStatus::ConnectingToProxy) {
-        RequestDirInfo();
-    } else if (m_nStatus == HallStatus::QuickGameAsked && !m_roomAssigned) {
-        StartRequestQuickGame();  // a request sent on a link that was lost went with it
-    }
-    StartTimer(kHeartbeatTimer);
-    Tell(&Sink::OnProxyConnect, true);
-}
-
-void CNoxHallImp::OnConnectProxyFailed(int error) {
-    if (m_retryOnTimeoutOnly && error != kConnectTimedOut) return;
-    StopTimer(kProxyConnectTimer);
-    m_autoConnect = true;
-    if (!m_modules.Call(&Proxy::IsBaseProtocolValid)) RetryOrGiveUpConnectProxy(error);
-}
-
-void CNoxHallImp::RetryOrGiveUpConnectProxy(int error) {
-    Monitor::GetMonitorServiceInstance()->EndMonitorEvent(kProxyConnectMeasurement, 0, 0, error);
-    if (m_connectAttempts >= kMaxConnectAttempts) return GiveUpConnectProxy(error);
-    StopTimer(kTryConnectTimer);
-    ConnectToVarro(true);
-    Tell(&Sink::OnConnectRetry, eumCONNTYPE::Proxy, m_connectAttempts);
-}
-
-void CNoxHallImp::GiveUpConnectProxy(int error) {
-    auto* proxy = m_modules.Get<Proxy>();
-    if (!proxy) return;
-    m_connectAttempts = 0;  // the next login gets its retries too
-    if (!m_loginCancelled) {
-        proxy->DoSimulatorDisconnect();
-        if (!proxy->IsReConnecting()) ReportConnectProxyFailure(error);
-        proxy->StopReConnecting();
-    }
-    StopTimer(kTryConnectTimer);
-
-    // The game answers a disconnect by connecting again. That attempt's success must be heard; its failure waits for
-    // the time-out, or a proxy that is down would be dialled without a pause.
-    m_retryOnTimeoutOnly = m_connectAttempts > 0;
-    if (!m_retryOnTimeoutOnly) proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
-}
-
-// A login that had reached the room list goes back to it, without the directory that it asked for again, so that the
-// next entry dials anew.
-void CNoxHallImp::ReportConnectProxyFailure(int error) {
-    ShowMessage(GetNoxHallStringByFormat(
-        error == kConnectTimedOut ? kTextProxyConnectTimedOut : kTextProxyConnectFailed, error));
-    Tell(&Sink::OnConnectFailed, eumCONNTYPE::Proxy);
-    if (m_nStatus == HallStatus::QuickGameAsked) {
-        ReturnToRoomList();
-    } else if (m_nStatus == HallStatus::ConnectingToProxy && m_roomListReached) {
-        for (const Timer timer : {kBaseInfoTimer, kStuffTimer, kSelfDetailTimer}) StopTimer(timer);
-        m_nStatus = HallStatus::RoomList;
-    }
-}
-
-// Each link that the proxy takes and drops at once resets the connect attempts, so such links are counted apart: as
-// many of them in a row as the attempts allowed are a connect given up, and the owner is not sent to dial again. The
-// hall's own drop of the link, as a reconnect of the room makes it, says nothing of the proxy and is not counted.
-void CNoxHallImp::OnConnectProxyDisconnect() {
-    StopTimer(kHeartbeatTimer);
-    const std::optional<uint32_t> linkedAt = std::exchange(m_proxyLinkedAt, std::nullopt);
-    if (!m_modules.Call(&Proxy::IsReConnecting)) {
-        m_proxyDroppedAt = SystemAPI().GetCurrentTime();
-        const bool shortLink = linkedAt && m_proxyDroppedAt - *linkedAt < kShortLinkMs;
-        m_shortProxyLinks = shortLink ? m_shortProxyLinks + 1 : 0;
-    }
-    if (m_shortProxyLinks >= kMaxConnectAttempts) {
-        m_shortProxyLinks = 0;
-        return ReportConnectProxyFailure(kLinkClosedByPeer);
-    }
-    if (!m_sink) return;
-    GetNoxLoggerInstance()->OutputTraceLog("OnConnectProxyDisconnect");
-    Tell(&Sink::OnConnDisconnect, eumCONNTYPE::Proxy);
 }
 
 void CNoxHallImp::RequestDirInfo() {
@@ -234,9 +126,10 @@ void CNoxHallImp::OnResponseSceneOnlineInfo(std::span<const _tagSceneOnlineNode>
     Tell(&Sink::OnGetGameOnlineNumber, &numbers);
 }
 
+// Answers that come once an entry has begun leave its status alone.
 void CNoxHallImp::TrySetRoomListdStatus() {
     if (!m_bGetLumoBaseInfoRsp || !m_bGetMainSvrListRsp) return;
-    m_nStatus = HallStatus::RoomList;
+    if (m_nStatus <= HallStatus::RoomList) m_nStatus = HallStatus::RoomList;
     m_roomListReached = true;
     Tell(&Sink::OnGetLumoBaseInfoSuccess);
     m_modules.Call(&IStatisticInfoCollector::StartSendReportInfo);
@@ -284,7 +177,7 @@ void CNoxHallImp::CancelLoginProcess() {
     }
     m_loginCancelled = true;
     m_roomListReached = false;
-    m_connectAttempts = 0;
+    m_redial = {};  // the next login dials afresh
     m_nStatus = HallStatus::Idle;
 }
 

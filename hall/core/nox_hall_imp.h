@@ -1,6 +1,7 @@
 // The hall core. Owns the hall's modules and timers, drives the sequence from the account login to a seat, and relays
 // what happens to its owner. Its operations are spread over nox_hall_imp.cpp (life cycle and timers), hall_relays.cpp,
-// login_sequence.cpp (proxy and directory), room_sequence.cpp (quick game, room and table) and web_services.cpp.
+// login_sequence.cpp (login and directory), proxy_redial.cpp (the proxy's link), room_sequence.cpp (quick game, room
+// and table) and web_services.cpp.
 #pragma once
 
 #include "hall/api/nox_hall.h"
@@ -163,13 +164,19 @@ private:
     int OperationTime() const;
     bool IsInRoom() const { return m_nStatus >= HallStatus::InRoom; }
 
-    // The proxy link and the directory.
+    // The proxy's link: proxy_redial.cpp.
     void ConnectToVarro(bool byDefaultAddress);
+    bool JoinDial(bool byDefaultAddress);
     bool PutOffDial(bool byDefaultAddress);
-    void ListenToProxy(IGameHallProtocolManager& proxy);
+    void PutOffDialASecond(bool byDefaultAddress);
+    void DialPutOff();
     void RetryOrGiveUpConnectProxy(int error);
+    void RetryConnectProxy();
     void GiveUpConnectProxy(int error);
     void ReportConnectProxyFailure(int error);
+
+    // The directory.
+    void ListenToProxy(IGameHallProtocolManager& proxy);
     void TrySetRoomListdStatus();
     void CheckToNotifyGameSceneOnline();
     void OnRspLumoBaseInfoFailed(int code);
@@ -193,11 +200,13 @@ private:
     void OnResponseQuery(int kind, bool ok, uint32_t uin, const UserQueryAnswer& answer) override;
 
     // From the quick game to the table.
+    bool CanStartEntry() const;
     uint32_t SceneAsked(uint32_t sceneId) const;
     void StartRequestQuickGame();
     void StartConnectMainSvr();
     void OnRspQuickGameFailed(int code);
     void ReturnToRoomList();
+    void EndEntryUnderWay();
     void RefuseRoomEntry(int16_t result);
     bool IsVip() const;
     void OnResponseQuickGame(const _tagRspQuickGameInfo& answer) override;
@@ -248,22 +257,26 @@ private:
     bool m_inInterrupt = false;
 
     HallStatus m_nStatus = HallStatus::Idle;
-    int m_connectAttempts = 0;
     bool m_connectAfterLogin = true;
-    bool m_autoConnect = true;  // a connect attempt also starts the connect time-out
     bool m_loginCancelled = false;
-    bool m_roomListReached = false;     // by the current login
-    bool m_retryOnTimeoutOnly = false;  // for the attempt that the owner began while the last one was given up
+    bool m_roomListReached = false;  // by the current login
     uint32_t m_operationStart = 0;
     uint32_t m_sceneId = 0;                   // asked for by the last EnterGame
     tagResponseEnterRoomParam m_lastRefusal;  // says where the beans are locked
 
-    // The proxy links that were dropped as they were taken, one after another.
-    std::optional<uint32_t> m_proxyLinkedAt;  // while the proxy's link is up
-    uint32_t m_proxyDroppedAt = 0;
-    int m_shortProxyLinks = 0;
-    bool m_redialByDefaultAddress = false;  // for the dial that timer 118 puts off
-    bool m_roomAssigned = false;            // the quick game of the entry under way has been answered
+    // The proxy's link, made and made again: the rule is at the head of proxy_redial.cpp.
+    struct ProxyRedial {
+        int attempts = 0;                  // of the connect under way, up to three
+        bool autoConnect = true;           // a connect attempt also starts the connect time-out
+        bool retryOnTimeoutOnly = false;   // for the attempt that the owner began while the last one was given up
+        std::optional<uint32_t> linkedAt;  // while the link is up
+        uint32_t droppedAt = 0;
+        int shortLinks = 0;             // dropped as they were taken, one after another
+        bool byDefaultAddress = false;  // for the dial that timer 118 puts off
+        bool retryPutOff = false;       // that dial is a retry of a refused connect
+    };
+    ProxyRedial m_redial;
+    bool m_roomAssigned = false;  // the quick game of the entry under way has been answered
 
     // Which answers of the directory request have come.
     bool m_bGetSceneOnlineRsp = false;

@@ -38,7 +38,7 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
                   common::Format("EnterGame SceneID = %u, m_nStatus = %d, m_bGetLumoBaseInfoRsp = %d", sceneId,
                                  static_cast<int>(m_nStatus), m_bGetLumoBaseInfoRsp));
     if (m_nStatus == HallStatus::QuickGameAsked && SceneAsked(sceneId) == m_sceneId) return true;
-    if (m_nStatus != HallStatus::RoomList && m_nStatus != HallStatus::Matching) {
+    if (!CanStartEntry()) {
         RefuseRoomEntry(kResultWrongStatus);
         ShowMessage(GetNoxHallString(kTextCannotEnterNow));
         return false;
@@ -50,25 +50,38 @@ bool CNoxHallImp::EnterGame(uint32_t sceneId) {
     }
 
     GetNoxLoggerInstance()->OutputTraceLog("StartEnterGame. SceneID = %u", sceneId);
+    if (m_nStatus == HallStatus::ConnectingToProxy) {
+        // The directory that the new link would ask for again is not waited for.
+        for (const Timer timer : {kBaseInfoTimer, kStuffTimer, kSelfDetailTimer}) StopTimer(timer);
+    }
     m_sceneId = SceneAsked(sceneId);
     m_nStatus = HallStatus::QuickGameAsked;
     m_roomAssigned = false;
+    StopTimer(kQuickGameTimer);  // a new entry has a bound of its own
     if (m_modules.Call(&Proxy::IsBaseProtocolValid)) {
         m_modules.Call(&IStatisticInfoCollector::OnBeginEnterRoom);
         StartRequestQuickGame();
     } else {
-        m_autoConnect = true;
+        m_redial.autoConnect = true;
         ConnectToVarro(false);  // its success sends the request
     }
     return true;
+}
+
+// From the room list, or while matching. A login that has reached the room list may also be making the proxy's link
+// again after a blink: the entry waits for that link, and asks its quick game on it.
+bool CNoxHallImp::CanStartEntry() const {
+    return m_nStatus == HallStatus::RoomList || m_nStatus == HallStatus::Matching ||
+           (m_nStatus == HallStatus::ConnectingToProxy && m_roomListReached);
 }
 
 uint32_t CNoxHallImp::SceneAsked(uint32_t sceneId) const {
     return sceneId != 0 ? sceneId : m_modules.Call(&IMixDataManager::GetSceneID);
 }
 
+// The entry's bound runs from its first request: the same request sent again on a new link does not restart it.
 void CNoxHallImp::StartRequestQuickGame() {
-    StartTimer(kQuickGameTimer);
+    if (!m_timers || !m_timers->IsActiveTimer(kQuickGameTimer.id)) StartTimer(kQuickGameTimer);
     if (auto* room = m_modules.Get<Room>()) room->AddListener<IMainSvrProtocolManagerEvent>(this);
     m_modules.Call(&Proxy::RequestQuickGame, m_gameId, m_sceneId);
     BeginOperation();
@@ -85,7 +98,7 @@ void CNoxHallImp::OnResponseQuickGame(const _tagRspQuickGameInfo& answer) {
     }
     log.OutputTraceLog("OnResponseQuickGame Succed. SvrID = %d. Room = %d. time cost : %d", answer.serverId,
                        answer.roomId, OperationTime());
-    m_connectAttempts = 0;
+    m_redial.attempts = 0;
     m_roomAssigned = true;
     m_modules.Call(&IMixDataManager::SetServerID, answer.serverId);
     m_modules.Call(&IMixDataManager::SetSceneRoomID, answer.roomId);

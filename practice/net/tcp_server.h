@@ -25,6 +25,8 @@ public:
     // 0 when no port could be had.
     uint16_t Port() const { return m_port; }
     size_t LinkCount() const { return m_links.size(); }
+    // How many links it has accepted since it began.
+    LinkId LinksTaken() const { return m_lastLink; }
 
     // Accepts, reads and writes whatever is ready, by common/clock.h. True when anything arrived.
     bool Poll();

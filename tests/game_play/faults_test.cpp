@@ -191,16 +191,6 @@ protected:
         return boxes.empty() ? std::nullopt : std::optional(boxes.front());
     }
 
-    std::vector<int> ShownBoxes() const {
-        std::vector<int> boxes;
-        stage.Find<PopLayer>([&](PopLayer& each) {
-            if (each.Tag() != kMessageBoxTagBase + kBoxMissionComplete)
-                boxes.push_back(each.Tag() - kMessageBoxTagBase);
-            return false;
-        });
-        return boxes;
-    }
-
     void LogInAgainFromTheBox(int box) {
         // A mission met meanwhile may have put its box over this one, and then the first tap closes that.
         for (int taps = 0; taps < 2 && Box(box); ++taps) AnswerBox(box);

@@ -228,6 +228,15 @@ void WholeGame::ExpectTheAccountsToHaveChangedBy(const practice::Score& score) {
     }
 }
 
+std::vector<int> WholeGame::ShownBoxes() const {
+    std::vector<int> boxes;
+    stage.Find<PopLayer>([&](PopLayer& each) {
+        if (each.Tag() != kMessageBoxTagBase + kBoxMissionComplete) boxes.push_back(each.Tag() - kMessageBoxTagBase);
+        return false;
+    });
+    return boxes;
+}
+
 void WholeGame::TapMultiple() {
     stage.Tap(stage.RunningScene()->ChildByTag(kBottomBar)->ChildByTag(kMultiplePanel)->ToWorld({}));
 }

@@ -43,6 +43,9 @@ protected:
     // Every line of the open breakdown, its factors multiplying to the referee's public multiple.
     void ExpectTheRefereesBreakdown();
 
+    // The ids of the message boxes shown, but for the box of a mission met, which may come at any moment.
+    std::vector<int> ShownBoxes() const;
+
     TablePlayer player;
 
 private:

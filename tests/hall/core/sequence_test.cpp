@@ -46,6 +46,17 @@ protected:
     void AwaitLine(const std::string& line) {
         PumpUntil([&] { return sink.Has(line); });
     }
+    // With the clock moving on in steps of 50 ms; answers the time that it took.
+    std::chrono::milliseconds AwaitLineStepping(const std::string& line, std::chrono::milliseconds limit = 30s) {
+        auto passed = 0ms;
+        for (; !sink.Has(line) && passed < limit; passed += 50ms) {
+            Hall().Update();
+            proxy.Poll();
+            timers.Advance(50ms);
+        }
+        EXPECT_TRUE(sink.Has(line)) << testing::PrintToString(sink.lines);
+        return passed;
+    }
     void AwaitRequest(int command) {
         PumpUntil([&] { return proxy.lastBody.contains(command); });
     }
@@ -82,6 +93,9 @@ protected:
 
     void ReachRoomList(uint32_t gameParam = kBeansAndItems) {
         Connect(gameParam);
+        AnswerTheDirectory();
+    }
+    void AnswerTheDirectory() {
         SendBaseInfo();
         SendFiles();
         SendBeans(kUin);
@@ -196,12 +210,13 @@ TEST_F(SequenceTest, SilentDirectoryCancelsTheLoginOnce) {
     EXPECT_EQ(Hall().GetStatus(), HallStatus::Idle);
 }
 
+// A second apart, so that the tries span a proxy that restarts.
 TEST_F(SequenceTest, RefusedConnectIsTriedThreeTimesOnEveryLogin) {
     proxy.StopListening();
     Start();
     for (int login = 0; login < 2; ++login) {
         Hall().OnAuthSuccess(false);
-        AwaitLine("ConnectFailed 0");
+        EXPECT_GE(AwaitLineStepping("ConnectFailed 0"), 2s);
         timers.Advance(10s);
         EXPECT_EQ(sink.Take(), (Lines{"Retry 2", "Retry 3", "Disconnect 0", "UI 0 #26 " + std::to_string(ECONNREFUSED),
                                       "ConnectFailed 0"}));
@@ -258,12 +273,12 @@ TEST_F(SequenceTest, OwnerThatAlwaysReconnectsDialsADeadProxyWithPauses) {
         if (line == "Disconnect 0") Hall().ConnectToVarroSvr(false);
     };
     Hall().OnAuthSuccess(false);
-    AwaitLine("ConnectFailed 0");
+    AwaitLineStepping("ConnectFailed 0");
     sink.Take();
     for (int pass = 0; pass < 20; ++pass) Hall().Update();
     EXPECT_EQ(sink.Take(), Lines{});
     timers.Advance(5s);
-    AwaitLine("ConnectFailed 0");
+    AwaitLineStepping("ConnectFailed 0");
 }
 
 // As a relay whose proxy is gone: each link is taken and dropped at once, and the owner dials again on each loss.
@@ -317,6 +332,13 @@ protected:
         };
     }
     void ReenterOnEachLoss() { m_reenter = true; }
+    void EnterTheRoom() {
+        ReachRoomList();
+        AskQuickGame();
+        proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+        Settle();
+        room->FireEvent(&RoomEvent::OnSynRoomInfoSuccess);
+    }
 
     // Takes each link and drops it at once, for the given time.
     void HangUp(std::chrono::milliseconds time) {
@@ -385,14 +407,46 @@ TEST_F(BlinkingProxyTest, AProxyGivenUpInTheRoomListIsDialledAgainByTheNextEntry
     EXPECT_EQ(sink.Take(), Lines{"ProxyConnect"});
 }
 
+// A tap on a room just after a blink of the proxy, while its link is made again, waits for that link.
+TEST_F(BlinkingProxyTest, AnEntryAskedWhileTheLinkIsMadeAgainWaitsForIt) {
+    ReachRoomList();
+    ReconnectAsTheGameDoes();
+    proxy.CutLink();  // a link dropped at once: the next dial waits out a second
+    AwaitLine("Disconnect 0");
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::ConnectingToProxy);
+    sink.Take();
+    ASSERT_TRUE(Hall().EnterGame(1242));
+    PassUntilRequest(355);
+    EXPECT_EQ(sink.Take(), Lines{"ProxyConnect"});
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::QuickGameAsked);
+    timers.Advance(25s);
+    EXPECT_EQ(sink.Take(), (Lines{"UI 0 #31 -1", "EnterRoomFailed"}));
+}
+
+// At a busy table the room's reconnect, the owner and the table's entry each ask for the proxy when the room is lost:
+// one dial serves them all, so that a proxy that refuses has its three tries, a second apart.
+TEST_F(BlinkingProxyTest, ARoomLostAtTheTableIsOneDialOfTheProxy) {
+    EnterTheRoom();
+    room->FireEvent(&RoomEvent::OnSitDownSuccess);
+    timers.Advance(1s);
+    sink.Take();
+    sink.onLine = [&](const std::string& line) {
+        if (line != "Disconnect 0") return;
+        Hall().ConnectToVarroSvr(false);
+        room->FireEvent(&RoomEvent::OnLeaveRoom);
+        Hall().EnterGame(1242);
+    };
+    proxy.StopListening();
+    room->FireEvent(&RoomEvent::OnStartReconnect);
+    EXPECT_GE(AwaitLineStepping("ConnectFailed 0"), 2s);
+    EXPECT_EQ(std::ranges::count(sink.lines, "Retry 2"), 1) << testing::PrintToString(sink.lines);
+    EXPECT_EQ(std::ranges::count(sink.lines, "Retry 3"), 1);
+}
+
 // A reconnect of the room drops the proxy's link on purpose: however soon after the link was made, that is no sign of
 // a proxy that drops its links.
 TEST_F(BlinkingProxyTest, TheHallsOwnDropsOfTheLinkAreNotCountedAgainstTheProxy) {
-    ReachRoomList();
-    AskQuickGame();
-    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
-    Settle();
-    room->FireEvent(&RoomEvent::OnSynRoomInfoSuccess);
+    EnterTheRoom();
     ReconnectAsTheGameDoes();
     for (int reconnect = 0; reconnect < 4; ++reconnect) {
         room->FireEvent(&RoomEvent::OnStartReconnect);
@@ -418,6 +472,29 @@ TEST_F(SequenceTest, ALoginAfterOneLeftMidEntryStartsFromTheDirectory) {
     Settle();
     EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
     EXPECT_FALSE(proxy.lastBody.contains(355));
+}
+
+// The entry under way when he logs in again is over: neither its time-out nor its answer comes to him later.
+TEST_F(SequenceTest, ALoginAgainEndsTheEntryUnderWay) {
+    ReachRoomList();
+    AskQuickGame();
+    proxy.lastBody.clear();
+    Hall().OnAuthSuccess(false);
+    AwaitRequest(9903);
+    AnswerTheDirectory();
+    timers.Advance(25s);
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    EXPECT_EQ(sink.Take(), Lines{});
+    EXPECT_EQ(room->calls, Lines{});
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+
+    // Answered, the entry is on its way to the room, which it leaves.
+    AskQuickGame();
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    Hall().OnAuthSuccess(false);
+    EXPECT_EQ(room->calls, (Lines{"connect", "leave"}));
 }
 
 // A folder in the place of the list's copy stands for any save that cannot be written, as in a read-only folder.

@@ -61,9 +61,9 @@ private:
     // The table's own reconnection after a lost link, which enters the room again.
     enum class Reconnection : uint8_t {
         None,
-        EnteringAgain,      // from the entry's request until the room is entered; the guard runs meanwhile
+        EnteringAgain,      // from the entry's request until the room is entered
         WaitingForTheHand,  // the room is entered again, and the hand lost with the link is being asked back
-    };
+    };                      // the guard runs from the first loss while either lasts
 
     struct WaitingNotice;
 
@@ -83,7 +83,7 @@ private:
     bool IsTableIn(TableState state) const;
     void SetTableState(TableState state);
     void Reconnect();
-    // Also starts the guard when entering again, and stops it otherwise.
+    // Also starts the guard when a reconnection begins, and stops it when it ends.
     void SetReconnection(Reconnection state);
     void EndReconnect();
     void localReplayTimeOut();

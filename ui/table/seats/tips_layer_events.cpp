@@ -182,11 +182,12 @@ void TipsLayer::OnConnectFailed() {
 }
 
 // The guard waits for the entry asked for here. A request that the hall refuses at once, as it does while an earlier
-// entry is under way, is not that entry's failure.
+// entry is under way, is not that entry's failure. A link lost again during the reconnection is part of it: the guard
+// runs on from the first loss.
 void TipsLayer::Reconnect() {
     HideAllTips();
     addDisConnectTip();
-    SetReconnection(Reconnection::None);
+    m_reconnection = Reconnection::None;
     m_logic->RequestExitGame();
     m_logic->RequsetEnterGame(m_settings->getCurGameSceneID());
     SetReconnection(Reconnection::EnteringAgain);
@@ -194,8 +195,9 @@ void TipsLayer::Reconnect() {
 
 void TipsLayer::SetReconnection(Reconnection state) {
     m_reconnection = state;
-    if (state == Reconnection::EnteringAgain) {
-        ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
+    if (state != Reconnection::None) {
+        if (!IsScheduled(kReconnectGuard))
+            ScheduleOnce(kReconnectGuard, kReconnectSeconds, [this] { localReplayTimeOut(); });
     } else {
         Unschedule(kReconnectGuard);
     }

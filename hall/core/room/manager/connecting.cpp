@@ -123,14 +123,16 @@ void CMainSvrProtocolManagerImp::OnConnMainSvrFailed(int code) {
             ShowLocalErrMsg(code);
             return FireEvent(&Event::OnConnectMainSvrFailed, code);
         default:
+            // A refused connect is most often a server that restarts: the tries are a second apart, so that they
+            // span its restart.
             CLocalSetting::SetInt("MainSvr", "port", 0);
             Disconnect();
-            return ConnectToMainServer();
+            return StartTimer(kTryConnectTimer, kRetryAfterDropMs);
     }
 }
 
 void CMainSvrProtocolManagerImp::GiveUpConnecting(int code) {
-    EndRecoveryTrial();
+    EndRecoveryRow();
     m_addressTries = 0;
     StopTimer(kTryConnectTimer);
     StopTimer(kConnectTimer);
@@ -197,10 +199,12 @@ void CMainSvrProtocolManagerImp::RetryEntry() {
 // A server that takes each link and drops it at once would otherwise be dialled again at every pump, for as long as
 // it keeps doing so: each connect stops the connect timer, and each drop the enter-room timer. So a dropped link is
 // made again only after a pause, and the attempt ends as the enter-room timer would end it once it is as old as that
-// timer allows.
+// timer allows. The new dial is timed as the first one was, so that one that nobody answers ends the attempt too.
 void CMainSvrProtocolManagerImp::RetryAfterDrop() {
     if (ElapsedSinceStart() >= EnterRoomLimitMs()) return GiveUpEntering();
     StartTimer(kTryConnectTimer, kRetryAfterDropMs);
+    const ITimerManager* timers = GetTimerManager();
+    if (timers && !timers->IsActiveTimer(kConnectTimer)) StartTimer(kConnectTimer);
 }
 
 // A server may answer up to the synchronisation and then drop each link: each new reconnect would take the start tick
@@ -226,28 +230,41 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
 // A room may give the hand back and lose the link again soon after, time after time: each reconnect gets the hand back,
 // and the hand never moves on. So a hand got back is on trial until the room answers a heartbeat on its link (the link
 // has lived a time-out) or the hand moves on through the room (the table tells of it after the hand was back); the
-// third link in a row lost on trial is not made again, and the player is told that the room's link is lost. A row
-// that ends otherwise, with a connect, an entry or a replay that fails, leaves no count for the next hand got back.
+// third link in a row lost on trial is not made again, and the player is told that the room's link is lost. A room
+// left on trial is a loss on trial too, as the table leaves and enters again. A row that ends otherwise, with a
+// connect, an entry or a replay that fails, or long past, leaves no count for the next hand got back.
 bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
     return m_recovery.onTrial && m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
 }
 
 void CMainSvrProtocolManagerImp::NoteLossOnTrial() {
-    if (std::exchange(m_recovery.onTrial, false)) ++m_recovery.unheld;
+    if (!std::exchange(m_recovery.onTrial, false)) return;
+    ++m_recovery.unheld;
+    m_recovery.lostAt = SystemAPI().GetCurrentTime();
+}
+
+// A row may also end where the manager does not see it, as when he leaves the room and the table's box sends him to
+// the login; one whose last loss is long past is over however it ended, and a hand got back then begins a new one.
+void CMainSvrProtocolManagerImp::StartRecoveryTrial() {
+    const uint32_t now = SystemAPI().GetCurrentTime();
+    if (m_recovery.unheld > 0 && now - m_recovery.lostAt >= RowLapseMs()) EndRecoveryRow();
+    m_recovery.onTrial = true;
+    m_recovery.backAt = now;
 }
 
 // The room gives the hand back in one burst of the table's messages; one that comes later is the hand moving on.
 void CMainSvrProtocolManagerImp::OnNotifyGameEvent(const tagNotifyGameEventParam&) {
-    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kRetryAfterDropMs) EndRecoveryTrial();
+    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kRetryAfterDropMs) EndRecoveryRow();
 }
 
-void CMainSvrProtocolManagerImp::EndRecoveryTrial() {
+// The trial of the hand got back, and the count of the row with it.
+void CMainSvrProtocolManagerImp::EndRecoveryRow() {
     m_recovery = {};
 }
 
 void CMainSvrProtocolManagerImp::GiveUpRecovering() {
     GetNoxLoggerInstance()->OutputTraceLog("GiveUpRecovering");
-    EndRecoveryTrial();
+    EndRecoveryRow();
     LeaveRoom(true);
     FireEvent(&Event::OnConnectMainSvrDisconnect);
 }
@@ -265,6 +282,8 @@ bool CMainSvrProtocolManagerImp::CheckNeedReConnect() const {
            (m_enmRoomStatus == RoomStatus::Entering && m_progress.synchronised);
 }
 
+// The listener hears of the reconnect before the room is dialled: at a busy table it has the table leave the room and
+// enter it again, and then this reconnect, left with the room, dials nothing. A lost link is one dial of the room.
 void CMainSvrProtocolManagerImp::StartReConnecting() {
     GetNoxLoggerInstance()->OutputTraceLog("StartReConnecting");
     if (m_changingTable) {
@@ -278,8 +297,8 @@ void CMainSvrProtocolManagerImp::StartReConnecting() {
     StopSayHelloTimer();
     Disconnect();
     StartTimer(kConnectTimer);
-    ConnectToMainServer();
     FireEvent(&Event::OnStartReconnect);
+    if (IsReConnecting()) ConnectToMainServer();
 }
 
 void CMainSvrProtocolManagerImp::EndFailedReconnect() {
@@ -316,7 +335,7 @@ void CMainSvrProtocolManagerImp::StopSayHelloTimer() {
 
 void CMainSvrProtocolManagerImp::OnSayHelloResult(const tagResponseHelloParam&, bool) {
     GetNoxLoggerInstance()->OutputTraceLog("OnSayHelloResult");
-    EndRecoveryTrial();
+    EndRecoveryRow();
 }
 
 void CMainSvrProtocolManagerImp::OnSayHelloReponseTimeOut(bool afterInterrupt) {

@@ -161,7 +161,7 @@ void CMainSvrProtocolManagerImp::OnSynRoomInfoFailed(int code) {
 
 // Ends the attempt, so that the answers still to come from its burst reach nobody.
 void CMainSvrProtocolManagerImp::ProcessEnterRoomFailed() {
-    EndRecoveryTrial();
+    EndRecoveryRow();
     StopTimer(kEnterRoomTimer);
     GetHandler<ILoginMainSvrProtocolHandler>()->RemoveListener<ILoginMainSvrProtocolHandlerEvent>(this);
     GetHandler<IEnterRoomProtocolHandler>()->RemoveListener<IEnterRoomProtocolHandlerEvent>(this);
@@ -170,9 +170,11 @@ void CMainSvrProtocolManagerImp::ProcessEnterRoomFailed() {
     m_enmRoomStatus = RoomStatus::Idle;
 }
 
+// A hand on trial is left with its link: the row goes on, as the table may enter the room again at once.
 void CMainSvrProtocolManagerImp::LeaveRoom(bool fireEvent) {
     GetNoxLoggerInstance()->OutputTraceLog("Start LeaveRoom. bFireLeveEvent = %d", fireEvent);
     m_enmRoomStatus = RoomStatus::Idle;
+    NoteLossOnTrial();
     if (const IVistroPlayerInfo* self = GetSelfVistroInfo()) TellGame(GameCommand::PlayerExit, self->GetUIN());
     SendLeaveRoomAndLogout();
     Disconnect();

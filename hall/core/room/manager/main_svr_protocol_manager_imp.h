@@ -93,6 +93,7 @@ private:
         bool onTrial = false;  // the hand is back, and its link has not proved itself yet
         uint32_t backAt = 0;   // when the hand came back
         int unheld = 0;        // links lost on trial, one after another
+        uint32_t lostAt = 0;   // when the last of them was lost
     };
 
     enum Timer : unsigned {
@@ -114,6 +115,7 @@ private:
     void OnEnterRoomTimeOut();
     void GiveUpEntering();
     uint32_t EnterRoomLimitMs() const { return 3 * m_timeOutMs / 2; }
+    uint32_t RowLapseMs() const { return 3 * m_timeOutMs; }
     void OnSeatTimeOut(Timer timer);
     uint32_t ElapsedSinceStart() const;
     void OnNotifyCallPlayer(const tagNotifyCallPlayerParam& notice) override;
@@ -130,7 +132,8 @@ private:
     void RetryEntry();
     bool IsLastLossOnTrial() const;
     void NoteLossOnTrial();
-    void EndRecoveryTrial();
+    void StartRecoveryTrial();
+    void EndRecoveryRow();
     void GiveUpRecovering();
     uint32_t PauseBeforeNextLink() const;
     void OnConnConnected(bool connected, int error) override;

@@ -63,8 +63,7 @@ void CMainSvrProtocolManagerImp::OnReplayResponse(const tagResponseReplayParam& 
         if (!player) player = players->AddPlayer(detail);
         if (player) player->SetStatus(enmUserStatus::Seated);
     }
-    m_recovery.onTrial = true;
-    m_recovery.backAt = SystemAPI().GetCurrentTime();
+    StartRecoveryTrial();
     FireEvent(&Event::OnReplaySuccess);
     SendTableToGame();
     // The game reports no start for a hand that is running already, and without a heartbeat a dead link goes unnoticed.
@@ -73,7 +72,7 @@ void CMainSvrProtocolManagerImp::OnReplayResponse(const tagResponseReplayParam& 
 
 void CMainSvrProtocolManagerImp::OnReplayFailed(int code) {
     GetNoxLoggerInstance()->OutputErrLog("Replay Failed. ErrCode = %d", code);
-    EndRecoveryTrial();
+    EndRecoveryRow();
     if (IsReConnecting()) {
         GiveUpReconnecting();
     } else if (code == kSeatRefused) {
@@ -131,7 +130,7 @@ void CMainSvrProtocolManagerImp::OnSitDownResult(const tagSitDownParam& answer) 
 }
 
 void CMainSvrProtocolManagerImp::TakeSeat(const tagSitDownParam& answer) {
-    EndRecoveryTrial();
+    EndRecoveryRow();
     if (std::exchange(m_changingTable, false)) LeaveTableInSilence(true);
     m_mixData->SetRealRoomID(answer.realRoomId);
     m_seat = answer.seat;

@@ -152,10 +152,15 @@ TEST_F(MainSvrManagerTest, ReportsWhyARoomCouldNotBeEntered) {
     }
 }
 
+// A refused connect, as from a server that restarts, is tried again a second later, so that the tries span a restart.
 TEST_F(MainSvrManagerTest, TriesAddressesUntilTheLimitAndReportsOnce) {
     manager.StartConnectToMainServer();
     link->Refuse(-5);
     EXPECT_EQ(owner.Take(), Lines{});
+    timers.Advance(999ms);
+    EXPECT_EQ(link->connects, 1);
+    timers.Advance(1ms);
+    EXPECT_EQ(link->connects, 2);
     link->Refuse(-5);
     timers.Advance(3 * kTimeOut);
     EXPECT_EQ(link->connects, 2);
@@ -403,6 +408,35 @@ TEST_F(MainSvrManagerTest, AServerThatDropsEachLinkOnceSynchronisedEndsTheReconn
     EXPECT_EQ(std::ranges::count(owner.Take(), "Reconnecting"), 2);
 }
 
+// A link made again after a drop is timed as a first connect is: when nobody answers the dial, the attempt ends.
+TEST_F(MainSvrManagerTest, ADialAfterADropThatIsNeverAnsweredEndsTheAttempt) {
+    const struct {
+        const char* start;
+        std::function<void()> lose;
+        Lines end;
+    } starts[] = {
+        {"entering", [this] { Connect(), HangUp(); }, {"ConnectFailed -6"}},
+        {"reconnecting",
+         [this] {
+             TakeSeat();
+             HangUp();
+             link->Accept();
+             SynchroniseAndHangUp();
+         },
+         {"NotReconnected", "ConnectFailed -6"}},
+    };
+    for (const auto& [start, lose, end] : starts) {
+        SCOPED_TRACE(start);
+        lose();
+        owner.Take();
+        const int dialled = link->connects;
+        timers.Advance(kTimeOut + 2s);
+        EXPECT_EQ(link->connects, dialled + 1);
+        EXPECT_EQ(owner.Take(), end);
+        ExpectNothingMoreDialled();
+    }
+}
+
 // The replay asked for on a link that is then lost is asked again on the next link of the same attempt, a second later,
 // whether the room was entered or entered again; a room that keeps losing the link there is given up at the age of a
 // dropped link, as the replay that did not come.
@@ -538,6 +572,25 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
 // A row of hands got back and lost that ends otherwise, with a reconnect that cannot reach the room, a replay that is
 // refused or a login that is refused, leaves no count behind: the hand got back at a later entry has its three tries,
 // as any other.
+// The table leaves the room and enters it again when the proxy alone is lost, with the hand on trial: the hand asked
+// back on the new link has not been given back there yet, and a loss while it is awaited is tried again.
+TEST_F(MainSvrManagerTest, ATrialEndsWithTheLinkOnWhichTheHandCameBack) {
+    SitDownAndLoseTheHandTwice();
+    LoseTheLinkAndGetTheHandBack();
+    manager.LeaveRoom(true);
+    manager.StartConnectToMainServer();
+    link->Accept();
+    AnswerBurst(SelfAtTable());
+    Forget();
+    const int dialled = link->connects;
+    link->Drop();
+    timers.Advance(1s);
+    EXPECT_EQ(link->connects, dialled + 1);
+    EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+    GiveTheHandBack();
+    EXPECT_EQ(owner.Take(), (Lines{"Connected", "Entered", "Synchronised", "Replayed"}));
+}
+
 TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
     const std::function<void()> endings[] = {
         [this] {
@@ -554,6 +607,12 @@ TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
             link->Drop();
             link->Accept();
             link->Answer(100, Wire().Words(17));
+        },
+        // Outside the manager, once more lost on trial: he leaves the room, and comes back to it long after.
+        [this] {
+            LoseTheLinkAndGetTheHandBack();
+            manager.LeaveRoom(true);
+            timers.Advance(10min);
         },
     };
     for (const auto& ending : endings) {
@@ -580,7 +639,7 @@ TEST_F(MainSvrManagerTest, AReconnectWithoutAnAddressEndsWithTheConnectTimer) {
     mixData.listed = false;
     link->Drop();
     timers.Advance(3 * kTimeOut);
-    EXPECT_EQ(owner.Take(), (Lines{"ConnectFailed 45066", "Reconnecting", "NotReconnected", "ConnectFailed -6"}));
+    EXPECT_EQ(owner.Take(), (Lines{"Reconnecting", "ConnectFailed 45066", "NotReconnected", "ConnectFailed -6"}));
 }
 
 TEST_F(MainSvrManagerTest, AListenerThatLeavesTheRoomIsNotDrawnBackIn) {

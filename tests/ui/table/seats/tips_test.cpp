@@ -95,6 +95,23 @@ TEST_F(Tips, ALostProxyMattersOnlyAtABusyTableAndIsGivenUpAfterNinetySeconds) {
     EXPECT_EQ(RunningScene()->Tag(), kLoginSceneTag);
 }
 
+// A reconnection has one bound, counted from its first loss: a link lost again meanwhile, entering the room again or
+// waiting for the hand there, is part of it.
+TEST_F(Tips, ALinkLostAgainDuringTheReconnectionDoesNotPutOffItsEnd) {
+    scene->OnGameStart();
+    LoseProxy();
+    StepSeconds(20);
+    LoseProxy();
+    StepSeconds(20);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Entered);
+    StepSeconds(20);
+    LoseProxy();
+    StepSeconds(29);
+    EXPECT_FALSE(MessageBox(kBoxConnectionLost));
+    StepSeconds(2);
+    EXPECT_TRUE(MessageBox(kBoxConnectionLost));
+}
+
 // Entered again, the room may still be lost before the hand comes back, or later, once he has left it for another.
 TEST_F(Tips, ARoomLostAfterItWasEnteredAgainEndsTheReconnection) {
     scene->OnGameStart();

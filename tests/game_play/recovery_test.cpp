@@ -1,0 +1,183 @@
+// What a lost link may cost. Whatever the servers do, the player ends with the hand back, the table or the rooms
+// ready to use, or one box, within the reconnection's bound; the servers are dialled at a pace; and once the box is
+// up nothing more is dialled.
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "tests/game_play/whole_game.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace table_tag;
+using practice::Phase;
+
+constexpr auto kLongFrame = 250ms;
+// The table's guard over a reconnection, and one protocol time-out for the box to come.
+constexpr std::chrono::seconds kRecoveryBound = 90s + 20s;
+constexpr std::chrono::seconds kQuietAfterTheBox = 150s;
+
+class Recovery : public WholeGame {
+protected:
+    Recovery() : WholeGame(1, 200ms) { player.habits = {.calls = 100}; }
+
+    bool IsHandRunning() { return rig.Table() && rig.Table()->IsHandRunning(); }
+
+    void ReachHisPlay() {
+        ASSERT_TRUE(SitDown());
+        ASSERT_TRUE(player.StartHand());
+        ASSERT_TRUE(player.PlayUntil([&] { return Hand().phase == Phase::Playing && player.IsAsked(); }, 90));
+        stage.StepFrames(5);
+    }
+
+    bool IsABoxShown() const { return !ShownBoxes().empty(); }
+
+    // In long frames; `each` is called after every frame with the time passed. Answers the time it took for a box.
+    std::optional<std::chrono::milliseconds> WaitForABox(
+        std::chrono::milliseconds time, const std::function<void(std::chrono::milliseconds)>& each = {},
+        std::chrono::milliseconds frame = kLongFrame) {
+        for (auto passed = 0ms; passed < time;) {
+            engine::Director::Shared().Tick(std::chrono::duration<double>(frame).count());
+            passed += frame;
+            if (each) each(passed);
+            if (IsABoxShown()) return passed;
+        }
+        return std::nullopt;
+    }
+
+    // The box stays unanswered; meanwhile nobody is dialled, and no second box comes.
+    void ExpectQuietBehindTheBox() {
+        const std::vector<int> boxes = ShownBoxes();
+        const practice::LinkId proxyLinks = rig.Proxy().LinksTaken();
+        const practice::LinkId roomLinks = rig.Rooms().LinksTaken();
+        const size_t resumed = rig.Noted("resume");
+        for (auto passed = 0ms; passed < kQuietAfterTheBox; passed += kLongFrame) {
+            engine::Director::Shared().Tick(std::chrono::duration<double>(kLongFrame).count());
+        }
+        EXPECT_EQ(ShownBoxes(), boxes);
+        EXPECT_EQ(rig.Proxy().LinksTaken(), proxyLinks);
+        EXPECT_EQ(rig.Rooms().LinksTaken(), roomLinks);
+        EXPECT_EQ(rig.Noted("resume"), resumed);
+    }
+
+    // The hand is back once the room has given it back since the loss, and the notice of the reconnection is gone.
+    bool AwaitTheHandBack(double maxSeconds) {
+        const bool back = stage.StepUntil(
+            [&] {
+                return rig.Noted("resume") > m_resumed && IsHandRunning() && !stage.FindPicture("Tips_ReConnected.png");
+            },
+            maxSeconds);
+        m_resumed = rig.Noted("resume");
+        return back;
+    }
+    // From now on the hand is lost, until it comes back.
+    void NoteTheLoss() { m_resumed = rig.Noted("resume"); }
+
+private:
+    size_t m_resumed = 0;
+};
+
+// A cut at a busy table: the hand comes back on one new link of each server.
+TEST_F(Recovery, ALinkCutAtABusyTableIsOneDialOfEachServer) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room ? "the room's link" : "the proxy's link");
+        const practice::LinkId roomLinks = rig.Rooms().LinksTaken();
+        const practice::LinkId proxyLinks = rig.Proxy().LinksTaken();
+        NoteTheLoss();
+        room ? rig.Rooms().CutLinks() : rig.Proxy().CutLinks();
+        ASSERT_TRUE(AwaitTheHandBack(10));
+        stage.StepSeconds(1);
+        EXPECT_EQ(rig.Rooms().LinksTaken(), roomLinks + 1);
+        EXPECT_EQ(rig.Proxy().LinksTaken(), proxyLinks + 1);
+        EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+    }
+}
+
+// Mid-hand the room's link is lost, and the proxy takes each new link, never answers the quick game of the table's
+// entry and drops the link every few seconds: the entry has one bound, which no new link restarts.
+TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsWithinItsBound) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    rig.Proxy().Ignore(practice::Command::QuickGame);
+    rig.Rooms().CutLinks();
+    const auto box = WaitForABox(kRecoveryBound + 10s, [&](std::chrono::milliseconds passed) {
+        if (passed % 5s == 0ms) rig.Proxy().CutLinks();
+    });
+    ASSERT_TRUE(box) << "no box";
+    EXPECT_LE(*box, kRecoveryBound);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxConnectionLost});
+    ExpectQuietBehindTheBox();
+}
+
+// The same from the rooms screen: the tap has its answer, and the entry behind it ends then too, so that the quick game
+// answered later seats nobody.
+TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsAtItsBoundFromTheTap) {
+    ASSERT_TRUE(ChooseGame());
+    stage.StepSeconds(1);
+    rig.Proxy().Ignore(practice::Command::QuickGame);
+    TapRoom(Room::Senior);
+    const auto box = WaitForABox(40s, [&](std::chrono::milliseconds passed) {
+        if (passed % 5s == 0ms) rig.Proxy().CutLinks();
+    });
+    ASSERT_TRUE(box) << "no box";
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxEnterRoomFailed});
+    rig.Proxy().Serve(practice::Command::QuickGame);
+    AnswerBox(kBoxEnterRoomFailed);
+    stage.StepSeconds(30);
+    EXPECT_EQ(CurrentScene(), kSelectRoomSceneTag);
+    EXPECT_EQ(rig.Noted("enter"), 0u);
+}
+
+// The proxy's link alone is lost mid-hand: the table leaves the room and enters it again, and the room's new link is
+// lost while the hand is asked back. The server has kept the seat, and the next link gives the hand back.
+TEST_F(Recovery, ALinkLostWhileTheHandIsAskedBackAfterALostProxyCostsNoHand) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    NoteTheLoss();
+    rig.Rooms().Hold(practice::Command::Replay);
+    const auto replays = std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay));
+    rig.Proxy().CutLinks();
+    ASSERT_TRUE(stage.StepUntil(
+        [&] { return std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay)) > replays; }));
+    rig.Rooms().Hold(std::nullopt);
+    rig.Rooms().CutLinks();
+    EXPECT_EQ(WaitForABox(10s), std::nullopt);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+    EXPECT_TRUE(AwaitTheHandBack(10));
+}
+
+// A server restarting: its links are cut, and its port refuses for a moment. The tries are paced so that they span it.
+struct Restart {
+    const char* name;
+    bool proxy = false;
+    std::chrono::milliseconds refuses;
+};
+
+void PrintTo(const Restart& restart, std::ostream* out) {
+    *out << restart.name;
+}
+
+class ServerRestart : public Recovery, public testing::WithParamInterface<Restart> {};
+
+TEST_P(ServerRestart, CostsNoHand) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    NoteTheLoss();
+    practice::TcpServer& server = GetParam().proxy ? static_cast<practice::TcpServer&>(rig.Proxy()) : rig.Rooms();
+    server.Refuse(true);
+    server.CutLinks();
+    const auto box = WaitForABox(
+        10s, [&](std::chrono::milliseconds passed) { server.Refuse(passed < GetParam().refuses); }, 50ms);
+    EXPECT_EQ(box, std::nullopt);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+    EXPECT_TRUE(AwaitTheHandBack(10));
+}
+
+constexpr Restart kRestarts[] = {
+    {"RoomForOneSecond", false, 1s}, {"RoomForTwoSeconds", false, 2s}, {"RoomForThreeSeconds", false, 3s},
+    {"ProxyForOneSecond", true, 1s}, {"ProxyForTwoSeconds", true, 2s},
+};
+INSTANTIATE_TEST_SUITE_P(, ServerRestart, testing::ValuesIn(kRestarts), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace test
