@@ -44,7 +44,7 @@ std::optional<Image::Decoded> Image::Decode(std::span<const std::uint8_t> bytes)
     // size that it would allocate beyond the bound.
     const auto format = std::ranges::find_if(kFormats, [&](const Format& known) { return known.is(stream); });
     const std::optional<Size> size = format == std::end(kFormats) ? std::nullopt : DeclaredSize(format->format, bytes);
-    const bool usable = size && IsUsableSize(*size) && !IsCutShort(format->format, bytes);
+    const bool usable = size && IsUsableSize(*size) && !IsCutShortOrDamaged(format->format, bytes);
     const Surface decoded(usable ? IMG_LoadTyped_RW(stream, SDL_FALSE, format->type) : nullptr);
     SDL_RWclose(stream);
     return PixelsOf(decoded.get());

@@ -1,5 +1,7 @@
 #include "platform/engine/resources/picture_header.h"
 
+#include <zlib.h>
+
 #include <cstdlib>
 
 #include "common/byte_reader.h"
@@ -90,14 +92,21 @@ std::optional<Size> GifSize(ByteReader in) {
 }
 
 // The chunks after the signature, each its length, type, data and check, up to the end chunk, which the decoder does
-// not read.
-bool IsPngCutShort(ByteReader in) {
-    constexpr size_t kSignatureSize = 8, kCheckSize = 4, kTypeSize = 4;
+// not read. A critical chunk is one that the decoder must read, so it takes one whose check fails for damage.
+bool IsPngCutShortOrDamaged(ByteReader in) {
+    constexpr size_t kSignatureSize = 8, kTypeSize = 4;
+    constexpr uint8_t kAncillaryBit = 0x20;  // in the first letter of the type: lower case
     in.Skip(kSignatureSize);
     while (in.Ok() && in.Remaining() > 0) {
         const uint32_t length = in.U32();
-        if (in.Ok() && in.Text(kTypeSize) == "IEND") return false;
-        in.Skip(size_t{length} + kCheckSize);
+        const common::ByteView type = in.Take(kTypeSize);
+        if (in.Ok() && common::AsText(type) == "IEND") return false;
+        const common::ByteView data = in.Take(length);
+        const uint32_t check = in.U32();
+        const bool critical = !type.empty() && (type[0] & kAncillaryBit) == 0;
+        if (in.Ok() && critical && crc32_z(crc32_z(0, type.data(), type.size()), data.data(), data.size()) != check) {
+            return true;
+        }
     }
     return !in.Ok();
 }
@@ -114,8 +123,8 @@ std::optional<Size> DeclaredSize(PictureFormat format, std::span<const std::uint
     return std::nullopt;
 }
 
-bool IsCutShort(PictureFormat format, std::span<const std::uint8_t> bytes) {
-    return format == PictureFormat::Png && IsPngCutShort(ByteReader(bytes));
+bool IsCutShortOrDamaged(PictureFormat format, std::span<const std::uint8_t> bytes) {
+    return format == PictureFormat::Png && IsPngCutShortOrDamaged(ByteReader(bytes));
 }
 
 }  // namespace engine

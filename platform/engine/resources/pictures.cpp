@@ -51,8 +51,14 @@ bool Pictures::LoadSheet(const std::string& sheet) {
         if (auto frame = picture->Cut(area, name)) {
             loaded.frames.try_emplace(name, std::move(frame));
         } else {
+            m_lostFrames.emplace(name);
             ReportBadResource("sheet", sheet);
         }
+    }
+    // Not one of its frames lies within its picture: the sheet is as one whose picture cannot be read.
+    if (loaded.frames.empty() && !file->frames.empty()) {
+        m_sheets.erase(sheet);
+        return false;
     }
     return true;
 }

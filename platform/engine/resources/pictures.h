@@ -1,8 +1,8 @@
 // The cache of picture files and frame sheets. Whatever is missing or damaged gives null and one line in the log. A
 // picture that cannot be decoded is not decoded again, and the frames of a sheet whose picture cannot be read go with
-// its line. So do those of a sheet that is itself missing or damaged; as their names cannot be known then, while there
-// is such a sheet, any frame that no loaded sheet holds is taken for one of them, and so is a picture that is neither a
-// frame nor a file.
+// its line. Those that lie outside their sheet's picture go with the sheet's line, and so do those of a sheet that is
+// itself missing or damaged; as their names cannot be known then, while there is such a sheet, any frame that no
+// loaded sheet holds is taken for one of them, and so is a picture that is neither a frame nor a file.
 #pragma once
 
 #include <functional>
@@ -90,7 +90,7 @@ private:
     std::map<std::string, Sheet, std::less<>> m_sheets;
     FramesByName m_files;
     std::set<std::string, std::less<>> m_undecodable;    // Picture files.
-    std::set<std::string, std::less<>> m_lostFrames;     // Of the sheets whose picture could not be read.
+    std::set<std::string, std::less<>> m_lostFrames;     // Of sheets whose picture could not be read or cut.
     std::set<std::string, std::less<>> m_damagedSheets;  // Missing, or whose file is damaged.
     std::vector<Pending> m_decoding;
 };

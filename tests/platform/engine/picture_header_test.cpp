@@ -48,20 +48,35 @@ TEST(PictureHeader, APictureThatDeclaresASideBeyondTheBoundIsNotDecoded) {
 }
 
 // Its decoder would write a line of its own, which names no file, beside the one that names the picture. A picture
-// that lacks only its end chunk is decoded as before.
-TEST(PictureHeader, APngCutShortIsNotDecodedAndItsDecoderSaysNothing) {
+// that lacks only its end chunk, or whose end chunk is damaged, is decoded as before: the decoder does not read it.
+TEST(PictureHeader, APngCutShortOrDamagedIsNotDecodedAndItsDecoderSaysNothing) {
     const std::vector<test::SmallPicture> pictures = test::SmallPictures();
     const auto png = std::ranges::find(pictures, PictureFormat::Png, &test::SmallPicture::format);
     ASSERT_NE(png, pictures.end());
-    const std::string& bytes = png->bytes;
+    const std::string& whole = png->bytes;
     constexpr std::size_t kEndChunk = 12;
-    const std::size_t data = bytes.find("IDAT") - 4;
+    const std::size_t data = whole.find("IDAT") + 4;
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = whole;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+        return bytes;
+    };
+    struct Case {
+        std::string bytes;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {whole.substr(0, data + 4), false},
+        {whole.substr(0, whole.size() - kEndChunk - 1), false},
+        {flipped(data), false},
+        {flipped(whole.find("IHDR") + 7), false},  // the width, still within the bound
+        {whole.substr(0, whole.size() - kEndChunk), true},
+        {whole.substr(0, whole.size() - 1), true},
+        {flipped(whole.size() - 1), true},
+    };
     testing::internal::CaptureStderr();
-    for (const std::size_t length : {data + 12, bytes.size() - kEndChunk - 1}) {
-        EXPECT_FALSE(Image::FromBytes(std::string_view(bytes).substr(0, length))) << length;
-    }
-    for (const std::size_t length : {bytes.size() - kEndChunk, bytes.size() - 1}) {
-        EXPECT_TRUE(Image::FromBytes(std::string_view(bytes).substr(0, length))) << length;
+    for (const Case& each : cases) {
+        EXPECT_EQ(Image::FromBytes(each.bytes) != nullptr, each.decoded) << &each - cases;
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }

@@ -129,6 +129,27 @@ TEST_F(ResourceTest, AMissingOrCutSheetIsNamedAloneWhateverIsAskedOfIt) {
     }
 }
 
+// A sheet whose frames do not all lie within its picture, as when the picture is an older or another one, is damaged:
+// the frames that cannot be cut go with its line, and without a single frame it is not loaded at all.
+TEST_F(ResourceTest, FramesOutsideTheirPictureGoWithTheLineOfTheirSheet) {
+    Pictures& pictures = Pictures::Shared();
+    for (const int width : {30, 10}) {
+        WritePicture("flag.png", width, 20, [](int, int) { return 0xFFFF0000; });
+        const bool leftFits = width >= 20;
+        EXPECT_EQ(pictures.LoadSheet("flag.plist"), leftFits) << width;
+        EXPECT_EQ(pictures.IsSheetLoaded("flag.plist"), leftFits);
+        EXPECT_EQ(pictures.HasFrame("left"), leftFits);
+        m_scene->AddNew<Sprite>("right");
+        m_scene->AddNew<NineSlice>("right", Size(50, 50));
+        m_scene->AddNew<Sprite>("left");
+        EXPECT_EQ(Sprite::FromFrame("right"), nullptr);
+        EXPECT_EQ(m_log.TakeErrors(), Events{"engine: missing or damaged sheet: flag.plist"});
+        m_scene->RemoveAllChildren();
+        pictures.Clear();
+        ForgetBadResources();
+    }
+}
+
 // A pop-up closed before its sheets are in, and opened again: the picture is decoded once all the same.
 TEST_F(ResourceTest, APictureThatCannotBeDecodedIsNotDecodedAgainWhenItsLoadWasDropped) {
     const std::string picture = m_resources.Read("flag.png");
