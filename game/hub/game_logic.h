@@ -143,6 +143,8 @@ public:
     // True when the hall could not start because a file that it needs is missing or damaged (the log names it): no
     // login can succeed.
     virtual bool HasDamagedFiles() = 0;
+    // Makes the access proxy's link again, when the hall has given it up and not made it since.
+    virtual void ConnectProxyAgain() = 0;
 
 protected:
     ~IGameLogic() = default;

@@ -150,12 +150,13 @@ private:
     void ResFetchMissionStatus() override;
     void ResSubmitMisson() override;
     bool HasDamagedFiles() override { return m_hall && !m_hallStarted; }
+    void ConnectProxyAgain() override;
 
     void AuthSuccess() override { FireLogin(ENM_LOGIN_RESULT::Authenticated); }
     void AuthFailure(bool networkError, const char* text) override;
     void AuthVerifyCode(const LxGame::VerifyCodeData* data) override;
     void OnConnDisconnect(LxGame::eumCONNTYPE link) override;
-    void OnConnectFailed(LxGame::eumCONNTYPE /*link*/) override { FireEvt(&IEvtUserMgr::OnConnectFailed); }
+    void OnConnectFailed(LxGame::eumCONNTYPE link) override;
     void OnProxyConnect(bool connected) override;
     void OnGetLumoBaseInfoSuccess() override;
     void OnGetLumoBaseInfoFailed(int /*code*/) override { FireLogin(ENM_LOGIN_RESULT::Failed); }
@@ -209,8 +210,9 @@ private:
     CLogicCtrlOther m_other;
     CLogicCtrlBalance m_balance;
     CTableSync m_table{*this, {&m_deal, &m_call, &m_rob, &m_rise, &m_giveCard, &m_mingPai}};
-    bool m_running = false;      // the modules above are initialised
-    bool m_hallStarted = false;  // with every file that it needs
+    bool m_running = false;       // the modules above are initialised
+    bool m_hallStarted = false;   // with every file that it needs
+    bool m_proxyGivenUp = false;  // the hall gave up the proxy's link, and has not made it since
 
     LoginProgress m_login;
     lobby::Purchases m_purchases{*this};

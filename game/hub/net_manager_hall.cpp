@@ -24,6 +24,7 @@ constexpr char kAccountFemale = 2;
 
 void VADNetManager::Login(const char* account, const char* password, unsigned flags) {
     m_login = {};
+    m_proxyGivenUp = false;
     m_purchases.SetAccount(lobby::LocalUin());
     if (m_hall) m_hall->Login(account, password, flags);
 }
@@ -102,8 +103,19 @@ void VADNetManager::OnEndReconnecting(bool ok) {
     if (!ok) FireEvt(&IEvtUserMgr::OnConnectFailed);
 }
 
+void VADNetManager::ConnectProxyAgain() {
+    if (m_hall && m_proxyGivenUp) m_hall->ConnectToVarro(false);
+}
+
+void VADNetManager::OnConnectFailed(LxGame::eumCONNTYPE link) {
+    if (link == LxGame::eumCONNTYPE::Proxy) m_proxyGivenUp = true;
+    FireEvt(&IEvtUserMgr::OnConnectFailed);
+}
+
 void VADNetManager::OnProxyConnect(bool connected) {
-    if (connected) RequestUserBgDetails(lobby::LocalUin());
+    if (!connected) return;
+    m_proxyGivenUp = false;
+    RequestUserBgDetails(lobby::LocalUin());
 }
 
 void VADNetManager::OnGetLumoBaseInfoSuccess() {

@@ -173,6 +173,7 @@ private:
     void RetryOrGiveUpConnectProxy(int error);
     void RetryConnectProxy();
     void GiveUpConnectProxy(int error);
+    void EndConnectProxy(int error);
     void ReportConnectProxyFailure(int error);
 
     // The directory.
@@ -268,7 +269,8 @@ private:
     struct ProxyRedial {
         int attempts = 0;                  // of the connect under way, up to three
         bool autoConnect = true;           // a connect attempt also starts the connect time-out
-        bool retryOnTimeoutOnly = false;   // for the attempt that the owner began while the last one was given up
+        bool givingUp = false;             // while a connect given up tells the owner that the link is lost
+        bool lastDial = false;             // the owner's dial at a give-up: its failure ends the connect quietly
         std::optional<uint32_t> linkedAt;  // while the link is up
         uint32_t droppedAt = 0;
         int shortLinks = 0;             // dropped as they were taken, one after another

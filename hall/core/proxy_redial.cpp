@@ -6,7 +6,10 @@
 //   A link that the proxy drops within a second is short: the next dial waits out the second, and three short links in
 //   a row are a connect given up. The hall's own drops of the link, as a reconnect of the room makes them, are none.
 // - One answer. A connect given up is told once (hall string 26 or 27, and the owner's OnConnectFailed); an entry under
-//   way, or a login that had reached the room list, goes back to the room list, so that the next tap dials anew.
+//   way, or a login that had reached the room list, goes back to the room list, so that the next tap dials anew. An
+//   entry whose room was already assigned ends at the room's side too, so that it seats nobody behind the box.
+// - One last dial. The owner answers the give-up's disconnect by dialling once more; that dial's success is heard, its
+//   failure ends the connect with no new row of attempts and no second answer.
 // - Where it leaves the player. The owner's dial keeps an entry (status 3) or a room (4 to 6) where it is, and an entry
 //   asks its quick game on the new link, within the bound of its first request (timer 107). From the room list the
 //   directory is asked for again, unless a tap on a room comes first, which then waits for the link.
@@ -42,7 +45,7 @@ void CNoxHallImp::ConnectToVarro(bool byDefaultAddress) {
     StopTimer(kRedialTimer);  // this dial stands for one put off
     GetNoxLoggerInstance()->OutputTraceLog("Start Connect to Varro%s", byDefaultAddress ? " by default address" : "");
     ++m_redial.attempts;
-    m_redial.retryOnTimeoutOnly = false;
+    if (m_redial.givingUp) m_redial.lastDial = true;
     ListenToProxy(*proxy);
     // Before the connect, which may succeed at once and stop it.
     if (m_redial.autoConnect) StartTimer(kProxyConnectTimer);
@@ -81,6 +84,7 @@ bool CNoxHallImp::JoinDial(bool byDefaultAddress) {
 void CNoxHallImp::OnConnectProxySuccess() {
     m_redial.linkedAt = SystemAPI().GetCurrentTime();
     m_redial.attempts = 0;
+    m_redial.lastDial = false;
     StopTimer(kProxyConnectTimer);
     m_redial.autoConnect = true;
     GetNoxLoggerInstance()->OutputTraceLog("Connect to Varro Succ! time cost : %d", OperationTime());
@@ -94,10 +98,11 @@ void CNoxHallImp::OnConnectProxySuccess() {
 }
 
 void CNoxHallImp::OnConnectProxyFailed(int error) {
-    if (m_redial.retryOnTimeoutOnly && error != kConnectTimedOut) return;
     StopTimer(kProxyConnectTimer);
     m_redial.autoConnect = true;
-    if (!m_modules.Call(&Proxy::IsBaseProtocolValid)) RetryOrGiveUpConnectProxy(error);
+    if (m_modules.Call(&Proxy::IsBaseProtocolValid)) return;
+    if (m_redial.lastDial) return EndConnectProxy(error);
+    RetryOrGiveUpConnectProxy(error);
 }
 
 // A refused connect is most often a proxy that restarts: its retry waits a second, so that the tries span the
@@ -128,16 +133,25 @@ void CNoxHallImp::GiveUpConnectProxy(int error) {
     if (!proxy) return;
     m_redial.attempts = 0;  // the next login gets its retries too
     if (!m_loginCancelled) {
+        // The game answers the disconnect, or the failure, by connecting again: that is the last dial, whose success
+        // must be heard.
+        m_redial.givingUp = true;
         proxy->DoSimulatorDisconnect();
         if (!proxy->IsReConnecting()) ReportConnectProxyFailure(error);
+        m_redial.givingUp = false;
         proxy->StopReConnecting();
     }
     StopTimer(kTryConnectTimer);
+    if (!m_redial.lastDial) proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
+}
 
-    // The game answers a disconnect by connecting again. That attempt's success must be heard; its failure waits for
-    // the time-out, or a proxy that is down would be dialled without a pause.
-    m_redial.retryOnTimeoutOnly = m_redial.attempts > 0;
-    if (!m_redial.retryOnTimeoutOnly) proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
+// The last dial failed too: the connect given up has been told, and nothing more is tried until someone asks.
+void CNoxHallImp::EndConnectProxy(int error) {
+    Monitor::GetMonitorServiceInstance()->EndMonitorEvent(kProxyConnectMeasurement, 0, 0, error);
+    m_redial.lastDial = false;
+    m_redial.attempts = 0;
+    StopTimer(kTryConnectTimer);
+    if (auto* proxy = m_modules.Get<Proxy>()) proxy->RemoveListener<IGameHallProtocolManagerEvent>(this);
 }
 
 // A login that had reached the room list goes back to it, without the directory that it asked for again, so that the
@@ -147,6 +161,8 @@ void CNoxHallImp::ReportConnectProxyFailure(int error) {
         error == kConnectTimedOut ? kTextProxyConnectTimedOut : kTextProxyConnectFailed, error));
     Tell(&Sink::OnConnectFailed, eumCONNTYPE::Proxy);
     if (m_nStatus == HallStatus::QuickGameAsked) {
+        // The room's side of the entry ends with it, told no more than the entry's failure.
+        if (m_roomAssigned) m_modules.Call(&IMainSvrProtocolManager::LeaveRoom, false);
         ReturnToRoomList();
     } else if (m_nStatus == HallStatus::ConnectingToProxy && m_roomListReached) {
         for (const Timer timer : {kBaseInfoTimer, kStuffTimer, kSelfDetailTimer}) StopTimer(timer);

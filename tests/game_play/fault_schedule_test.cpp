@@ -41,6 +41,9 @@ constexpr auto kQuietAfterBox = 100s;
 constexpr auto kDialGap = 700ms;
 // The frame of the waits, short enough to see the pacing of dials.
 constexpr auto kFrame = 100ms;
+// A connect of the proxy given up drops the link, and the game answers the loss by dialling it once more at once,
+// as the box comes: that dial is the owner's, not a retry of the row.
+constexpr int kDialsAtGiveUp = 1;
 // A tap on a room answered sooner than this by "连接超时,请重试。" did not try.
 constexpr auto kInstantAnswer = 1s;
 
@@ -230,6 +233,8 @@ protected:
 
     // Notes the dials since the last time and what the person sees, and checks the promises that a frame can show.
     void Watch() {
+        const bool boxComes = !boxAt && !Look().boxes.empty();
+        int dialsAtGiveUp = 0;
         for (const Wiretap::Call& call : tap.TakeTimedCalls()) {
             const std::string port = call.address.substr(call.address.rfind(':') + 1);
             const bool toRoom = port == std::to_string(rig.Rooms().Port());
@@ -238,7 +243,11 @@ protected:
             dials.push_back(call.at);
             const std::string server = toRoom ? "room" : "proxy";
             Tell(server + " dialled");
-            ExpectPaced(server, dials);
+            if (boxComes && !toRoom && dialsAtGiveUp < kDialsAtGiveUp) {
+                ++dialsAtGiveUp;
+            } else {
+                ExpectPaced(server, dials);
+            }
             ExpectQuietBehindTheBox(server, call.at);
             ExpectTheRecoveryToEnd(call.at);
         }

@@ -130,6 +130,48 @@ TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsAtItsBoundFromTheTap) {
     EXPECT_EQ(rig.Noted("enter"), 0u);
 }
 
+// In the lobby the proxy hangs up each new link until the hall gives it up: the player is told once, and nothing more
+// is dialled. His answer to the box tries again, and once the proxy is back the rooms are there to enter.
+TEST_F(Recovery, AProxyGivenUpInTheLobbyIsToldOnceAndTheAnswerTriesAgain) {
+    ASSERT_TRUE(LogIn());
+    stage.StepSeconds(1);
+    rig.Proxy().HangUp(true);
+    rig.Proxy().CutLinks();
+    ASSERT_TRUE(WaitForABox(20s)) << "no box";
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
+    ExpectQuietBehindTheBox();
+
+    AnswerBox(kBoxNoNetwork);
+    ASSERT_TRUE(WaitForABox(20s)) << "no box for the second try";
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
+
+    rig.Proxy().HangUp(false);
+    const practice::LinkId proxyLinks = rig.Proxy().LinksTaken();
+    AnswerBox(kBoxNoNetwork);
+    ASSERT_TRUE(stage.StepUntil([&] { return rig.Proxy().IsConnected(PracticeRig::kUin); }, 5));
+    EXPECT_EQ(rig.Proxy().LinksTaken(), proxyLinks + 1);
+    EXPECT_TRUE(EnterRoom(Room::Senior));
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+}
+
+// The proxy refuses mid-hand and the player leaves the table while it enters its room again: on the rooms screen the
+// proxy given up is told once, though the table's entry fails with it.
+TEST_F(Recovery, AProxyGivenUpAfterLeavingAReconnectingTableIsOneBox) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    rig.Proxy().Refuse(true);
+    rig.Proxy().CutLinks();
+    stage.StepSeconds(0.5);
+    stage.PressBack();
+    for (const int question : {kBoxLeaveRoom, kBoxLeaveWhilePlaying}) {
+        if (AwaitBox(question, 0.3)) AnswerBox(question);
+    }
+    ASSERT_TRUE(AwaitScene(kSelectRoomSceneTag));
+    ASSERT_EQ(ShownBoxes(), std::vector<int>{}) << "the connect was given up at the table";
+    ASSERT_TRUE(WaitForABox(20s)) << "no box";
+    stage.StepSeconds(1);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
+}
+
 // The proxy's link alone is lost mid-hand: the table leaves the room and enters it again, and the room's new link is
 // lost while the hand is asked back. The server has kept the seat, and the next link gives the hand back.
 TEST_F(Recovery, ALinkLostWhileTheHandIsAskedBackAfterALostProxyCostsNoHand) {

@@ -40,7 +40,10 @@ public:
     static void ShowMessage(MessageType type, int id, const std::string& text);
     // Box kBoxDamagedFiles: a file of the install that the screen cannot go without is missing or damaged.
     static void ShowDamagedFiles();
+    // Box kBoxNoNetwork: the hall could not make the link that the screen needs.
+    static void ShowNoNetwork();
 
+    static bool IsShown(int id);
     // False while another box dims the running scene.
     static bool IsNeedDrawBgShadowLayer();
 };

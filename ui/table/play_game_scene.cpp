@@ -42,7 +42,6 @@ enum LayerZ {
 };
 
 constexpr const char* kLeaveWhilePlayingText = " 现在离开会加倍扣分，你确定要离开吗？ ";
-constexpr const char* kNoNetworkText = " 没有可用网络, 请稍后再试。 ";
 
 void LeaveGameAnd(void (*goOn)()) {
     VADNetManager::sharedNetManager()->RequestExitGame();
@@ -237,7 +236,7 @@ void PlayGameScene::TellOfDamagedSheet() {
 
 void PlayGameScene::OnConnectFailed() {
     m_byTableState = TableState::Idle;
-    VADMessageBox::ShowMessage(MessageType::Ok, kBoxNoNetwork, kNoNetworkText);
+    VADMessageBox::ShowNoNetwork();
     BaseScene::OnConnectFailed();
 }
 

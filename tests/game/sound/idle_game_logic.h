@@ -72,6 +72,7 @@ public:
     void ResFetchMissionStatus() override {}
     void ResSubmitMisson() override {}
     bool HasDamagedFiles() override { return false; }
+    void ConnectProxyAgain() override {}
 };
 
 }  // namespace KT4PDDZ_NAMESPACE

@@ -266,19 +266,33 @@ TEST_F(SequenceTest, ConnectBegunWhileTheLastIsGivenUpIsHeard) {
     EXPECT_TRUE(proxy.lastBody.contains(9903));
 }
 
-TEST_F(SequenceTest, OwnerThatAlwaysReconnectsDialsADeadProxyWithPauses) {
+// The owner answers the disconnect of a connect given up by dialling once more. When that dial fails too, the connect
+// ends there: no new row of attempts, no second answer, nothing left running.
+TEST_F(SequenceTest, OwnerThatAlwaysReconnectsDialsADeadProxyOnceMoreAfterTheGiveUp) {
     proxy.StopListening();
     Start();
+    int ownerDials = 0;
     sink.onLine = [&](const std::string& line) {
-        if (line == "Disconnect 0") Hall().ConnectToVarroSvr(false);
+        if (line != "Disconnect 0") return;
+        ++ownerDials;
+        Hall().ConnectToVarroSvr(false);
     };
     Hall().OnAuthSuccess(false);
     AwaitLineStepping("ConnectFailed 0");
+    EXPECT_EQ(ownerDials, 1);
     sink.Take();
-    for (int pass = 0; pass < 20; ++pass) Hall().Update();
+    for (auto passed = 0ms; passed < 60s; passed += 50ms) {
+        Hall().Update();
+        proxy.Poll();
+        timers.Advance(50ms);
+    }
     EXPECT_EQ(sink.Take(), Lines{});
-    timers.Advance(5s);
+    for (const int timer : {101, 118, 121}) EXPECT_FALSE(timers.IsActiveTimer(timer)) << timer;
+
+    // The next ask of the link dials anew, with its three attempts.
+    Hall().ConnectToVarroSvr(false);
     AwaitLineStepping("ConnectFailed 0");
+    EXPECT_EQ(std::ranges::count(sink.lines, "Retry 3"), 1) << testing::PrintToString(sink.lines);
 }
 
 // As a relay whose proxy is gone: each link is taken and dropped at once, and the owner dials again on each loss.
@@ -389,6 +403,25 @@ TEST_F(BlinkingProxyTest, AnEntryUnderWayAsksItsQuickGameOnTheLinkAfterTheOutage
     Settle();
     EXPECT_FALSE(proxy.lastBody.contains(355));
     EXPECT_EQ(room->calls, Lines{"connect"});
+}
+
+// A proxy given up once the entry's room was assigned ends the room's side of the entry too: its connect, or a replay
+// that it would ask, is not to seat the person behind the box.
+TEST_F(BlinkingProxyTest, AProxyGivenUpAfterTheRoomWasAssignedLeavesTheRoom) {
+    ReachRoomList();
+    timers.Advance(1s);
+    AskQuickGame();
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    ASSERT_EQ(room->calls, Lines{"connect"});
+    sink.Take();
+    ReconnectAsTheGameDoes();
+    ReenterOnEachLoss();
+    HangUp(5s);
+    EXPECT_EQ(std::ranges::count(sink.lines, "ConnectFailed 0"), 1) << testing::PrintToString(sink.lines);
+    EXPECT_EQ(std::ranges::count(sink.lines, "EnterRoomFailed"), 1);
+    EXPECT_EQ(room->calls, (Lines{"connect", "leave"}));
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
 }
 
 // On the rooms screen, a proxy given up leaves the rooms open, and the next tap dials.

@@ -1,5 +1,6 @@
 #include "ui/shell/lobby/lobby_scene.h"
 
+#include "ui/base/message_box.h"
 #include "ui/popups/common_info_pop_layer.h"
 #include "ui/popups/setting_pop_layer.h"
 #include "ui/shell/shell_screens.h"
@@ -38,7 +39,15 @@ void LobbyScene::OnBeansRefreshed() {
     if (m_topBar) m_topBar->UpdateJoyalBean();
 }
 
+// The hall gave up a link that nothing of the player's waits on, so nothing else would tell him.
+void LobbyScene::OnConnectFailed() {
+    BaseScene::OnConnectFailed();
+    if (!EntryAnswersLoss()) VADMessageBox::ShowNoNetwork();
+}
+
 void LobbyScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
+    // The answer to the no-network box is the player's ask to try again: the link given up is made anew.
+    if (boxId == kBoxNoNetwork) return shell::Logic().ConnectProxyAgain();
     // The shop closes when its result box is answered.
     if (boxId == kBoxConfirmBuyItem || boxId == kBoxConfirmBuyCardBack || boxId == kBoxPurchaseResult) {
         BaseScene::OnMessageBoxEvent(boxId, answer);

@@ -14,6 +14,7 @@ public:
     void OnLayerEvent(LayerEvent event, unsigned parameter) override;
     // The layers hear only the answers about a purchase.
     void OnMessageBoxEvent(int boxId, BoxAnswer answer) override;
+    void OnConnectFailed() override;
 
 protected:
     explicit LobbyScene(SceneTag tag) { SetTag(tag); }
@@ -25,6 +26,8 @@ protected:
     void onBuyPropsFailureNotification(engine::Object* payload) override;
 
     virtual void OnBeansRefreshed();
+    // Whether an entry under way answers for the lost link itself.
+    virtual bool EntryAnswersLoss() { return false; }
 
     std::unique_ptr<CommonView> m_topBar;  // While on stage.
 

@@ -130,8 +130,20 @@ void SelectRoomLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
                                                 shell::kSlideSeconds);
     } else if (event == ENM_ROOM_EVENT::EnterFailed) {
         Focus(std::nullopt);
+        // An entry that the table began fails with the link given up, which the no-network box has told of.
+        if (VADMessageBox::IsShown(kBoxNoNetwork)) return;
         VADMessageBox::Show(MessageType::Ok, kBoxEnterRoomFailed, " 连接超时,请重试。 ");
     }
+}
+
+// The beans awaited over the lost link will not come: the wait ends, and the box of the lost link answers the tap.
+bool SelectRoomLayer::OnConnectFailed() {
+    if (m_enteringRoom) return true;
+    if (m_pendingRoom) {
+        StopWaiting();
+        Focus(std::nullopt);
+    }
+    return false;
 }
 
 void SelectRoomLayer::EnterRoomTimeOut() {

@@ -20,6 +20,8 @@ public:
     // The player's bean count has been refreshed.
     void setUpdateFinish();
     void OnRoomEvent(ENM_ROOM_EVENT event);
+    // The hall gave up a link: true when an entry under way answers for it with its own failure.
+    bool OnConnectFailed();
 
     // Each room by its name.
     void SetJuniorLimit(uint32_t lower, uint32_t upper) { m_cards[kJunior].SetLimit(lower, upper); }

@@ -32,3 +32,7 @@ void SelectRoomScene::OnBeansRefreshed() {
     LobbyScene::OnBeansRefreshed();
     if (m_chooser) m_chooser->setUpdateFinish();
 }
+
+bool SelectRoomScene::EntryAnswersLoss() {
+    return m_chooser && m_chooser->OnConnectFailed();
+}

@@ -16,6 +16,7 @@ protected:
     void OnTransitionFinished() override;
     void OnExit() override;
     void OnBeansRefreshed() override;
+    bool EntryAnswersLoss() override;
 
 private:
     std::unique_ptr<SelectRoomLayer> m_chooser;  // While on stage.
