@@ -549,8 +549,9 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
     }
 }
 
-// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand a time-out after
-// it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves nothing.
+// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand five seconds
+// after it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves
+// nothing.
 TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
     const auto aPlay = [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); };
     SitDownAndLoseTheHandTwice();
@@ -567,7 +568,7 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
                                                link->Answer(199, Wire().Words(0));
                                            },
                                            [&] {
-                                               timers.Advance(kTimeOut);
+                                               timers.Advance(4s);
                                                aPlay();
                                            }};
     for (const auto& hold : holds) {
