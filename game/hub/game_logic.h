@@ -108,6 +108,8 @@ public:
     virtual void RefreshVerifyCode() = 0;
     virtual void RequsetEnterGame(int sceneId) = 0;
     virtual void RequestExitGame() = 0;
+    // The table's own leaving after a lost link, which enters the room again at once.
+    virtual void RequestExitToEnterAgain() = 0;
     virtual void ReportStatisticInfo(tagStatisticInfo* info) = 0;
     virtual void SetGameReady() = 0;
     virtual void StartGame() = 0;

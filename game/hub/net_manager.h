@@ -95,6 +95,7 @@ private:
     Chair GetChairPreTurn(Chair chair) override;
     Chair GetChairNextTurn(Chair chair) override;
     void RequestExitGame() override;
+    void RequestExitToEnterAgain() override;
     void SetGameReady() override;
     void StartGame() override { DoChangeTable(); }
     void DoChangeTable() override;

@@ -9,6 +9,7 @@ namespace {
 
 // The hall ignores a request without data.
 constexpr uint8_t kRequestData[] = {'1'};
+constexpr uint8_t kEnterAgainData[] = {'2'};
 
 constexpr int kFirstMaleVoice = 1000;
 constexpr int kFirstFemaleVoice = 2000;
@@ -47,6 +48,11 @@ Chair VADNetManager::GetChairNextTurn(Chair chair) {
 void VADNetManager::RequestExitGame() {
     m_clock.Forget();
     SendOtherMsg(LxGame::kGameRequestExit, kRequestData);
+}
+
+void VADNetManager::RequestExitToEnterAgain() {
+    m_clock.Forget();
+    SendOtherMsg(LxGame::kGameRequestExit, kEnterAgainData);
 }
 
 void VADNetManager::SetGameReady() {

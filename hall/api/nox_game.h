@@ -29,7 +29,8 @@ public:
 // The codes of INoxGameSite::SendOtherMsg. A request without data is ignored; the game sends the text "1".
 enum GameRequest : long {
     kGameRequestReady = 1,
-    kGameRequestExit = 3,         // stands up, and leaves the room too unless the data begins with '0'
+    kGameRequestExit = 3,         // stands up, and leaves the room too unless the data begins with '0'; with '2' the
+                                  // table leaves after a lost link, to enter the room again at once
     kGameRequestKickPlayer = 10,  // data: the 32-bit account number
     kGameRequestChangeTable = 28,
 

@@ -7,6 +7,7 @@
 #include "ui/base/message_box.h"
 #include "ui/popups/common_info_pop_layer.h"
 #include "ui/popups/setting_pop_layer.h"
+#include "ui/popups/shop/buy_props_layer.h"
 #include "ui/table/animations/game_animation_layer.h"
 #include "ui/table/backdrop/background_layer.h"
 #include "ui/table/backdrop/fan_view.h"
@@ -159,11 +160,19 @@ void PlayGameScene::chatItemClicked() {
 
 // While one of these pop-ups is open it takes every touch, so that a tap on an act button would only close it, and most
 // of them lie over the buttons too. Left open, they would let the player's turn run out and count towards the trustee.
-// Each closes as the back key would close it.
+// Each closes as the back key would close it. The boxes that he can open himself during a hand are answered so too: the
+// leave box keeps him at the table, and the shop's question and its result close the shop, which the bean panel opens
+// over everything.
 void PlayGameScene::MakeWayForTheTurn() {
     for (engine::KeyListener* popUp :
          std::initializer_list<engine::KeyListener*>{m_playerInfo, m_settings, m_chat, m_breakdown}) {
         if (popUp) popUp->OnBackKey();
+    }
+    for (const int box : {kBoxLeaveWhilePlaying, kBoxConfirmBuyItem, kBoxPurchaseResult}) {
+        if (auto* open = dynamic_cast<PopLayer*>(ChildByTag(kMessageBoxTagBase + box))) open->OnBackKey();
+    }
+    for (const auto& child : Children()) {
+        if (auto* shop = dynamic_cast<BuyPropsLayer*>(child.Get())) shop->OnBackKey();
     }
 }
 

@@ -48,6 +48,8 @@ public:
     virtual void RequestBookRouter(uint32_t uin, uint16_t serverId) = 0;
     // Also closes the link.
     virtual void LeaveRoom(bool fireEvent) = 0;
+    // The table leaves after a lost link, to enter the room again at once: the recovery of that loss goes on.
+    virtual void LeaveRoomToEnterAgain() { LeaveRoom(true); }
 
     // Asks for any seat, unless the player is being taken back to his table.
     virtual void AutoSitDown() = 0;

@@ -43,6 +43,7 @@ TEST_F(Hub, SendsEachRequestInItsForm) {
         {&IGameLogic::OnPause, {Wire(110, 100, Body{11}.Zeros(21)), "hold"}},
         {&IGameLogic::OnResume, {"replay", Wire(110, 100, Body{12}.Zeros(21))}},
         {&IGameLogic::RequestExitGame, {"other 3 1"}},
+        {&IGameLogic::RequestExitToEnterAgain, {"other 3 2"}},
         {&IGameLogic::StartGame, {"other 28 1"}},
         {&IGameLogic::DoChangeTable, {"other 28 1"}},
         {&IGameLogic::ChangeTableRequest, {Wire(109, 101)}},

@@ -46,6 +46,7 @@ public:
     void ReportStatisticInfo(tagStatisticInfo*) override {}
     void RequsetEnterGame(int) override {}
     void RequestExitGame() override {}
+    void RequestExitToEnterAgain() override {}
     void SetGameReady() override {}
     void StartGame() override {}
     void DoChangeTable() override {}

@@ -1,6 +1,7 @@
 """The real thing, from outside: the release library in a checked JVM, in a window, from login to a clean exit; then
 with a damaged login layout, without the lobby's top bar, with the app package cut short, with a damaged animation, box
-pictures and table pictures, and with the room server lost mid-hand behind a relay.
+pictures and table pictures, with the room server lost mid-hand behind a relay, and with the proxy blinking mid-hand
+and under a tap on a room.
 
 play_in_window.py SCREENSHOT_FOLDER. It believes only the servers' journal and the pixels on the screen.
 """
@@ -613,10 +614,31 @@ def blinking_proxy_visit(game, relay):
     print(f"blinking proxy: the hand back after {took:.1f} s, {len(relay.taken)} proxy links", file=sys.stderr)
 
 
+def tap_in_blink_visit(game, relay):
+    """On the rooms screen the proxy hangs up on every link for a second, and the person taps a room within it: the
+    entry waits for the link made again and goes on to the table."""
+    desktop = game.desktop
+    log_in(game)
+    game.reach("rooms", lambda: desktop.click(GAME_CARD))
+    relay.change("hang_up")
+    time.sleep(0.3)
+    desktop.click(FIRST_ROOM)
+    tapped = time.monotonic()
+    time.sleep(0.7)
+    relay.change("pass")
+    game.await_screen("table")
+    took = time.monotonic() - tapped
+    desktop.save("14_tap_in_blink")
+    assert took < 8, f"the table came {took:.1f} s after the tap"
+    leave_and_quit(game)
+
+
 def blinking_proxy(desktop, folder):
-    (folder / "saves").mkdir(parents=True)
-    relay = RoomRelay(folder, setting="proxy.port")
-    visit(desktop, folder, blinking_proxy_visit, relay, variables={"KESTR_SETTINGS_EDIT": str(relay.edit)})
+    for script in (blinking_proxy_visit, tap_in_blink_visit):
+        place = folder / script.__name__
+        (place / "saves").mkdir(parents=True)
+        relay = RoomRelay(place, setting="proxy.port")
+        visit(desktop, place, script, relay, variables={"KESTR_SETTINGS_EDIT": str(relay.edit)})
 
 
 def visit(desktop, folder, script, *arguments, variables=None, complaints=()):

@@ -19,6 +19,7 @@ constexpr uint16_t kRouteType = 1;
 constexpr uint16_t kRouteServerType = 0;
 constexpr uint32_t kRetryAfterDropMs = 1000;
 constexpr int kMaxUnheldRecoveries = 3;
+constexpr uint32_t kHeldAfterMs = 5000;
 
 std::optional<ServerAddress> FindAddress(const IMixDataManager& mixData) {
     const std::optional<_tagServerNode2> server = mixData.GetSvrDetailBySvrID2(mixData.GetServerID());
@@ -37,7 +38,9 @@ void EndConnectEvent(int result) {
 
 }  // namespace
 
+// An entry that the table's leaving at a lost link did not ask for begins with no row: he left, or logged in anew.
 void CMainSvrProtocolManagerImp::StartConnectToMainServer() {
+    if (!std::exchange(m_recovery.enteringAgain, false)) EndRecoveryRow();
     StartTimer(kConnectTimer);
     m_enmRoomStatus = RoomStatus::Entering;
     m_startTick = SystemAPI().GetCurrentTime();
@@ -228,11 +231,12 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
 }
 
 // A room may give the hand back and lose the link again soon after, time after time: each reconnect gets the hand back,
-// and the player never gets to play it. So a hand got back is on trial until its link has lived a time-out: the room
-// answers a heartbeat on it, or the table tells of the hand a time-out after it was back. The third link in a row lost
-// on trial is not made again, and the player is told that the room's link is lost. A room left on trial is a loss on
-// trial too, as the table leaves and enters again. A row that ends otherwise, with a connect, an entry or a replay
-// that fails, or long past, leaves no count for the next hand got back.
+// and the player never gets to play it. So a hand got back is on trial until its link has proved itself: the room
+// answers a heartbeat on it, or the table tells of the hand five seconds after it was back. The third link in a row
+// lost on trial is not made again, and the player is told that the room's link is lost. A room that the table leaves on
+// trial, to enter it again at once, is a loss on trial too. A row that ends otherwise, with his own leaving, a new
+// entry that the table did not ask for, a connect, an entry or a replay that fails, or long past, leaves no count for
+// the next hand got back.
 bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
     return m_recovery.onTrial && m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
 }
@@ -243,8 +247,7 @@ void CMainSvrProtocolManagerImp::NoteLossOnTrial() {
     m_recovery.lostAt = SystemAPI().GetCurrentTime();
 }
 
-// A row may also end where the manager does not see it, as when he leaves the room and the table's box sends him to
-// the login; one whose last loss is long past is over however it ended, and a hand got back then begins a new one.
+// A row whose last loss is long past is over however it ended, and a hand got back then begins a new one.
 void CMainSvrProtocolManagerImp::StartRecoveryTrial() {
     const uint32_t now = SystemAPI().GetCurrentTime();
     if (m_recovery.unheld > 0 && now - m_recovery.lostAt >= RowLapseMs()) EndRecoveryRow();
@@ -252,10 +255,10 @@ void CMainSvrProtocolManagerImp::StartRecoveryTrial() {
     m_recovery.backAt = now;
 }
 
-// The hand moving on proves no link by itself: the robots play on whether the player's link holds or not. A message
-// of the table that comes a time-out after the hand was back comes on a link that has lived as long as a heartbeat.
+// The burst that gives the hand back, and the robots' plays soon after, prove no link: a message of the table that
+// comes five seconds after the hand was back comes on a link that has carried the table's traffic that long.
 void CMainSvrProtocolManagerImp::OnNotifyGameEvent(const tagNotifyGameEventParam&) {
-    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= m_timeOutMs) EndRecoveryRow();
+    if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kHeldAfterMs) EndRecoveryRow();
 }
 
 // The trial of the hand got back, and the count of the row with it.

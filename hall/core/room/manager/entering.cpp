@@ -130,7 +130,6 @@ void CMainSvrProtocolManagerImp::OnSyncRoomInfoSuccessful(const tagResponseSyncR
     if (replay) StartReplay();
     m_progress.synchronised = true;
     if (IsReConnecting()) {
-        if (!replay) StartRecoveryTrial();  // the room got back, with no seat to give back: he was matching
         FireEvent(&Event::OnEndReconnect, Event::kReconnected);
         m_linkStatistic.SetReplayOrSitdonw(replay);
     }
@@ -171,11 +170,22 @@ void CMainSvrProtocolManagerImp::ProcessEnterRoomFailed() {
     m_enmRoomStatus = RoomStatus::Idle;
 }
 
-// A hand on trial is left with its link: the row goes on, as the table may enter the room again at once.
+// His own leaving ends every recovery under way, and its row.
 void CMainSvrProtocolManagerImp::LeaveRoom(bool fireEvent) {
+    EndRecoveryRow();
+    Leave(fireEvent);
+}
+
+// A hand on trial is left with its link: the row goes on, as the table enters the room again at once.
+void CMainSvrProtocolManagerImp::LeaveRoomToEnterAgain() {
+    NoteLossOnTrial();
+    m_recovery.enteringAgain = true;
+    Leave(true);
+}
+
+void CMainSvrProtocolManagerImp::Leave(bool fireEvent) {
     GetNoxLoggerInstance()->OutputTraceLog("Start LeaveRoom. bFireLeveEvent = %d", fireEvent);
     m_enmRoomStatus = RoomStatus::Idle;
-    NoteLossOnTrial();
     if (const IVistroPlayerInfo* self = GetSelfVistroInfo()) TellGame(GameCommand::PlayerExit, self->GetUIN());
     SendLeaveRoomAndLogout();
     Disconnect();

@@ -54,6 +54,7 @@ public:
     void StartConnectToMainServer() override;
     void RequestBookRouter(uint32_t uin, uint16_t serverId) override;
     void LeaveRoom(bool fireEvent) override;
+    void LeaveRoomToEnterAgain() override;
     void AutoSitDown() override;
     void RequestChangeTable() override;
     void RequesetGameReady() override;
@@ -90,10 +91,11 @@ private:
 
     // Hands got back after a lost link, and how they held.
     struct Recovery {
-        bool onTrial = false;  // the hand is back, and its link has not proved itself yet
-        uint32_t backAt = 0;   // when the hand came back
-        int unheld = 0;        // links lost on trial, one after another
-        uint32_t lostAt = 0;   // when the last of them was lost
+        bool onTrial = false;        // the hand is back, and its link has not proved itself yet
+        uint32_t backAt = 0;         // when the hand came back
+        int unheld = 0;              // links lost on trial, one after another
+        uint32_t lostAt = 0;         // when the last of them was lost
+        bool enteringAgain = false;  // the table left the room at a lost link, and the next entry goes on with the row
     };
 
     enum Timer : unsigned {
@@ -163,6 +165,7 @@ private:
     void OnSyncRoomInfoExtendSuccessful(const tagResponseSyncRoomInfoExtendParam& message) override;
     void OnSynRoomInfoFailed(int code);
     void ProcessEnterRoomFailed();
+    void Leave(bool fireEvent);
     void SendLeaveRoomAndLogout();
     void ClearRoomData();
 
@@ -198,7 +201,7 @@ private:
     int16_t m_tableId = kNoTable;
     uint8_t m_seat = kNoSeat;
     bool m_changingTable = false;
-    uint32_t m_startTick = 0;                     // of the current connect or reconnect
+    uint32_t m_startTick = 0;          // of the current connect or reconnect
     std::optional<uint32_t> m_reconnectLinkedAt;  // while the link that a reconnect made is up
     std::optional<uint32_t> m_dialledAt;          // when the last link was dialled
     Recovery m_recovery;

@@ -11,8 +11,9 @@
 namespace LxGame {
 namespace {
 
-// As the first byte of an exit request: stand up, but stay in the room.
+// As the first byte of an exit request: stand up, but stay in the room; or leave it, to enter it again at once.
 constexpr unsigned char kStayInRoom = '0';
+constexpr unsigned char kEnterAgain = '2';
 
 void ProcessGameReady(IMainSvrProtocolManager& mainServer) {
     mainServer.RequesetGameReady();
@@ -24,14 +25,18 @@ void ProcessRequestChangeTable(IMainSvrProtocolManager& mainServer) {
 
 // With no record of his own he has no seat to stand up from, but he may be entering the room again after a lost link:
 // leaving ends that entry too, so that nothing of it seats him later.
-void ProcessGameExit(IMainSvrProtocolManager& mainServer, bool leaveRoom) {
+void ProcessGameExit(IMainSvrProtocolManager& mainServer, unsigned char how) {
     const IVistroPlayerInfo* self = GetSelfVistroInfo();
     auto* standUp = mainServer.GetHandler<IStandUpProtocolHandler>();
     const auto* mixData = FindHallModule<IMixDataManager>();
     if (self && standUp && mixData && !self->IsLookingOn()) {
         standUp->StandUp(self->GetUIN(), mixData->GetSceneRoomID(), self->GetPlayerID(), enumStandUpMode::Normal);
     }
-    if (leaveRoom) mainServer.LeaveRoom(true);
+    if (how == kEnterAgain) {
+        mainServer.LeaveRoomToEnterAgain();
+    } else if (how != kStayInRoom) {
+        mainServer.LeaveRoom(true);
+    }
 }
 
 void ProcessKickPlayerFromGame(uint32_t uin) {
@@ -86,7 +91,7 @@ void ProcessGameRequest(IMainSvrProtocolManager& mainServer, long code, common::
     if (data.empty()) return;
     switch (code) {
         case kGameRequestReady: return ProcessGameReady(mainServer);
-        case kGameRequestExit: return ProcessGameExit(mainServer, data.front() != kStayInRoom);
+        case kGameRequestExit: return ProcessGameExit(mainServer, data.front());
         case kGameRequestChangeTable: return ProcessRequestChangeTable(mainServer);
         case kGameRequestChangeTableInGame:
             if (data.size() == 1) ProcessRequestChangeTableInGame();

@@ -519,7 +519,7 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
         for (int recovery = 0; recovery < 3; ++recovery) {
             ASSERT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
             if (enterAgain && recovery > 0) {
-                manager.LeaveRoom(true);  // and with it the reconnect's dial
+                manager.LeaveRoomToEnterAgain();  // and with it the reconnect's dial
                 dialled = false;
                 manager.StartConnectToMainServer();
                 lookForADial(recovery);
@@ -549,39 +549,9 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
     }
 }
 
-// While he is matching there is no hand to give back, but the room got back is on trial all the same: lost again each
-// time before it held, it is given up the third time. A seat that the room gives him meanwhile is the room holding.
-TEST_F(MainSvrManagerTest, ARoomGotBackWhileMatchingThatNeverHoldsIsGivenUpTheThirdTime) {
-    const auto loseTheRoomAndGetItBack = [this] {
-        link->Drop();
-        timers.Advance(1s);
-        link->Accept();
-        AnswerBurst();
-        timers.Advance(1s);
-    };
-    for (const bool seated : {false, true}) {
-        SCOPED_TRACE(seated ? "seated meanwhile" : "matching");
-        EnterRoom();
-        manager.AutoSitDown();
-        link->Answer(111, Wire().Words(78));
-        loseTheRoomAndGetItBack();
-        loseTheRoomAndGetItBack();
-        if (seated) {
-            manager.AutoSitDown();
-            link->Answer(111, SeatAnswer());
-        }
-        loseTheRoomAndGetItBack();
-        owner.Take();
-        link->Drop();
-        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), seated ? 0 : 1);
-        manager.LeaveRoom(false);
-        Forget();
-        timers.Advance(3 * kTimeOut);
-    }
-}
-
-// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand a time-out after
-// it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves nothing.
+// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand five seconds
+// after it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves
+// nothing.
 TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
     const auto aPlay = [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); };
     SitDownAndLoseTheHandTwice();
@@ -598,7 +568,7 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
                                                link->Answer(199, Wire().Words(0));
                                            },
                                            [&] {
-                                               timers.Advance(kTimeOut);
+                                               timers.Advance(4s);
                                                aPlay();
                                            }};
     for (const auto& hold : holds) {
@@ -620,7 +590,7 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
 TEST_F(MainSvrManagerTest, ATrialEndsWithTheLinkOnWhichTheHandCameBack) {
     SitDownAndLoseTheHandTwice();
     LoseTheLinkAndGetTheHandBack();
-    manager.LeaveRoom(true);
+    manager.LeaveRoomToEnterAgain();
     manager.StartConnectToMainServer();
     link->Accept();
     AnswerBurst(SelfAtTable());
@@ -672,6 +642,34 @@ TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
         link->Drop();
         EXPECT_TRUE(manager.IsReConnecting());
         EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), 0);
+        manager.LeaveRoom(false);
+        Forget();
+    }
+}
+
+// The row goes on only through the table's own leaving at a lost link, to enter the room again: his leaving, or an
+// entry that the table did not ask for, as after a box and a new login, begins the next hand got back with no count.
+TEST_F(MainSvrManagerTest, ARowEndsWithHisLeavingOrAnEntryThatTheTableDidNotAsk) {
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+        bool rowGoesOn;
+    } cases[] = {
+        {"the table enters again", [this] { manager.LeaveRoomToEnterAgain(); }, true},
+        {"he leaves", [this] { manager.LeaveRoom(true); }, false},
+        {"a new login", [] {}, false},
+    };
+    for (const auto& [what, leave, rowGoesOn] : cases) {
+        SCOPED_TRACE(what);
+        SitDownAndLoseTheHandTwice();
+        leave();
+        EnterRoom(SelfAtTable());
+        link->Answer(136, ReplayAnswer());
+        Forget();
+        timers.Advance(100ms);
+        link->Drop();
+        EXPECT_EQ(std::ranges::count(owner.Take(), "Disconnected"), rowGoesOn ? 1 : 0);
+        EXPECT_EQ(manager.IsReConnecting(), !rowGoesOn);
         manager.LeaveRoom(false);
         Forget();
     }

@@ -1,6 +1,9 @@
 // Purchases and feedback from the first tap to the practice servers and back.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "game/hub/net_manager.h"
 #include "tests/support/practice/app_fixture.h"
 #include "ui/popups/help/help_pop_layer.h"
@@ -65,8 +68,14 @@ TEST_F(ShopAndFeedback, APurchaseDuringAHandLetsItGoOn) {
     ASSERT_TRUE(EnterRoom());
     stage.StepSeconds(1);
     stage.Tap(stage.FindByTag(table_tag::kStart));
-    ASSERT_TRUE(
-        stage.StepUntil([&] { return rig.Table() && rig.Table()->Hand().phase == practice::Phase::Calling; }, 30));
+    // Opened on his own turn, the shop is his until the last seconds of it; at any other time his turn would close it.
+    const auto asked = [&] {
+        return std::ranges::any_of(std::array{table_tag::kNoCall, table_tag::kNoRob}, [&](int tag) {
+            const engine::Node* button = stage.FindByTag(tag);
+            return button && button->IsShown();
+        });
+    };
+    ASSERT_TRUE(stage.StepUntil(asked, 30));
     stage.Tap(stage.FindByTag(table_tag::kBeanPanel));
     stage.StepSeconds(1);
     Screenshot("shop_at_table");

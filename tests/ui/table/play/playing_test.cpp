@@ -4,6 +4,8 @@
 #include "practice/table/game_table.h"
 #include "tests/support/game/card_text.h"
 #include "tests/support/table/table_fixture.h"
+#include "ui/popups/shop/buy_props_layer.h"
+#include "ui/popups/shop/props_cell_sprite.h"
 #include "ui/table/cards/cards_sprite.h"
 #include "ui/table/chat/chat_pop_layer.h"
 
@@ -60,6 +62,7 @@ protected:
                 Tap(portrait->FindIf([](engine::Node& node) { return dynamic_cast<engine::Button*>(&node); }));
             };
         };
+        const auto shopIsOpen = [this] { return MessageBox(kBoxConfirmBuyItem) || Find<BuyPropsLayer>(); };
         return {
             {"chat", [this] { scene->OnLayerEvent(LayerEvent::ChatPressed, 0); },
              [this] { return Find<ChatPopLayer>()->IsOpen(); }, true},
@@ -69,7 +72,29 @@ protected:
             {"the player's own card", tapPortrait(kMe), shows("player_info_pop_bg.png")},
             {"settings", [this] { scene->OnLayerEvent(LayerEvent::SettingsPressed, 0); },
              shows("setting_background_half.png"), true},
+            {"the leave box", [this] { scene->OnLayerEvent(LayerEvent::LeaveRequested, 0); },
+             [this] { return MessageBox(kBoxLeaveWhilePlaying) != nullptr; }},
+            {"the shop", [this] { Tap(FindByTag(kBeanPanel)->ToWorld({})); }, shopIsOpen},
+            {"the shop's question",
+             [this] {
+                 OpenShopAnd(
+                     [this] {
+                         Tap(Find<PropsCellSprite>()->FindIf([](engine::Node& node) { return node.TakesTaps(); }));
+                     },
+                     kBoxConfirmBuyItem);
+             },
+             shopIsOpen},
+            {"the shop's result",
+             [this] { OpenShopAnd([this] { Find<BuyPropsLayer>()->OnBuyPropsSuccess(); }, kBoxPurchaseResult); },
+             [this] { return MessageBox(kBoxPurchaseResult) || Find<BuyPropsLayer>(); }},
         };
+    }
+    // From the bean panel, and on to one of its boxes.
+    void OpenShopAnd(const std::function<void()>& then, int box) {
+        scene->OnBuyPropsEvent();
+        StepFrames();
+        then();
+        EXPECT_TRUE(MessageBox(box));
     }
     void Open(const PopUp& popUp) {
         popUp.open();

@@ -28,7 +28,7 @@ protected:
             StepSeconds(backFor);
         };
         for (int lost = 0; lost < 44; ++lost) loseAndGetBack(2);
-        EXPECT_EQ(Sent(), test::Lines(44, "other 3 1"));
+        EXPECT_EQ(Sent(), test::Lines(44, "other 3 2"));
         loseAndGetBack(3);
         EXPECT_FALSE(MessageBox(kBoxConnectionLost));
         LoseProxy();
@@ -111,7 +111,7 @@ TEST_F(Tips, ALostProxyMattersOnlyAtABusyTableAndIsGivenUpAfterNinetySeconds) {
     Sent();
     LoseProxy();
     EXPECT_TRUE(Shown(kReconnectingNotice));
-    EXPECT_EQ(Sent(), test::Lines{"other 3 1"});
+    EXPECT_EQ(Sent(), test::Lines{"other 3 2"});
     StepSeconds(89);
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
     StepSeconds(2);
@@ -137,7 +137,7 @@ TEST_F(Tips, ALinkLostAgainDuringTheReconnectionDoesNotPutOffItsEnd) {
     EXPECT_TRUE(MessageBox(kBoxConnectionLost));
 }
 
-// What a reconnection gets back, the hand or the table while matching, is on trial until it has stayed back for twenty
+// What a reconnection gets back, the hand or the table while matching, is on trial until it has stayed back for five
 // seconds: one lost again before is part of the same reconnection, whose guard runs on from the first loss, and the
 // room, left already at a loss while entering again, is not left twice.
 TEST_F(Tips, AHandGotBackAndLostAgainBeforeItHeldIsPartOfTheSameReconnection) {
@@ -166,11 +166,11 @@ TEST_F(Tips, OnlyAHandGotBackThatHeldEndsTheReconnection) {
     };
     scene->OnGameStart();
     getTheHandBackAfter(60);
-    StepSeconds(21);
-    getTheHandBackAfter(80);
+    StepSeconds(6);
+    getTheHandBackAfter(88);
     EXPECT_FALSE(MessageBox(kBoxConnectionLost)) << "a hand that held leaves nothing of its guard";
 
-    StepSeconds(15);  // the guard of the second runs out while its hand is on trial
+    StepSeconds(3);  // the guard of the second runs out while its hand is on trial
     EXPECT_FALSE(MessageBox(kBoxConnectionLost));
     LoseProxy();
     EXPECT_TRUE(MessageBox(kBoxConnectionLost));
@@ -185,7 +185,7 @@ TEST_F(Tips, ATableThatHeLeftTakesNoMorePartInTheLinks) {
     LoseProxy();
     PressBack();
     AnswerBox(kBoxLeaveWhilePlaying, BoxAnswer::First);
-    EXPECT_EQ(Sent(), (test::Lines{"other 3 1", "other 3 1"}));
+    EXPECT_EQ(Sent(), (test::Lines{"other 3 2", "other 3 1"}));
     LoseProxy();
     scene->OnConnDisconnect(LxGame::eumCONNTYPE::MainServer);
     scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
