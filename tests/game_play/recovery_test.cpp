@@ -174,7 +174,7 @@ TEST_F(Recovery, AnEntryLostWithTheProxyIsToldOnceAndTheAnswerTriesAgain) {
 }
 
 // The proxy refuses mid-hand and the player leaves the table while it enters its room again: on the rooms screen the
-// proxy given up is told once, though the table's entry fails with it.
+// proxy given up is told once.
 TEST_F(Recovery, AProxyGivenUpAfterLeavingAReconnectingTableIsOneBox) {
     ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
     rig.Proxy().Refuse(true);

@@ -202,11 +202,6 @@ void VADMessageBox::ShowNoNetwork() {
     ShowMessage(MessageType::Ok, kBoxNoNetwork, " 没有可用网络, 请稍后再试。 ");
 }
 
-bool VADMessageBox::IsShown(int id) {
-    const BaseScene* scene = BaseScene::m_pCurrentScene;
-    return scene && scene->ChildByTag(kMessageBoxTagBase + id);
-}
-
 bool VADMessageBox::IsNeedDrawBgShadowLayer() {
     const BaseScene* scene = BaseScene::Running();
     return !scene || std::ranges::none_of(scene->Children(), [](const engine::Ref<engine::Node>& child) {

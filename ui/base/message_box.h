@@ -43,7 +43,6 @@ public:
     // Box kBoxNoNetwork: the hall could not make the link that the screen needs.
     static void ShowNoNetwork();
 
-    static bool IsShown(int id);
     // False while another box dims the running scene.
     static bool IsNeedDrawBgShadowLayer();
 };

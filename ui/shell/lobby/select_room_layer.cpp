@@ -130,8 +130,6 @@ void SelectRoomLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
                                                 shell::kSlideSeconds);
     } else if (event == ENM_ROOM_EVENT::EnterFailed) {
         Focus(std::nullopt);
-        // An entry that the table began fails with the link given up, which the no-network box has told of.
-        if (VADMessageBox::IsShown(kBoxNoNetwork)) return;
         VADMessageBox::Show(MessageType::Ok, kBoxEnterRoomFailed, " 连接超时,请重试。 ");
     }
 }
