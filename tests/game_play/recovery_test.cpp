@@ -154,6 +154,25 @@ TEST_F(Recovery, AProxyGivenUpInTheLobbyIsToldOnceAndTheAnswerTriesAgain) {
     EXPECT_EQ(ShownBoxes(), std::vector<int>{});
 }
 
+// An entry tapped on the rooms screen fails with a proxy that hangs up each new link: the player is told by the entry's
+// box, and his answer makes the link again, so that the rooms can be entered once the proxy is back.
+TEST_F(Recovery, AnEntryLostWithTheProxyIsToldOnceAndTheAnswerTriesAgain) {
+    ASSERT_TRUE(ChooseGame());
+    stage.StepSeconds(1);
+    rig.Proxy().HangUp(true);
+    rig.Proxy().CutLinks();
+    TapRoom(Room::Senior);
+    ASSERT_TRUE(WaitForABox(20s)) << "no box";
+    stage.StepSeconds(1);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxEnterRoomFailed});
+
+    rig.Proxy().HangUp(false);
+    AnswerBox(kBoxEnterRoomFailed);
+    ASSERT_TRUE(stage.StepUntil([&] { return rig.Proxy().IsConnected(PracticeRig::kUin); }, 5));
+    EXPECT_TRUE(EnterRoom(Room::Senior));
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+}
+
 // The proxy refuses mid-hand and the player leaves the table while it enters its room again: on the rooms screen the
 // proxy given up is told once, though the table's entry fails with it.
 TEST_F(Recovery, AProxyGivenUpAfterLeavingAReconnectingTableIsOneBox) {

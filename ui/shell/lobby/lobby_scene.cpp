@@ -46,8 +46,9 @@ void LobbyScene::OnConnectFailed() {
 }
 
 void LobbyScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
-    // The answer to the no-network box is the player's ask to try again: the link given up is made anew.
-    if (boxId == kBoxNoNetwork) return shell::Logic().ConnectProxyAgain();
+    // The answer to the box of a lost link, or of an entry lost with it, is the player's ask to try again: a link given
+    // up is made anew, and the rooms have their beans and their entries again.
+    if (boxId == kBoxNoNetwork || boxId == kBoxEnterRoomFailed) return shell::Logic().ConnectProxyAgain();
     // The shop closes when its result box is answered.
     if (boxId == kBoxConfirmBuyItem || boxId == kBoxConfirmBuyCardBack || boxId == kBoxPurchaseResult) {
         BaseScene::OnMessageBoxEvent(boxId, answer);
