@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kReconnectGuard = "localReplayTimeOut";
 constexpr float kReconnectSeconds = 90;
 constexpr const char* kHandHeld = "handHeld";
-constexpr float kHeldSeconds = 5;
+constexpr float kHeldSeconds = 4;
 constexpr float kToastSeconds = 2;
 
 bool IsVisibleNode(const engine::Node* node) {
@@ -222,7 +222,7 @@ void TipsLayer::SetReconnection(Reconnection state) {
 
 // A hand got back may be lost again at once, time after time, each loss a reconnection that gets it back, and so may
 // a table got back while matching: so what a reconnection got back is on trial, and the reconnection with it, until it
-// has stayed back for five seconds, as the room's link has then carried the table's traffic. Only then is the
+// has stayed back for four seconds, as the room's link has then carried the table's traffic. Only then is the
 // reconnection over; a link lost before is part of it, within its guard.
 void TipsLayer::OnReplaySuccess() {
     if (m_reconnection == Reconnection::None) {

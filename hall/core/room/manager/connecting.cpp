@@ -19,7 +19,7 @@ constexpr uint16_t kRouteType = 1;
 constexpr uint16_t kRouteServerType = 0;
 constexpr uint32_t kRetryAfterDropMs = 1000;
 constexpr int kMaxUnheldRecoveries = 3;
-constexpr uint32_t kHeldAfterMs = 5000;
+constexpr uint32_t kHeldAfterMs = 4000;
 
 std::optional<ServerAddress> FindAddress(const IMixDataManager& mixData) {
     const std::optional<_tagServerNode2> server = mixData.GetSvrDetailBySvrID2(mixData.GetServerID());
@@ -232,7 +232,7 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
 
 // A room may give the hand back and lose the link again soon after, time after time: each reconnect gets the hand back,
 // and the player never gets to play it. So a hand got back is on trial until its link has proved itself: the room
-// answers a heartbeat on it, or the table tells of the hand five seconds after it was back. The third link in a row
+// answers a heartbeat on it, or the table tells of the hand four seconds after it was back. The third link in a row
 // lost on trial is not made again, and the player is told that the room's link is lost. A room that the table leaves on
 // trial, to enter it again at once, is a loss on trial too. A row that ends otherwise, with his own leaving, a new
 // entry that the table did not ask for, a connect, an entry or a replay that fails, or long past, leaves no count for
@@ -256,7 +256,7 @@ void CMainSvrProtocolManagerImp::StartRecoveryTrial() {
 }
 
 // The burst that gives the hand back, and the robots' plays soon after, prove no link: a message of the table that
-// comes five seconds after the hand was back comes on a link that has carried the table's traffic that long.
+// comes four seconds after the hand was back comes on a link that has carried the table's traffic that long.
 void CMainSvrProtocolManagerImp::OnNotifyGameEvent(const tagNotifyGameEventParam&) {
     if (m_recovery.onTrial && SystemAPI().GetCurrentTime() - m_recovery.backAt >= kHeldAfterMs) EndRecoveryRow();
 }

@@ -549,7 +549,7 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
     }
 }
 
-// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand five seconds
+// A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand four seconds
 // after it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves
 // nothing.
 TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {

@@ -137,7 +137,7 @@ TEST_F(Tips, ALinkLostAgainDuringTheReconnectionDoesNotPutOffItsEnd) {
     EXPECT_TRUE(MessageBox(kBoxConnectionLost));
 }
 
-// What a reconnection gets back, the hand or the table while matching, is on trial until it has stayed back for five
+// What a reconnection gets back, the hand or the table while matching, is on trial until it has stayed back for four
 // seconds: one lost again before is part of the same reconnection, whose guard runs on from the first loss, and the
 // room, left already at a loss while entering again, is not left twice.
 TEST_F(Tips, AHandGotBackAndLostAgainBeforeItHeldIsPartOfTheSameReconnection) {
