@@ -201,7 +201,7 @@ private:
     int16_t m_tableId = kNoTable;
     uint8_t m_seat = kNoSeat;
     bool m_changingTable = false;
-    uint32_t m_startTick = 0;          // of the current connect or reconnect
+    uint32_t m_startTick = 0;                     // of the current connect or reconnect
     std::optional<uint32_t> m_reconnectLinkedAt;  // while the link that a reconnect made is up
     std::optional<uint32_t> m_dialledAt;          // when the last link was dialled
     Recovery m_recovery;
