@@ -567,10 +567,11 @@ protected:
                 stage.PressBack();
                 constexpr int kQuestions[] = {kBoxLeaveRoom, kBoxLeaveWhilePlaying, kBoxQuitGame};
                 stage.StepUntil([&] { return std::ranges::any_of(kQuestions, [&](int id) { return Box(id); }); }, 1);
+                // A question of leaving gives way when his turn begins: then he has not left.
                 for (const int question : kQuestions) {
                     if (!Box(question)) continue;
-                    personLeft = true;
-                    AnswerBox(question, question == kBoxQuitGame ? BoxAnswer::BackKey : BoxAnswer::First);
+                    const BoxAnswer answer = question == kBoxQuitGame ? BoxAnswer::BackKey : BoxAnswer::First;
+                    if (AnswerBoxIfStillShown(question, answer)) personLeft = true;
                 }
                 // Back from the rooms screen gives up an entry under way.
                 if (CurrentScene() == kSelectGameSceneTag || CurrentScene() == kLoginSceneTag) entering = false;

@@ -128,14 +128,19 @@ bool AppTest::AwaitBox(int id, double maxSeconds) {
 }
 
 void AppTest::AnswerBox(int id, BoxAnswer answer) {
+    EXPECT_TRUE(AnswerBoxIfStillShown(id, answer)) << "box " << id << " is not shown";
+}
+
+bool AppTest::AnswerBoxIfStillShown(int id, BoxAnswer answer) {
     stage.StepSeconds(0.6);
-    ASSERT_NE(Box(id), nullptr) << "box " << id << " is not shown";
+    if (!Box(id)) return false;
     if (answer == BoxAnswer::BackKey) {
         stage.PressBack();
-        return;
+        return true;
     }
     int toSkip = static_cast<int>(answer);
     stage.Tap(Box(id)->FindIf([&](engine::Node& node) { return dynamic_cast<engine::Button*>(&node) && !toSkip--; }));
+    return true;
 }
 
 void AppTest::Screenshot(const std::string& name) {

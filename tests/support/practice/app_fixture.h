@@ -51,6 +51,9 @@ protected:
     [[nodiscard]] bool AwaitBox(int id, double maxSeconds = 10);
     // Lets the box open fully and taps the button, or presses the back key.
     void AnswerBox(int id, BoxAnswer answer = BoxAnswer::First);
+    // The same for a box that may give way while it opens (a question withdrawn when the person's turn begins):
+    // false, and nothing pressed, if it did.
+    [[nodiscard]] bool AnswerBoxIfStillShown(int id, BoxAnswer answer = BoxAnswer::First);
 
     // Saves NAME.png in the folder that KESTR_SCREENSHOTS names; without one it only draws.
     void Screenshot(const std::string& name);
