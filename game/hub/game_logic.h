@@ -145,6 +145,8 @@ public:
     virtual bool HasDamagedFiles() = 0;
     // Makes the access proxy's link again, when the hall has given it up and not made it since.
     virtual void ConnectProxyAgain() = 0;
+    // The hall has given up the access proxy's link, and not made it since.
+    virtual bool IsProxyGivenUp() const = 0;
 
 protected:
     ~IGameLogic() = default;

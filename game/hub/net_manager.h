@@ -151,6 +151,7 @@ private:
     void ResSubmitMisson() override;
     bool HasDamagedFiles() override { return m_hall && !m_hallStarted; }
     void ConnectProxyAgain() override;
+    bool IsProxyGivenUp() const override { return m_proxyGivenUp; }
 
     void AuthSuccess() override { FireLogin(ENM_LOGIN_RESULT::Authenticated); }
     void AuthFailure(bool networkError, const char* text) override;
@@ -213,6 +214,7 @@ private:
     bool m_running = false;       // the modules above are initialised
     bool m_hallStarted = false;   // with every file that it needs
     bool m_proxyGivenUp = false;  // the hall gave up the proxy's link, and has not made it since
+    bool m_loggedOut = false;     // since the last login
 
     LoginProgress m_login;
     lobby::Purchases m_purchases{*this};

@@ -208,6 +208,38 @@ TEST_F(Recovery, ALinkLostWhileTheHandIsAskedBackAfterALostProxyCostsNoHand) {
     EXPECT_TRUE(AwaitTheHandBack(10));
 }
 
+// Box 29 ends the reconnection and leads to the login: the proxy's link, lost later behind it, is dialled by nobody,
+// neither the owner nor the table entering its room again, though the proxy would now answer the entry.
+TEST_F(Recovery, ALinkLostBehindTheBoxOfALostConnectionIsNotMadeAgain) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    rig.Proxy().Ignore(practice::Command::QuickGame);
+    rig.Rooms().CutLinks();
+    ASSERT_TRUE(WaitForABox(kRecoveryBound)) << "no box";
+    stage.StepSeconds(5);
+    ASSERT_EQ(ShownBoxes(), std::vector<int>{kBoxConnectionLost});
+    rig.Proxy().Serve(practice::Command::QuickGame);
+    rig.Proxy().CutLinks();
+    ExpectQuietBehindTheBox();
+}
+
+// While the hand is asked back, the proxy is lost and refuses until the hall gives it up: the table's box leads to the
+// login, and the replay that the room gives later, on the link that its own time-out makes again, seats nobody.
+TEST_F(Recovery, AProxyGivenUpWhileTheHandIsAskedBackLeavesTheRoomWithTheBox) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    rig.Rooms().Ignore(practice::Command::Replay);
+    const auto replays = std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay));
+    rig.Rooms().CutLinks();
+    ASSERT_TRUE(stage.StepUntil(
+        [&] { return std::ranges::count(rig.roomCommands, static_cast<int>(practice::Command::Replay)) > replays; }));
+    rig.Proxy().Refuse(true);
+    rig.Proxy().CutLinks();
+    ASSERT_TRUE(WaitForABox(20s)) << "no box";
+    stage.StepSeconds(1);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
+    rig.Rooms().Serve(practice::Command::Replay);
+    ExpectQuietBehindTheBox();
+}
+
 // A server restarting: its links are cut, and its port refuses for a moment. The tries are paced so that they span it.
 struct Restart {
     const char* name;

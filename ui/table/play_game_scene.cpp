@@ -234,10 +234,13 @@ void PlayGameScene::TellOfDamagedSheet() {
     VADMessageBox::ShowDamagedFiles();
 }
 
+// The box leads to the login, so the room is left as it comes: a reconnect or a replay still under way there would
+// otherwise seat him behind it.
 void PlayGameScene::OnConnectFailed() {
     m_byTableState = TableState::Idle;
     VADMessageBox::ShowNoNetwork();
     BaseScene::OnConnectFailed();
+    VADNetManager::sharedNetManager()->RequestExitGame();
 }
 
 void PlayGameScene::OnBalanceNormalEnd(bool localWon, const TCMD_BALANCE_SC_NORMALEND* message) {

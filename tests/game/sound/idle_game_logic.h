@@ -73,6 +73,7 @@ public:
     void ResSubmitMisson() override {}
     bool HasDamagedFiles() override { return false; }
     void ConnectProxyAgain() override {}
+    bool IsProxyGivenUp() const override { return false; }
 };
 
 }  // namespace KT4PDDZ_NAMESPACE

@@ -30,6 +30,7 @@ public:
     void OnBalanceUserExit(const TCMD_BALANCE_SC_USEREXIT* message) override;
     void OnSynchroGameMsg(const TCMD_COMM_SC_SYNCHRO_GAME* snapshot) override;
     void OnSitDownEvent(ENM_SITDOWN_EVENT event, int32_t errorCode) override;
+    void OnConnectFailed() override;
 
 protected:
     void OnEnter() override;

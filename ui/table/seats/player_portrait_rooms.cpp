@@ -1,4 +1,6 @@
 // The portrait layer's dealings with the room: a refused seat, and the move to a higher room.
+#include <utility>
+
 #include "game/settings/user_default.h"
 #include "ui/base/base_scene.h"
 #include "ui/base/loading_ani.h"
@@ -52,6 +54,13 @@ void PlayerPortraitLayer::OnRoomEvent(ENM_ROOM_EVENT event) {
             VADMessageBox::Show(MessageType::Ok, kBoxEnterRoomFailed, "前往高级场失败");
             break;
     }
+}
+
+// The table's box of a lost link leads to the login, and the room left with it is no step towards a higher one.
+void PlayerPortraitLayer::OnConnectFailed() {
+    if (!std::exchange(m_leavingForHigherRoom, false)) return;
+    Unschedule(kEnterRoomGuard);
+    LoadingAni::Hiden();
 }
 
 void PlayerPortraitLayer::EnterHigherRoom() {

@@ -111,6 +111,21 @@ TEST_F(Portraits, ARichPlayerWhoIsRefusedMovesToTheHighestRoomHeCanAfford) {
     }
 }
 
+// The link given up while he moves to a higher room: the box leads to the login, and the room left meanwhile is no step
+// towards another one.
+TEST_F(Portraits, AMoveThatTheBoxOfALostLinkCutsShortEntersNoRoom) {
+    scene->OnMessageBoxEvent(kBoxRecommendedRoom, BoxAnswer::First);
+    scene->OnConnectFailed();
+    StepFrames();
+    EXPECT_TRUE(MessageBox(kBoxNoNetwork));
+    EXPECT_FALSE(scene->ChildByTag(LoadingAni::kTag));
+    Hall().requests.Take();
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Left);
+    StepSeconds(31);
+    EXPECT_EQ(Hall().requests.Take(), test::Lines{});
+    EXPECT_FALSE(MessageBox(kBoxEnterRoomFailed));
+}
+
 TEST_F(Portraits, AFailedOrStalledMoveNeverLeavesTheSpinnerBehind) {
     scene->OnMessageBoxEvent(kBoxRecommendedRoom, BoxAnswer::First);
     scene->OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
