@@ -222,6 +222,20 @@ TEST_F(Recovery, ALinkLostBehindTheBoxOfALostConnectionIsNotMadeAgain) {
     ExpectQuietBehindTheBox();
 }
 
+// The room takes each new link and hangs it up while a tap enters it: the rooms screen's wait gives the entry up with
+// its box, and the room is dialled no more behind it, nor entered once it lets the player in again.
+TEST_F(Recovery, AnEntryThatTheRoomNeverLetsInEndsWithTheBoxOfTheRoomsScreen) {
+    ASSERT_TRUE(ChooseGame());
+    stage.StepSeconds(1);
+    rig.Rooms().HangUp(true);
+    TapRoom(Room::Senior);
+    ASSERT_TRUE(WaitForABox(40s)) << "no box";
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxEnterRoomFailed});
+    rig.Rooms().HangUp(false);
+    ExpectQuietBehindTheBox();
+    EXPECT_EQ(rig.Noted("enter"), 0u);
+}
+
 // While the hand is asked back, the proxy is lost and refuses until the hall gives it up: the table's box leads to the
 // login, and the replay that the room gives later, on the link that its own time-out makes again, seats nobody.
 TEST_F(Recovery, AProxyGivenUpWhileTheHandIsAskedBackLeavesTheRoomWithTheBox) {
@@ -238,6 +252,27 @@ TEST_F(Recovery, AProxyGivenUpWhileTheHandIsAskedBackLeavesTheRoomWithTheBox) {
     EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
     rig.Rooms().Serve(practice::Command::Replay);
     ExpectQuietBehindTheBox();
+}
+
+// The player asks to leave mid-hand as the proxy refuses, and the hall gives it up while he is asked: its box comes at
+// the table, and he answers the question of leaving beneath it. The rooms screen tells the proxy given up again, and
+// its answer makes the link.
+TEST_F(Recovery, AProxyGivenUpAsThePlayerLeavesTheTableIsToldOnTheRoomsScreen) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    rig.Proxy().Refuse(true);
+    rig.Proxy().CutLinks();
+    stage.PressBack();
+    ASSERT_TRUE(AwaitBox(kBoxLeaveWhilePlaying, 1));
+    ASSERT_TRUE(stage.StepUntil([&] { return Box(kBoxNoNetwork) != nullptr; }, 10));
+    AnswerBox(kBoxLeaveWhilePlaying);
+    ASSERT_TRUE(AwaitScene(kSelectRoomSceneTag));
+    stage.StepSeconds(1);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxNoNetwork});
+
+    rig.Proxy().Refuse(false);
+    AnswerBox(kBoxNoNetwork);
+    ASSERT_TRUE(stage.StepUntil([&] { return rig.Proxy().IsConnected(PracticeRig::kUin); }, 5));
+    EXPECT_TRUE(EnterRoom(Room::Senior));
 }
 
 // A server restarting: its links are cut, and its port refuses for a moment. The tries are paced so that they span it.

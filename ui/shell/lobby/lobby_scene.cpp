@@ -18,10 +18,13 @@ void LobbyScene::OnEnter() {
     m_topBar = CommonView::Create(*this, Tag());
 }
 
+// A screen that comes after the proxy's link was given up, as the table that told it slid out, tells it again: with no
+// box its rooms would wait on a link that nothing makes.
 void LobbyScene::OnTransitionFinished() {
     BaseScene::OnTransitionFinished();
     AddChild(CommonInfoPopLayer::Create(this));
     AddChild(SettingPopLayer::Create(this));
+    if (shell::Logic().IsProxyGivenUp()) VADMessageBox::ShowNoNetwork();
 }
 
 void LobbyScene::OnExit() {

@@ -144,6 +144,8 @@ bool SelectRoomLayer::OnConnectFailed() {
     return false;
 }
 
+// The entry that the wait gives up ends in the hall too, so that nothing of it dials or seats him behind the box.
 void SelectRoomLayer::EnterRoomTimeOut() {
+    if (m_enteringRoom) shell::Logic().RequestExitGame();
     OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
 }
