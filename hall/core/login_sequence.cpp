@@ -170,6 +170,7 @@ void CNoxHallImp::OnRspStuffFailed(int code) {
 }
 
 void CNoxHallImp::CancelLoginProcess() {
+    EndEntryUnderWay();
     m_modules.Call(&Proxy::Release);
     for (const Timer timer : {kProxyConnectTimer, kTryConnectTimer, kRedialTimer, kHeartbeatTimer, kBaseInfoTimer,
                               kStuffTimer, kSelfDetailTimer}) {

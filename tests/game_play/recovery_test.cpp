@@ -275,6 +275,22 @@ TEST_F(Recovery, AProxyGivenUpAsThePlayerLeavesTheTableIsToldOnTheRoomsScreen) {
     EXPECT_TRUE(EnterRoom(Room::Senior));
 }
 
+// The table's entry of its room again runs out while the proxy, lost just before, is being dialled again and refuses:
+// box 29 logs the player out, and the hall's making of the link ends with it, with no more dials and no second box.
+TEST_F(Recovery, TheBoxOfALostConnectionEndsTheProxysMakingAgain) {
+    ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
+    rig.Proxy().Ignore(practice::Command::QuickGame);
+    rig.Rooms().CutLinks();
+    stage.StepSeconds(18.5);
+    rig.Proxy().Refuse(true);
+    rig.Proxy().CutLinks();
+    ASSERT_TRUE(WaitForABox(10s)) << "no box";
+    ASSERT_EQ(ShownBoxes(), std::vector<int>{kBoxConnectionLost});
+    stage.StepSeconds(0.5);
+    rig.Proxy().Refuse(false);
+    ExpectQuietBehindTheBox();
+}
+
 // A server restarting: its links are cut, and its port refuses for a moment. The tries are paced so that they span it.
 struct Restart {
     const char* name;

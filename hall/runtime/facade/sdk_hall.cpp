@@ -57,8 +57,11 @@ void CSDKHall::CancelLogin() {
     if (m_login) m_login->CancelLogin();
 }
 
+// The hall's session ends with the account's: the proxy's link, its making again and an entry under way end too, so
+// that nothing of them dials, or tells of a failure, behind the login's screen or the box that leads to it.
 void CSDKHall::Logout() {
     if (m_login) m_login->Logout();
+    if (m_core) m_core->CancelLoginProcess();
 }
 
 void CSDKHall::AuthWithAccount() {

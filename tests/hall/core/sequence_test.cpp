@@ -530,6 +530,29 @@ TEST_F(SequenceTest, ALoginAgainEndsTheEntryUnderWay) {
     EXPECT_EQ(room->calls, (Lines{"connect", "leave"}));
 }
 
+// A logout cancels the login's process, which leaves the status idle: the entry under way ends with it all the same.
+TEST_F(SequenceTest, ALogoutEndsTheEntryUnderWayToo) {
+    ReachRoomList();
+    AskQuickGame();
+    Hall().CancelLoginProcess();
+    proxy.lastBody.clear();
+    Hall().OnAuthSuccess(false);
+    AwaitRequest(9903);
+    AnswerTheDirectory();
+    timers.Advance(25s);
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    EXPECT_EQ(sink.Take(), Lines{});
+    EXPECT_EQ(room->calls, Lines{});
+    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+
+    AskQuickGame();
+    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+    Settle();
+    Hall().CancelLoginProcess();
+    EXPECT_EQ(room->calls, (Lines{"connect", "leave"}));
+}
+
 // A folder in the place of the list's copy stands for any save that cannot be written, as in a read-only folder.
 TEST_F(SequenceTest, AServerListThatCannotBeStoredIsTakenAsItCameAndNamedOnce) {
     ListProxy(true, "<Log UILog='open'/>");

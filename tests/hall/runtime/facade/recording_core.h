@@ -45,7 +45,7 @@ public:
     void ConnectToVarroSvr(bool) override {}
     void RequestDirInfo() override {}
     void RequestGameOnlineNumber(int16_t) override {}
-    void CancelLoginProcess() override {}
+    void CancelLoginProcess() override { m_log.Note("core cancel login"); }
     void Exit() override {}
     bool CheckCanEnterRoom() override { return {}; }
     bool EnterGame(uint32_t) override { return {}; }

@@ -34,7 +34,7 @@ protected:
     void SetAuthEventHandler(IAuthEventHandler* handler) override { authHandler = handler; }
     bool Login(const char* account, const char*, uint32_t) override { return *account != '\0'; }
     void CancelLogin() override {}
-    void Logout() override {}
+    void Logout() override { events.Note("strategy logout"); }
     void CheckState() override { events.Note("check state"); }
     void AuthWithAccount() override {}
     void SendVerifyCode(const char*) override {}
@@ -82,6 +82,12 @@ TEST_F(SdkHallTest, TellsTheGameOfALoginsOutcomeBeforeTheCore) {
     authHandler->AuthSuccess(true);
     EXPECT_EQ(events.Take(),
               (Lines{"core auth begin", "wrong", "core auth failure 0", "game auth success", "core auth success 1"}));
+}
+
+TEST_F(SdkHallTest, ALogoutEndsTheCoresSessionToo) {
+    Start();
+    hall.Logout();
+    EXPECT_EQ(events.Take(), (Lines{"strategy logout", "core cancel login"}));
 }
 
 TEST_F(SdkHallTest, CarriesEventsBetweenTheCoreAndTheGameSide) {
