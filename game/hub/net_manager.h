@@ -214,7 +214,6 @@ private:
     bool m_running = false;       // the modules above are initialised
     bool m_hallStarted = false;   // with every file that it needs
     bool m_proxyGivenUp = false;  // the hall gave up the proxy's link, and has not made it since
-    bool m_loggedOut = false;     // since the last login
 
     LoginProgress m_login;
     lobby::Purchases m_purchases{*this};

@@ -25,13 +25,11 @@ constexpr char kAccountFemale = 2;
 void VADNetManager::Login(const char* account, const char* password, unsigned flags) {
     m_login = {};
     m_proxyGivenUp = false;
-    m_loggedOut = false;
     m_purchases.SetAccount(lobby::LocalUin());
     if (m_hall) m_hall->Login(account, password, flags);
 }
 
 void VADNetManager::LoginOut() {
-    m_loggedOut = true;
     if (m_hall) m_hall->Logout();
 }
 
@@ -95,9 +93,8 @@ void VADNetManager::AuthVerifyCode(const LxGame::VerifyCodeData* data) {
     FireLogin(ENM_LOGIN_RESULT::VerifyCodePicture, {.picture = picture});
 }
 
-// A person who has logged out, as a box that leads to the login does, is not linked again behind his back.
 void VADNetManager::OnConnDisconnect(LxGame::eumCONNTYPE link) {
-    if (link == LxGame::eumCONNTYPE::Proxy && !m_loggedOut) m_hall->ConnectToVarro(false);
+    if (link == LxGame::eumCONNTYPE::Proxy) m_hall->ConnectToVarro(false);
     FireEvt(&IEvtUserMgr::OnConnDisconnect, link);
 }
 

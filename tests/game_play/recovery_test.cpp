@@ -208,8 +208,9 @@ TEST_F(Recovery, ALinkLostWhileTheHandIsAskedBackAfterALostProxyCostsNoHand) {
     EXPECT_TRUE(AwaitTheHandBack(10));
 }
 
-// Box 29 ends the reconnection and leads to the login: the proxy's link, lost later behind it, is dialled by nobody,
-// neither the owner nor the table entering its room again, though the proxy would now answer the entry.
+// Box 29 ends the reconnection and logs the player out, and the hall's link to the proxy ends with it: a cut behind the
+// box sends nobody dialling, neither the owner nor the table entering its room again, though the proxy would now answer
+// the entry.
 TEST_F(Recovery, ALinkLostBehindTheBoxOfALostConnectionIsNotMadeAgain) {
     ASSERT_NO_FATAL_FAILURE(ReachHisPlay());
     rig.Proxy().Ignore(practice::Command::QuickGame);

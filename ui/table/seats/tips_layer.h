@@ -96,5 +96,4 @@ private:
     Reconnection m_reconnection = Reconnection::None;
     bool m_handOnTrial = false;  // the hand or the table got back by a reconnection, and not held yet
     bool m_guardRunOut = false;  // while the hand is on trial
-    bool m_givenUp = false;      // box 29 is up, and leads to the login
 };

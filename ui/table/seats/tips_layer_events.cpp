@@ -176,10 +176,9 @@ void TipsLayer::OnUserExit(uint32_t /*uin*/) {
     ShowTips(Tip(kPlayerLeftNotice), kTipSeconds, true);
 }
 
-// A table that he has left hears the links until it has slid out, but they are no business of it any more; nor are
-// they of a table whose connection was given up, behind its box.
+// A table that he has left hears the links until it has slid out, but they are no business of it any more.
 void TipsLayer::OnConnDisconnect(LxGame::eumCONNTYPE link) {
-    if (BaseScene::m_pCurrentScene != m_scene || m_givenUp) return;
+    if (BaseScene::m_pCurrentScene != m_scene) return;
     if (link == LxGame::eumCONNTYPE::MainServer) {
         GiveUpConnection();
     } else if (!IsTableIn(TableState::Idle)) {
@@ -268,7 +267,6 @@ void TipsLayer::localReplayTimeOut() {
 // Whatever reconnection was under way ends with it: the box leads to the login.
 void TipsLayer::GiveUpConnection() {
     SetReconnection(Reconnection::None);
-    m_givenUp = true;
     m_logic->RequestExitGame();
     m_logic->LoginOut();
     VADMessageBox::Show(MessageType::Ok, kBoxConnectionLost, "连接失败，请检查您的网络或重新登录");
