@@ -611,9 +611,6 @@ TEST_F(MainSvrManagerTest, AProofOfTheHandGotBackThatIsNotAnsweredLeavesTheLinkT
     EXPECT_EQ(owner.Take(), Lines{"Reconnecting"});
 }
 
-// A row of hands got back and lost that ends otherwise, with a reconnect that cannot reach the room, a replay that is
-// refused or a login that is refused, leaves no count behind: the hand got back at a later entry has its three tries,
-// as any other.
 // The table leaves the room and enters it again when the proxy alone is lost, with the hand on trial: the hand asked
 // back on the new link has not been given back there yet, and a loss while it is awaited is tried again.
 TEST_F(MainSvrManagerTest, ATrialEndsWithTheLinkOnWhichTheHandCameBack) {
@@ -633,6 +630,9 @@ TEST_F(MainSvrManagerTest, ATrialEndsWithTheLinkOnWhichTheHandCameBack) {
     EXPECT_EQ(owner.Take(), (Lines{"Connected", "Entered", "Synchronised", "Replayed"}));
 }
 
+// A row of hands got back and lost that ends otherwise, with a reconnect that cannot reach the room, a replay that is
+// refused or a login that is refused, leaves no count behind: the hand got back at a later entry has its three tries,
+// as any other.
 TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
     const std::function<void()> endings[] = {
         [this] {
