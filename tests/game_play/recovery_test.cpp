@@ -130,6 +130,41 @@ TEST_F(Recovery, AnEntryThatTheProxyNeverAnswersEndsAtItsBoundFromTheTap) {
     EXPECT_EQ(rig.Noted("enter"), 0u);
 }
 
+// The rooms screen waits 30 s for an entry, and its box answers the tap. The entry behind it ends with the box: it
+// neither fails a second time later, nor, when its room answers after all, takes the player to a table that he was
+// told he could not have.
+TEST_F(Recovery, TheRoomsScreensWaitEndsTheEntryBehindIt) {
+    for (const bool roomAnswersLater : {false, true}) {
+        SCOPED_TRACE(roomAnswersLater ? "the room answers after the box" : "the room never answers");
+        if (CurrentScene() != kSelectRoomSceneTag) {
+            ASSERT_TRUE(ChooseGame());
+        }
+        stage.StepSeconds(1);
+        rig.Rooms().Ignore(practice::Command::Synchronize);
+        // The quick game is answered late, on the proxy's next link, so that the room's entry is tried again past
+        // the screen's wait.
+        if (roomAnswersLater) rig.Proxy().Ignore(practice::Command::QuickGame);
+        TapRoom(Room::Senior);
+        const auto box = WaitForABox(40s, [&](std::chrono::milliseconds passed) {
+            if (!roomAnswersLater || passed != 15s) return;
+            rig.Proxy().Serve(practice::Command::QuickGame);
+            rig.Proxy().CutLinks();
+        });
+        ASSERT_TRUE(box) << "no box";
+        EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxEnterRoomFailed});
+        rig.Rooms().Serve(practice::Command::Synchronize);
+        AnswerBox(kBoxEnterRoomFailed);
+        const practice::LinkId roomLinks = rig.Rooms().LinksTaken();
+        stage.StepSeconds(40);
+        EXPECT_EQ(ShownBoxes(), std::vector<int>{});
+        EXPECT_EQ(CurrentScene(), kSelectRoomSceneTag);
+        EXPECT_EQ(rig.Rooms().LinksTaken(), roomLinks);
+        // The next tap is an entry of its own, and it succeeds.
+        ASSERT_TRUE(EnterRoom(Room::Senior));
+        ASSERT_NO_FATAL_FAILURE(LeaveTheIdleTable());
+    }
+}
+
 // In the lobby the proxy hangs up each new link until the hall gives it up: the player is told once, and nothing more
 // is dialled. His answer to the box tries again, and once the proxy is back the rooms are there to enter.
 TEST_F(Recovery, AProxyGivenUpInTheLobbyIsToldOnceAndTheAnswerTriesAgain) {

@@ -144,6 +144,10 @@ bool SelectRoomLayer::OnConnectFailed() {
     return false;
 }
 
+// The box answers the tap, so the entry that the hall still has under way ends with it: its failure would answer the
+// tap a second time, and its success would take him to a table after he was told that the entry failed. Leaving the
+// game ends an entry at whatever step it is.
 void SelectRoomLayer::EnterRoomTimeOut() {
+    if (m_enteringRoom) shell::Logic().RequestExitGame();
     OnRoomEvent(ENM_ROOM_EVENT::EnterFailed);
 }

@@ -61,7 +61,12 @@ void PlayerPortraitLayer::EnterHigherRoom() {
     m_settings->setCurGameSceneID(sceneId);
 }
 
+// The box answers the move, so the entry that the hall still has under way ends with it, and the room that it leaves
+// leads to no other: the entry would otherwise fail a second time behind the box, or take him into a room after he was
+// told that the move failed.
 void PlayerPortraitLayer::EnterRoomTimeOut() {
+    m_leavingForHigherRoom = false;
+    m_logic->RequestExitGame();
     LoadingAni::Hiden();
     VADMessageBox::Show(MessageType::Ok, kBoxEnterRoomFailed, "快速进房超时");
 }

@@ -128,4 +128,23 @@ TEST_F(Portraits, AFailedOrStalledMoveNeverLeavesTheSpinnerBehind) {
     EXPECT_EQ(RunningScene()->Tag(), kSelectRoomSceneTag);
 }
 
+// The box answers the move, so the entry that the hall still has under way ends with it: the room left for it asks
+// for no other, and the entry fails or succeeds no more behind the box.
+TEST_F(Portraits, AStalledMoveEndsItsEntryWithTheBox) {
+    (void)Hall().requests.Take();
+    scene->OnMessageBoxEvent(kBoxRecommendedRoom, BoxAnswer::First);
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Left);
+    ASSERT_EQ(Hall().requests.Take(), test::Lines{"EnterGame " + std::to_string(kAdvancedSceneId)});
+    (void)Sent();
+    StepSeconds(30.1);
+    ASSERT_TRUE(FindText("快速进房超时"));
+    EXPECT_EQ(Sent(), test::Lines{"other 3 1"});
+
+    scene->OnRoomEvent(ENM_ROOM_EVENT::Left);
+    EXPECT_EQ(Hall().requests.Take(), test::Lines{});
+    AnswerBox(kBoxEnterRoomFailed, BoxAnswer::First);
+    StepSeconds(0.3);
+    EXPECT_EQ(RunningScene()->Tag(), kSelectRoomSceneTag);
+}
+
 }  // namespace
