@@ -5,6 +5,7 @@
 #include "common/strings.h"
 #include "hall/api/lumo_login_info.h"
 #include "hall/api/mix_data_manager.h"
+#include "hall/api/nox_hall.h"
 #include "hall/api/nox_logger.h"
 #include "hall/api/system_api.h"
 #include "hall/core/config/xml_settings.h"
@@ -357,9 +358,25 @@ void CMainSvrProtocolManagerImp::StartSayHelloTimer() {
     StartTimer(eumTimerProtocolHello);
 }
 
+// A hand got back may sit at a quiet table, as on his own turn, with no traffic of the table to prove its link before
+// the heartbeat, a time-out later. So a hand on trial has one heartbeat more, as soon as that traffic would prove the
+// link. Only its answer counts: its silence is left to the heartbeat, whose time-out tells a dead link as it always
+// did.
+void CMainSvrProtocolManagerImp::ScheduleLinkProof() {
+    if (m_recovery.onTrial && kHeldAfterMs < m_timeOutMs) StartTimer(kProveLinkTimer, kHeldAfterMs);
+}
+
+void CMainSvrProtocolManagerImp::ProveLink() {
+    StopTimer(kProveLinkTimer);
+    if (!m_recovery.onTrial || GetNoxHallInstance()->IsInInterrupt()) return;
+    SayHello(false);
+    if (auto* hello = GetHandler<IHelloProtocolHandler>()) hello->StopHelloTimeOutTimer();
+}
+
 void CMainSvrProtocolManagerImp::StopSayHelloTimer() {
     GetNoxLoggerInstance()->OutputTraceLog("StopSayHelloTimer");
     StopTimer(eumTimerProtocolHello);
+    StopTimer(kProveLinkTimer);
     if (auto* hello = GetHandler<IHelloProtocolHandler>()) hello->StopHelloTimeOutTimer();
 }
 

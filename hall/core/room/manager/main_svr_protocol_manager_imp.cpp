@@ -129,6 +129,7 @@ void CMainSvrProtocolManagerImp::OnTimer(unsigned id) {
             GetNoxLoggerInstance()->OutputTraceLog("Timer eumTimerProtocolHello sayHello");
             if (!GetNoxHallInstance()->IsInInterrupt()) SayHello(false);
             break;
+        case kProveLinkTimer: ProveLink(); break;
         case kConnectTimer: OnConnMainSvrFailed(kMainSvrConnectTimeOut); break;
         case kTryConnectTimer: ConnectToMainServer(); break;
         case kEnterRoomTimer: OnEnterRoomTimeOut(); break;

@@ -104,6 +104,7 @@ private:
         eumTimerProtocolHello = 100,
         kConnectTimer = 102,
         kEnterRoomTimer = 103,
+        kProveLinkTimer = 108,  // one heartbeat of a hand got back on trial
         kReplayTimer = 110,
         kSitDownTimer = 111,
         kTryConnectTimer = 120,
@@ -155,6 +156,8 @@ private:
     void GiveUpReconnecting();
     void SayHello(bool afterInterrupt);
     void StartSayHelloTimer();
+    void ScheduleLinkProof();
+    void ProveLink();
     void StopSayHelloTimer();
     void OnSayHelloResult(const tagResponseHelloParam& answer, bool afterInterrupt) override;
     void OnSayHelloReponseTimeOut(bool afterInterrupt) override;

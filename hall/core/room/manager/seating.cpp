@@ -174,7 +174,9 @@ void CMainSvrProtocolManagerImp::SendTableToGame() {
 }
 
 void CMainSvrProtocolManagerImp::BecomeSeated() {
-    if (std::exchange(m_enmRoomStatus, RoomStatus::Seated) != RoomStatus::Seated) StartSayHelloTimer();
+    if (std::exchange(m_enmRoomStatus, RoomStatus::Seated) == RoomStatus::Seated) return;
+    StartSayHelloTimer();
+    ScheduleLinkProof();
 }
 
 void CMainSvrProtocolManagerImp::RequesetGameReady() {

@@ -323,7 +323,9 @@ TEST_F(MainSvrManagerTest, GetsTheSeatBackAfterALostLink) {
     RoomEvent(9, 0);
     EXPECT_EQ(GetSelfVistroInfo()->GetStatus(), enmUserStatus::Playing);
     manager.OnStartGame();
-    timers.Advance(kTimeOut);
+    timers.Advance(4s);  // the link of the hand got back is proved
+    EXPECT_EQ(link->TakeCommands(), Numbers{199});
+    timers.Advance(kTimeOut - 4s);
     EXPECT_EQ(link->TakeCommands(), Numbers{199});
 }
 
@@ -593,7 +595,8 @@ TEST_F(MainSvrManagerTest, ARoomGotBackWithNoHandThatNeverHoldsIsGivenUpOnceItsR
 
 // A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand four seconds
 // after it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves
-// nothing.
+// nothing. A table that stays quiet, as on his own turn, has one heartbeat more, four seconds after the hand was back;
+// the heartbeat keeps its pace, a time-out after the hand was back.
 TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
     const auto aPlay = [this] { link->Notify(127, Wire().Words(kRealRoom, 1).Raw(TableEvent("a play"))); };
     SitDownAndLoseTheHandTwice();
@@ -612,6 +615,18 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
                                            [&] {
                                                timers.Advance(4s);
                                                aPlay();
+                                           },
+                                           [this] {
+                                               link->TakeCommands();
+                                               timers.Advance(2900ms);  // the hand back 3.9 s
+                                               EXPECT_EQ(link->TakeCommands(), Numbers{});
+                                               timers.Advance(100ms);
+                                               EXPECT_EQ(link->TakeCommands(), Numbers{199});
+                                               link->Answer(199, Wire().Words(0));
+                                               timers.Advance(kTimeOut - 4s - 100ms);
+                                               EXPECT_EQ(link->TakeCommands(), Numbers{});
+                                               timers.Advance(100ms);
+                                               EXPECT_EQ(link->TakeCommands(), Numbers{199});
                                            }};
     for (const auto& hold : holds) {
         SitDownAndLoseTheHandTwice();
@@ -624,9 +639,20 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatHeldStartsTheCountAgain) {
     }
 }
 
-// A row of hands got back and lost that ends otherwise, with a reconnect that cannot reach the room, a replay that is
-// refused or a login that is refused, leaves no count behind: the hand got back at a later entry has its three tries,
-// as any other.
+// The heartbeat that proves a hand got back on a quiet table has no time-out of its own: a link that falls silent is
+// told dead by the heartbeat's time-out, as late as before.
+TEST_F(MainSvrManagerTest, AProofOfTheHandGotBackThatIsNotAnsweredLeavesTheLinkToTheHeartbeat) {
+    TakeSeat();
+    link->Drop();
+    GiveTheHandBack();
+    Forget();
+    timers.Advance(2 * kTimeOut - 100ms);
+    EXPECT_EQ(link->TakeCommands(), (Numbers{199, 199}));
+    EXPECT_EQ(owner.Take(), Lines{});
+    timers.Advance(100ms);
+    EXPECT_EQ(owner.Take(), Lines{"Reconnecting"});
+}
+
 // The table leaves the room and enters it again when the proxy alone is lost, with the hand on trial: the hand asked
 // back on the new link has not been given back there yet, and a loss while it is awaited is tried again.
 TEST_F(MainSvrManagerTest, ATrialEndsWithTheLinkOnWhichTheHandCameBack) {
@@ -646,6 +672,9 @@ TEST_F(MainSvrManagerTest, ATrialEndsWithTheLinkOnWhichTheHandCameBack) {
     EXPECT_EQ(owner.Take(), (Lines{"Connected", "Entered", "Synchronised", "Replayed"}));
 }
 
+// A row of hands got back and lost that ends otherwise, with a reconnect that cannot reach the room, a replay that is
+// refused or a login that is refused, leaves no count behind: the hand got back at a later entry has its three tries,
+// as any other.
 TEST_F(MainSvrManagerTest, ARowOfHandsLostThatEndsOtherwiseLeavesNoCount) {
     const std::function<void()> endings[] = {
         [this] {
