@@ -102,6 +102,8 @@ class Faults : public WholeGame, public testing::WithParamInterface<Fault> {
 protected:
     Faults() : WholeGame(1, 200ms) { player.habits = {.calls = 100}; }
 
+    bool faultOn = false;  // from SetFault(true) to SetFault(false)
+
     bool IsHandRunning() { return rig.Table() && rig.Table()->IsHandRunning(); }
 
     void BreakOffTheHand() {
@@ -140,6 +142,7 @@ protected:
             if (on && (fault.cut & link)) server->CutLinks();
         }
         if (fault.holdingReplay) rig.Rooms().Hold(on ? std::optional(practice::Command::Replay) : std::nullopt);
+        faultOn = on;
     }
 
     // In long frames, which are as good for waiting and much cheaper.
@@ -147,7 +150,7 @@ protected:
         const std::chrono::milliseconds cutsEvery = GetParam().cutsEvery;
         for (auto passed = 0ms; passed < time && !ShownBox(); passed += kLongFrame) {
             engine::Director::Shared().Tick(std::chrono::duration<double>(kLongFrame).count());
-            if (cutsEvery > 0ms && (passed + kLongFrame) % cutsEvery == 0ms) rig.Rooms().CutLinks();
+            if (faultOn && cutsEvery > 0ms && (passed + kLongFrame) % cutsEvery == 0ms) rig.Rooms().CutLinks();
         }
     }
 

@@ -313,6 +313,32 @@ TEST_F(Recovery, TheBoxOfALostConnectionEndsTheProxysMakingAgain) {
     ExpectQuietBehindTheBox();
 }
 
+// Between hands, or just matched to a table, the room takes each new link and drops it two seconds later, for good. The
+// idle table leaves the reconnects to the hall, and each of them gets the room back: the row ends in one box within
+// the bound, and nothing is dialled after it.
+TEST_F(Recovery, ARoomThatLosesEachLinkSoonAfterAtAnIdleTableEndsInOneBox) {
+    ASSERT_TRUE(SitDown());
+    for (const bool matching : {false, true}) {
+        SCOPED_TRACE(matching ? "matching" : "between hands");
+        if (matching) {
+            ASSERT_TRUE(player.AskForHand(kChangeTable));
+        }
+        const practice::LinkId roomLinks = rig.Rooms().LinksTaken();
+        rig.Rooms().DropNewLinks(practice::TcpServer::LinkDrop{.afterFrames = 1, .wait = 2s});
+        rig.Rooms().CutLinks();
+        const auto box = WaitForABox(kRecoveryBound + 10s);
+        ASSERT_TRUE(box) << "no box";
+        EXPECT_LE(*box, kRecoveryBound);
+        EXPECT_GT(rig.Rooms().LinksTaken(), roomLinks + 3);
+        EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxConnectionLost});
+        ExpectQuietBehindTheBox();
+        rig.Rooms().DropNewLinks(std::nullopt);
+        AnswerBox(kBoxConnectionLost);
+        ASSERT_TRUE(AwaitScene(kLoginSceneTag));
+        ASSERT_TRUE(SitDown());
+    }
+}
+
 // A server restarting: its links are cut, and its port refuses for a moment. The tries are paced so that they span it.
 struct Restart {
     const char* name;

@@ -165,7 +165,8 @@ void CMainSvrProtocolManagerImp::OnRouteResult(uint32_t result) {
 // What a lost link leads to, in this order:
 // - in no room, nothing;
 // - while the room is being entered, the same attempt dials again after a pause;
-// - a hand got back after a lost link and lost again before it held, for the third time in a row, is given up;
+// - a hand got back after a lost link and lost again before it held, for the third time in a row, is given up, and so
+//   is a room got back with no hand in it and lost before it held, once its row is three time-outs old;
 // - a link that a reconnect made and that is lost within a second goes on with that reconnect, at its pace;
 // - a link lost while the replay is awaited has not given the hand back yet, so the attempt that asked for it goes on,
 //   as the replay's time-out would carry it on;
@@ -239,11 +240,19 @@ void CMainSvrProtocolManagerImp::ResumeReconnecting() {
 // entry that the table did not ask for, a connect, an entry or a replay that fails, or long past, leaves no count for
 // the next hand got back.
 bool CMainSvrProtocolManagerImp::IsLastLossOnTrial() const {
-    return m_recovery.onTrial && m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
+    if (!m_recovery.onTrial) return false;
+    if (m_recovery.roomOnly) {
+        return !HasRoomHeld() && SystemAPI().GetCurrentTime() - *m_recovery.roomsLostSince >= RoomRowLimitMs();
+    }
+    return m_recovery.unheld + 1 >= kMaxUnheldRecoveries;
 }
 
 void CMainSvrProtocolManagerImp::NoteLossOnTrial() {
     if (!std::exchange(m_recovery.onTrial, false)) return;
+    if (m_recovery.roomOnly) {
+        if (HasRoomHeld()) EndRecoveryRow();
+        return;
+    }
     ++m_recovery.unheld;
     m_recovery.lostAt = SystemAPI().GetCurrentTime();
 }
@@ -253,7 +262,24 @@ void CMainSvrProtocolManagerImp::StartRecoveryTrial() {
     const uint32_t now = SystemAPI().GetCurrentTime();
     if (m_recovery.unheld > 0 && now - m_recovery.lostAt >= RowLapseMs()) EndRecoveryRow();
     m_recovery.onTrial = true;
+    m_recovery.roomOnly = false;
     m_recovery.backAt = now;
+}
+
+// A room got back with no hand in it, between hands or while matching, has no traffic of a table to prove its link: it
+// has held once it has lasted four seconds. A room may lose each new link soon after, time after time, with the table
+// idle and leaving the reconnects to this manager, each of them a success. So a row of rooms got back and lost before
+// they held is given up at a loss that comes three time-outs or more after the row's first, and the player is told
+// that the room's link is lost. The row goes on through the table's leaving to enter the room again.
+void CMainSvrProtocolManagerImp::StartRoomTrial() {
+    if (!m_recovery.roomsLostSince) m_recovery.roomsLostSince = m_startTick;
+    m_recovery.onTrial = true;
+    m_recovery.roomOnly = true;
+    m_recovery.backAt = SystemAPI().GetCurrentTime();
+}
+
+bool CMainSvrProtocolManagerImp::HasRoomHeld() const {
+    return SystemAPI().GetCurrentTime() - m_recovery.backAt >= kHeldAfterMs;
 }
 
 // The burst that gives the hand back, and the robots' plays soon after, prove no link: a message of the table that

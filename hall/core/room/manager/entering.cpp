@@ -127,7 +127,11 @@ void CMainSvrProtocolManagerImp::OnSyncRoomInfoSuccessful(const tagResponseSyncR
     FireEvent(&Event::OnSynRoomInfoSuccess);
     if (m_enmRoomStatus == RoomStatus::Idle) return;  // a listener has left the room
     const bool replay = CheckReplay();
-    if (replay) StartReplay();
+    if (replay) {
+        StartReplay();
+    } else if (IsReConnecting() || m_recovery.roomsLostSince) {
+        StartRoomTrial();
+    }
     m_progress.synchronised = true;
     if (IsReConnecting()) {
         FireEvent(&Event::OnEndReconnect, Event::kReconnected);

@@ -89,13 +89,15 @@ private:
     // What a lost link leads to.
     enum class AfterLoss { Nothing, RetryEntry, GiveUp, ResumeReconnect, Reconnect };
 
-    // Hands got back after a lost link, and how they held.
+    // Hands, or rooms with no hand to ask back, got back after a lost link, and how they held.
     struct Recovery {
         bool onTrial = false;        // the hand is back, and its link has not proved itself yet
         uint32_t backAt = 0;         // when the hand came back
         int unheld = 0;              // links lost on trial, one after another
         uint32_t lostAt = 0;         // when the last of them was lost
         bool enteringAgain = false;  // the table left the room at a lost link, and the next entry goes on with the row
+        bool roomOnly = false;       // what is on trial is the room alone, with no hand in it
+        std::optional<uint32_t> roomsLostSince;  // the first loss of a row of rooms got back that did not hold
     };
 
     enum Timer : unsigned {
@@ -119,6 +121,7 @@ private:
     void GiveUpEntering();
     uint32_t EnterRoomLimitMs() const { return 3 * m_timeOutMs / 2; }
     uint32_t RowLapseMs() const { return 3 * m_timeOutMs; }
+    uint32_t RoomRowLimitMs() const { return 3 * m_timeOutMs; }
     void OnSeatTimeOut(Timer timer);
     uint32_t ElapsedSinceStart() const;
     void OnNotifyCallPlayer(const tagNotifyCallPlayerParam& notice) override;
@@ -136,6 +139,8 @@ private:
     bool IsLastLossOnTrial() const;
     void NoteLossOnTrial();
     void StartRecoveryTrial();
+    void StartRoomTrial();
+    bool HasRoomHeld() const;
     void EndRecoveryRow();
     void GiveUpRecovering();
     uint32_t PauseBeforeNextLink() const;

@@ -551,6 +551,48 @@ TEST_F(MainSvrManagerTest, AHandGotBackThatNeverHoldsIsGivenUpTheThirdTime) {
     }
 }
 
+// In the room with no seat, between hands or while matching, the room is got back on each new link and lost again soon
+// after: the row is given up with the first loss once it is three time-outs old, the room's link reported lost, whether
+// the manager reconnects by itself or the table leaves to enter the room again. A room that lasted four seconds has
+// held, and each loss after it begins a row of its own.
+TEST_F(MainSvrManagerTest, ARoomGotBackWithNoHandThatNeverHoldsIsGivenUpOnceItsRowIsOld) {
+    const struct {
+        std::chrono::milliseconds lasts;
+        bool enterAgain;  // the table takes every second loss
+        bool givenUp;
+    } cases[] = {{2s, false, true}, {3900ms, true, true}, {4s, true, false}};
+    for (const auto& [lasts, enterAgain, givenUp] : cases) {
+        SCOPED_TRACE(testing::Message() << lasts.count() << " ms, entered again: " << enterAgain);
+        EnterRoom();
+        bool tableEntersAgain = false;
+        owner.onEvent = [&](const std::string& event) {
+            if (event == "Reconnecting" && tableEntersAgain) manager.LeaveRoomToEnterAgain();
+        };
+        std::chrono::milliseconds sinceTheFirstLoss{0};
+        for (int loss = 0; sinceTheFirstLoss < 6 * kTimeOut; ++loss, sinceTheFirstLoss += lasts) {
+            const int dialled = link->connects;
+            tableEntersAgain = enterAgain && loss % 2 == 1;
+            link->Drop();
+            const bool rowIsOld = sinceTheFirstLoss >= 3 * kTimeOut;
+            ASSERT_EQ(std::ranges::count(owner.Take(), "Disconnected"), givenUp && rowIsOld ? 1 : 0)
+                << sinceTheFirstLoss.count() << " ms after the first loss";
+            if (givenUp && rowIsOld) break;
+            if (tableEntersAgain) manager.StartConnectToMainServer();
+            ASSERT_EQ(link->connects, dialled + 1);
+            link->Accept();
+            AnswerBurst();
+            timers.Advance(lasts);
+        }
+        owner.onEvent = {};
+        if (givenUp) {
+            EXPECT_FALSE(manager.IsReConnecting());
+            ExpectNothingMoreDialled();
+        }
+        manager.LeaveRoom(false);
+        Forget();
+    }
+}
+
 // A hand got back holds once the room answers a heartbeat on its link, or the table tells of the hand four seconds
 // after it was back: the count starts again. The robots play on whatever the link does, so a play soon after proves
 // nothing. A table that stays quiet, as on his own turn, has one heartbeat more, four seconds after the hand was back;
