@@ -193,7 +193,7 @@ void PlayGameScene::receiveChatMSGNotification(engine::Object* payload) {
 
 void PlayGameScene::OnMessageBoxEvent(int boxId, BoxAnswer answer) {
     if (boxId == kBoxNoNetwork) {
-        if (answer != BoxAnswer::Second) LeaveGameAnd(GoToLogin);
+        if (answer != BoxAnswer::Second) GoToLogin();  // the room was left as the box came
     } else if (boxId != kBoxLeaveWhilePlaying) {
         BaseScene::OnMessageBoxEvent(boxId, answer);
     } else if (answer == BoxAnswer::First) {

@@ -150,8 +150,9 @@ TEST_F(BetweenHands, AFailedConnectionLeadsBackToTheLogin) {
     StartDeal();
     scene->OnConnectFailed();
     EXPECT_EQ(scene->m_byTableState, TableState::Idle);
-    AnswerBox(kBoxNoNetwork, BoxAnswer::First);
     EXPECT_THAT(Sent(), ElementsAre(kLeaves));
+    AnswerBox(kBoxNoNetwork, BoxAnswer::First);
+    EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(SceneTagAfterTheSlide(), kLoginSceneTag);
 }
 
