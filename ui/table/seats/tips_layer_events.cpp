@@ -264,9 +264,15 @@ void TipsLayer::localReplayTimeOut() {
     GiveUpConnection();
 }
 
-// Whatever reconnection was under way ends with it: the box leads to the login.
+// Whatever reconnection was under way ends with it: the box leads to the login. A question of leaving that is still
+// open gives way to it, as he has no game left to leave: answered, it would take him to the rooms screen logged out.
 void TipsLayer::GiveUpConnection() {
     SetReconnection(Reconnection::None);
+    if (auto* question = m_scene
+                             ? dynamic_cast<PopLayer*>(m_scene->ChildByTag(kMessageBoxTagBase + kBoxLeaveWhilePlaying))
+                             : nullptr) {
+        question->OnBackKey();
+    }
     m_logic->RequestExitGame();
     m_logic->LoginOut();
     VADMessageBox::Show(MessageType::Ok, kBoxConnectionLost, "连接失败，请检查您的网络或重新登录");
