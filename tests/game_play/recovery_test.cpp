@@ -297,6 +297,30 @@ TEST_F(Recovery, AProxyGivenUpAsThePlayerLeavesTheTableIsToldOnTheRoomsScreen) {
     EXPECT_TRUE(EnterRoom(Room::Senior));
 }
 
+// The room takes each new link and drops it soon after, so that each hand got back is lost on trial, and he asks to
+// leave mid-hand meanwhile: the third hand lost gives box 29 while he is asked, which logs him out. The question of
+// leaving gives way to the box, as its answer would take him to a rooms screen with no login behind it.
+TEST_F(Recovery, TheBoxOfALostConnectionTakesThePlaceOfTheQuestionOfLeaving) {
+    ASSERT_TRUE(SitDown());
+    ASSERT_TRUE(player.StartHand());
+    ASSERT_TRUE(player.PlayUntil([&] { return Hand().phase == Phase::Dealing; }, 30));
+    rig.Rooms().DropNewLinks(practice::TcpServer::LinkDrop{.afterFrames = 5, .wait = 600ms});
+    const size_t resumed = rig.Noted("resume");
+    rig.Rooms().CutLinks();
+    ASSERT_TRUE(stage.StepUntil([&] { return rig.Noted("resume") >= resumed + 3; }, 10));
+    stage.StepSeconds(0.2);
+    stage.PressBack();
+    ASSERT_TRUE(AwaitBox(kBoxLeaveWhilePlaying, 1));
+    ASSERT_TRUE(stage.StepUntil([&] { return Box(kBoxConnectionLost) != nullptr; }, 10));
+    rig.Rooms().DropNewLinks(std::nullopt);
+    stage.StepSeconds(1);
+    EXPECT_EQ(ShownBoxes(), std::vector<int>{kBoxConnectionLost});
+    EXPECT_EQ(CurrentScene(), kPlayGameSceneTag);
+    AnswerBox(kBoxConnectionLost);
+    ASSERT_TRUE(AwaitScene(kLoginSceneTag));
+    EXPECT_TRUE(SitDown());
+}
+
 // The table's entry of its room again runs out while the proxy, lost just before, is being dialled again and refuses:
 // box 29 logs the player out, and the hall's making of the link ends with it, with no more dials and no second box.
 TEST_F(Recovery, TheBoxOfALostConnectionEndsTheProxysMakingAgain) {
