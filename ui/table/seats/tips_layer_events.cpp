@@ -268,11 +268,8 @@ void TipsLayer::localReplayTimeOut() {
 // open gives way to it, as he has no game left to leave: answered, it would take him to the rooms screen logged out.
 void TipsLayer::GiveUpConnection() {
     SetReconnection(Reconnection::None);
-    if (auto* question = m_scene
-                             ? dynamic_cast<PopLayer*>(m_scene->ChildByTag(kMessageBoxTagBase + kBoxLeaveWhilePlaying))
-                             : nullptr) {
-        question->OnBackKey();
-    }
+    engine::Node* question = m_scene ? m_scene->ChildByTag(kMessageBoxTagBase + kBoxLeaveWhilePlaying) : nullptr;
+    if (auto* box = dynamic_cast<PopLayer*>(question)) box->OnBackKey();
     m_logic->RequestExitGame();
     m_logic->LoginOut();
     VADMessageBox::Show(MessageType::Ok, kBoxConnectionLost, "连接失败，请检查您的网络或重新登录");
