@@ -300,10 +300,11 @@ void CMainSvrProtocolManagerImp::GiveUpRecovering() {
     FireEvent(&Event::OnConnectMainSvrDisconnect);
 }
 
-// After a hand that was got back and lost again, no link is dialled sooner than a second after the last dial, whether
-// the dial is this manager's reconnect or the table's entry of the room again.
+// No link is dialled sooner than a second after the last dial, whether the dial is this manager's reconnect or the
+// table's entry of the room again: an attempt that ends with a lost link may be followed at once by another, and a
+// room that takes each link and loses it soon after would be dialled twice at once.
 uint32_t CMainSvrProtocolManagerImp::PauseBeforeNextLink() const {
-    if (m_recovery.unheld == 0 || !m_dialledAt) return 0;
+    if (!m_dialledAt) return 0;
     const uint32_t since = SystemAPI().GetCurrentTime() - *m_dialledAt;
     return since < kRetryAfterDropMs ? kRetryAfterDropMs - since : 0;
 }

@@ -141,6 +141,7 @@ TEST_F(MainSvrManagerTest, ReportsWhyARoomCouldNotBeEntered) {
         {156, RoomInfo({Self()}, 9), "SyncFailed 9", Failure(48, 9)},
     };
     for (const auto& refusal : cases) {
+        timers.Advance(1s);  // no link is dialled sooner than a second after the last
         Connect();
         Forget();
         link->Answer(refusal.command, refusal.answer);
@@ -179,6 +180,23 @@ TEST_F(MainSvrManagerTest, TriesAddressesUntilTheLimitAndReportsOnce) {
     manager.StartConnectToMainServer();
     timers.Advance(3 * kTimeOut);
     EXPECT_EQ(owner.Take(), Lines{"ConnectFailed 45066"});
+}
+
+// An attempt that ends may be followed at once by another, as the table enters the room again when a reconnect is
+// given up: its dial waits out the second after the last, and then goes out once.
+TEST_F(MainSvrManagerTest, NoLinkIsDialledSoonerThanASecondAfterTheLast) {
+    manager.StartConnectToMainServer();
+    EXPECT_EQ(link->connects, 1);
+    manager.LeaveRoom(false);
+    timers.Advance(200ms);
+    manager.StartConnectToMainServer();
+    timers.Advance(799ms);
+    EXPECT_EQ(link->connects, 1);
+    timers.Advance(1ms);
+    EXPECT_EQ(link->connects, 2);
+    timers.Advance(2s);
+    EXPECT_EQ(link->connects, 2);
+    manager.LeaveRoom(false);
 }
 
 TEST_F(MainSvrManagerTest, RetriesASilentServerOnceAndThenNamesTheMissingAnswer) {
@@ -569,6 +587,7 @@ TEST_F(MainSvrManagerTest, ARoomGotBackWithNoHandThatNeverHoldsIsGivenUpOnceItsR
             if (event == "Reconnecting" && tableEntersAgain) manager.LeaveRoomToEnterAgain();
         };
         std::chrono::milliseconds sinceTheFirstLoss{0};
+        timers.Advance(lasts);  // the room entered lasts as long as each link after it
         for (int loss = 0; sinceTheFirstLoss < 6 * kTimeOut; ++loss, sinceTheFirstLoss += lasts) {
             const int dialled = link->connects;
             tableEntersAgain = enterAgain && loss % 2 == 1;
