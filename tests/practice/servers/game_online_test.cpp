@@ -160,7 +160,8 @@ TEST_F(GameOnline, ALostLinkEndsAtTheSameTableTheWayTheScreensGoAboutIt) {
         ASSERT_TRUE(stage.StepUntil([&] { return std::ranges::count(bus->Take(), "Disconnect 0") > 0; }));
         logic.RequestExitGame();
         logic.RequsetEnterGame(kRoom.sceneId);
-        stage.StepSeconds(1);
+        // The entry's dial of the room waits out the second after the reconnect's.
+        stage.StepSeconds(2);
         EXPECT_THAT(bus->Take(), Contains("ReplaySuccess"));
         ASSERT_EQ(rig.Table(), table);
         EXPECT_EQ(Faces(logic.GetUserInfoMgr()->GetPlayerInfoByViewChair(0)->handCards),
