@@ -23,6 +23,8 @@ constexpr std::chrono::seconds kMaxFrameTime{30};
 // A caller that cannot be accepted for want of a descriptor keeps the listener readable: polled, it would never let
 // the loop sleep.
 constexpr std::chrono::milliseconds kListenerRest{100};
+// How many of the links that it ended itself it remembers.
+constexpr size_t kEndedLinksKept = 8;
 
 void SwitchOn(int socket, int level, int option) {
     const int on = 1;
@@ -108,10 +110,14 @@ bool TcpServer::Accept() {
     for (;;) {
         common::UniqueFd socket{accept4(m_listener.Get(), nullptr, nullptr, kSocketFlags)};
         if (!socket) break;
-        if (m_hangingUp) continue;
+        if (m_hangingUp) {
+            NoteEnded(now, {});
+            continue;
+        }
         SwitchOn(socket.Get(), IPPROTO_TCP, TCP_NODELAY);
         Link& link = m_links[++m_lastLink];
         link.socket = std::move(socket);
+        link.takenAt = now;
         link.owedSince = now;
         link.drop = m_dropNewLinks;
     }
@@ -126,7 +132,8 @@ bool TcpServer::Receive(Link& link) {
         const ssize_t count = recv(link.socket.Get(), chunk, sizeof chunk, 0);
         if (count < 0 && WouldBlock()) break;
         if (count > 0) link.inbox.insert(link.inbox.end(), chunk, chunk + count);
-        link.lost = count <= 0 || link.inbox.size() > kMaxBacklog;
+        link.lostByPeer = count <= 0;
+        link.lost = link.lostByPeer || link.inbox.size() > kMaxBacklog;
         // The client holds a small packet back until the one before it is acknowledged.
         SwitchOn(link.socket.Get(), IPPROTO_TCP, TCP_QUICKACK);
     }
@@ -165,13 +172,20 @@ void TcpServer::DropWhenDue(Link& link, std::chrono::microseconds now) {
 }
 
 void TcpServer::RemoveEndedLinks() {
+    const std::chrono::microseconds now = common::MonotonicTime();
     for (auto entry = m_links.begin(); entry != m_links.end();) {
         const LinkId id = entry->first;
         const Link& link = entry->second;
         const bool ended = link.lost || (link.closing && link.outbox.empty());
+        if (ended && !link.lostByPeer) NoteEnded(now, now - link.takenAt);
         entry = ended ? m_links.erase(entry) : std::next(entry);
         if (ended) OnClosed(id);
     }
+}
+
+void TcpServer::NoteEnded(std::chrono::microseconds at, std::chrono::microseconds lived) {
+    m_linksItEnded.push_back({at, lived});
+    if (m_linksItEnded.size() > kEndedLinksKept) m_linksItEnded.pop_front();
 }
 
 }  // namespace practice

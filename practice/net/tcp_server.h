@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -48,6 +49,12 @@ public:
         std::chrono::milliseconds wait{0};
     };
     void DropNewLinks(std::optional<LinkDrop> drop) { m_dropNewLinks = drop; }
+    // The last few links that it ended itself, by a fault, a time-out or a close of its own, the newest last.
+    struct EndedLink {
+        std::chrono::microseconds at;
+        std::chrono::microseconds lived;
+    };
+    const std::deque<EndedLink>& LinksItEnded() const { return m_linksItEnded; }
 
 protected:
     // Answers how many bytes from the front it has used; 0 to wait for more.
@@ -65,6 +72,8 @@ private:
         common::Bytes outbox;
         bool closing = false;  // By us, once the outbox is empty.
         bool lost = false;
+        bool lostByPeer = false;
+        std::chrono::microseconds takenAt{};
         // From the link's start, and from the first byte of each frame after its first; none while no frame is begun.
         std::optional<std::chrono::microseconds> owedSince;
         std::optional<LinkDrop> drop;
@@ -79,6 +88,7 @@ private:
     void Deliver(LinkId id, Link& link, std::chrono::microseconds now);
     void RemoveEndedLinks();
     static void DropWhenDue(Link& link, std::chrono::microseconds now);
+    void NoteEnded(std::chrono::microseconds at, std::chrono::microseconds lived);
 
     common::UniqueFd m_listener;
     uint16_t m_port = 0;
@@ -89,6 +99,7 @@ private:
     bool m_stalled = false;
     bool m_hangingUp = false;
     std::optional<LinkDrop> m_dropNewLinks;
+    std::deque<EndedLink> m_linksItEnded;
 };
 
 }  // namespace practice

@@ -44,6 +44,11 @@ constexpr auto kFrame = 100ms;
 // A connect of the proxy given up drops the link, and the game answers the loss by dialling it once more at once,
 // as the box comes: that dial is the owner's, not a retry of the row.
 constexpr int kDialsAtGiveUp = 1;
+// The hall's bound of short links: a proxy that ends three links in a row, each within a second of taking it, is a
+// connect given up, with a box, however the faults that ended them came about. An outage short on its own that ends
+// the third gives way to it.
+constexpr size_t kShortLinksAtGiveUp = 3;
+constexpr auto kShortLink = 1s;
 // A tap on a room answered sooner than this by "连接超时,请重试。" did not try.
 constexpr auto kInstantAnswer = 1s;
 
@@ -294,13 +299,22 @@ protected:
         if (outlook.boxes.empty() || boxAt) return;
         boxAt = Now();
         boxId = outlook.boxes.front();
-        Tell("box " + std::to_string(boxId));
+        boxForShortLinks = AfterShortProxyLinks();
+        Tell("box " + std::to_string(boxId) + (boxForShortLinks ? ", the third short link of the proxy" : ""));
         resumesAtBox = rig.Noted("resume");
         seatsAtBox = rig.Noted("sit-down");
         const bool dialled = !roomDials.empty() && tappedAt && roomDials.back() >= *tappedAt;
         if (boxId == kBoxEnterRoomFailed && tappedAt && Now() - *tappedAt < kInstantAnswer && couldDial && !dialled) {
             Breach("P6 one answer", "an instant 连接超时 for a tap that could dial");
         }
+    }
+
+    // The proxy has just ended the third link in a row that it had taken less than a second before.
+    bool AfterShortProxyLinks() {
+        const std::deque<practice::TcpServer::EndedLink>& ended = rig.Proxy().LinksItEnded();
+        if (ended.size() < kShortLinksAtGiveUp || Now() - ended.back().at >= kShortLink) return false;
+        return std::all_of(ended.end() - kShortLinksAtGiveUp, ended.end(),
+                           [](const practice::TcpServer::EndedLink& link) { return link.lived < kShortLink; });
     }
 
     // P2: no answer that comes later seats the person behind the box.
@@ -391,6 +405,7 @@ protected:
         proxyDials.clear();
         boxAt.reset();
         settledSince.reset();
+        roomsReady = false;
     }
 
     // ---- Reaching a moment, from wherever the last fault left the person.
@@ -657,7 +672,7 @@ protected:
     // P4: a short outage at the table costs nothing.
     void ExpectAShortOutageToCostNothing(const Fault& fault) {
         const bool atTable = fault.moment != Moment::RoomsScreen && fault.moment != Moment::Entering;
-        if (boxAt && fault.act == Act::None && atTable && ShortForAHand(fault)) {
+        if (boxAt && !boxForShortLinks && fault.act == Act::None && atTable && ShortForAHand(fault)) {
             Breach("P4 short", "a box " + std::to_string(boxId) + " for a short outage");
         }
     }
@@ -738,6 +753,7 @@ private:
     std::vector<Clock> proxyDials;
     std::optional<Clock> boxAt;
     int boxId = 0;
+    bool boxForShortLinks = false;
     size_t resumesAtBox = 0;
     size_t seatsAtBox = 0;
     std::optional<Clock> settledSince;

@@ -289,6 +289,35 @@ TEST_F(RawLink, WhileDroppingNewLinksEachIsClosedAWhileAfterItsFramesAndTheOldOn
     EXPECT_FALSE(IsClosed(after));
 }
 
+// Only what the server ends itself is noted, each with how long its link had lived: what the peer ends is not.
+TEST_F(RawLink, TheLinksThatAServerEndsItselfAreNotedWithTheirLives) {
+    using namespace std::chrono_literals;
+    practice::TcpServer& proxy = rig.Proxy();
+    const auto lives = [&] {
+        std::vector<std::chrono::microseconds> noted;
+        for (const practice::TcpServer::EndedLink& link : proxy.LinksItEnded()) noted.push_back(link.lived);
+        return noted;
+    };
+    common::UniqueFd left = Dial(proxy);
+    rig.Poll();
+    left.Close();
+    rig.Poll();
+    EXPECT_THAT(lives(), testing::IsEmpty()) << "closed by the peer";
+
+    const common::UniqueFd cut = Dial(proxy);
+    rig.Poll();
+    rig.clock.Advance(2s);
+    proxy.CutLinks();
+    proxy.HangUp(true);
+    const common::UniqueFd hungUp = Dial(proxy);
+    rig.Poll();
+    proxy.HangUp(false);
+    EXPECT_TRUE(IsClosed(cut));
+    EXPECT_TRUE(IsClosed(hungUp));
+    EXPECT_THAT(lives(), testing::ElementsAre(2s, 0s));
+    EXPECT_EQ(proxy.LinksItEnded().back().at, common::MonotonicTime());
+}
+
 TEST_F(RawLink, AWebHeadThatGoesBeyondEightKiBIsRefusedAtOnce) {
     const std::string filler = "X-Filler: " + std::string(1000, 'a') + "\r\n";
     std::string head = "GET /cgi-bin/none HTTP/1.1\r\n";
