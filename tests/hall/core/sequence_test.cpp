@@ -110,6 +110,31 @@ protected:
         AwaitRequest(355);
     }
 
+    // He logs in again, with or without a logout first, while the quick game is asked and again once it is answered.
+    enum class EntryEnd { LoginAgain, Logout };
+    void ExpectTheEntryUnderWayToEnd(EntryEnd end) {
+        ReachRoomList();
+        AskQuickGame();
+        if (end == EntryEnd::Logout) Hall().CancelLoginProcess();
+        proxy.lastBody.clear();
+        Hall().OnAuthSuccess(false);
+        AwaitRequest(9903);
+        AnswerTheDirectory();
+        timers.Advance(25s);
+        proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+        Settle();
+        EXPECT_EQ(sink.Take(), Lines{});
+        EXPECT_EQ(room->calls, Lines{});
+        EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
+
+        // Answered, the entry is on its way to the room, which it leaves.
+        AskQuickGame();
+        proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
+        Settle();
+        end == EntryEnd::Logout ? Hall().CancelLoginProcess() : Hall().OnAuthSuccess(false);
+        EXPECT_EQ(room->calls, (Lines{"connect", "leave"}));
+    }
+
     ScriptedProxy proxy{account.key};
     ScopedSettings settings{[this] {
         common::Settings values;
@@ -509,48 +534,12 @@ TEST_F(SequenceTest, ALoginAfterOneLeftMidEntryStartsFromTheDirectory) {
 
 // The entry under way when he logs in again is over: neither its time-out nor its answer comes to him later.
 TEST_F(SequenceTest, ALoginAgainEndsTheEntryUnderWay) {
-    ReachRoomList();
-    AskQuickGame();
-    proxy.lastBody.clear();
-    Hall().OnAuthSuccess(false);
-    AwaitRequest(9903);
-    AnswerTheDirectory();
-    timers.Advance(25s);
-    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
-    Settle();
-    EXPECT_EQ(sink.Take(), Lines{});
-    EXPECT_EQ(room->calls, Lines{});
-    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
-
-    // Answered, the entry is on its way to the room, which it leaves.
-    AskQuickGame();
-    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
-    Settle();
-    Hall().OnAuthSuccess(false);
-    EXPECT_EQ(room->calls, (Lines{"connect", "leave"}));
+    ExpectTheEntryUnderWayToEnd(EntryEnd::LoginAgain);
 }
 
 // A logout cancels the login's process, which leaves the status idle: the entry under way ends with it all the same.
 TEST_F(SequenceTest, ALogoutEndsTheEntryUnderWayToo) {
-    ReachRoomList();
-    AskQuickGame();
-    Hall().CancelLoginProcess();
-    proxy.lastBody.clear();
-    Hall().OnAuthSuccess(false);
-    AwaitRequest(9903);
-    AnswerTheDirectory();
-    timers.Advance(25s);
-    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
-    Settle();
-    EXPECT_EQ(sink.Take(), Lines{});
-    EXPECT_EQ(room->calls, Lines{});
-    EXPECT_EQ(Hall().GetStatus(), HallStatus::RoomList);
-
-    AskQuickGame();
-    proxy.Send(355, Out().I16(0).I16(7).I16(9).I16(2));
-    Settle();
-    Hall().CancelLoginProcess();
-    EXPECT_EQ(room->calls, (Lines{"connect", "leave"}));
+    ExpectTheEntryUnderWayToEnd(EntryEnd::Logout);
 }
 
 // A folder in the place of the list's copy stands for any save that cannot be written, as in a read-only folder.
