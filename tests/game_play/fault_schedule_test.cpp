@@ -46,7 +46,8 @@ constexpr auto kFrame = 100ms;
 constexpr int kDialsAtGiveUp = 1;
 // The hall's bound of short links: a proxy that ends three links in a row, each within a second of taking it, is a
 // connect given up, with a box, however the faults that ended them came about. An outage short on its own that ends
-// the third gives way to it.
+// the third of a row begun before it gives way to it; one that makes all three itself does not, as its dials come a
+// second apart.
 constexpr size_t kShortLinksAtGiveUp = 3;
 constexpr auto kShortLink = 1s;
 // A tap on a room answered sooner than this by "连接超时,请重试。" did not try.
@@ -309,11 +310,14 @@ protected:
         }
     }
 
-    // The proxy has just ended the third link in a row that it had taken less than a second before.
+    // The proxy has just ended the third link in a row that it had taken less than a second before, the first of them
+    // taken before the fault began.
     bool AfterShortProxyLinks() {
         const std::deque<practice::TcpServer::EndedLink>& ended = rig.Proxy().LinksItEnded();
         if (ended.size() < kShortLinksAtGiveUp || Now() - ended.back().at >= kShortLink) return false;
-        return std::all_of(ended.end() - kShortLinksAtGiveUp, ended.end(),
+        const auto row = ended.end() - kShortLinksAtGiveUp;
+        return row->at - row->lived < faultFrom &&
+               std::all_of(row, ended.end(),
                            [](const practice::TcpServer::EndedLink& link) { return link.lived < kShortLink; });
     }
 
@@ -621,6 +625,7 @@ protected:
     void Endure(const Fault& fault) {
         BeginRecovery();
         const Clock start = Now();
+        faultFrom = start;
         LiveThrough(fault);
         ExpectItToEnd(fault, start);
         ExpectAShortOutageToCostNothing(fault);
@@ -754,6 +759,7 @@ private:
     std::optional<Clock> boxAt;
     int boxId = 0;
     bool boxForShortLinks = false;
+    Clock faultFrom{};  // The start of the fault being lived through.
     size_t resumesAtBox = 0;
     size_t seatsAtBox = 0;
     std::optional<Clock> settledSince;
