@@ -110,7 +110,8 @@ protected:
         AwaitRequest(355);
     }
 
-    // He logs in again, with or without a logout first, while the quick game is asked and again once it is answered.
+    // A new login, or a logout, ends the entry: first while its quick game is asked, after which he logs in, and again
+    // once it is answered.
     enum class EntryEnd { LoginAgain, Logout };
     void ExpectTheEntryUnderWayToEnd(EntryEnd end) {
         ReachRoomList();
